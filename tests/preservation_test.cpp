@@ -1,0 +1,55 @@
+#include "preservation.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "literal.h"
+#include "test_util.h"
+
+TEST(Verdicts, AreIso88592Bytes) {
+  EXPECT_EQ(12u, std::strlen(kFuggosegorzo));
+  EXPECT_EQ(16u, std::strlen(kNemFuggosegorzo));
+  EXPECT_EQ(std::string("\x66\xFC\x67\x67\xF5\x73\xE9\x67\xF5\x72\x7A\xF5"), kFuggosegorzo);
+  EXPECT_EQ(std::string("nem ") + kFuggosegorzo, kNemFuggosegorzo);
+}
+
+// Shared with the agreement tests: textbook cases with known verdicts.
+struct PreservationCase {
+  const char* name;
+  const char* vagasok;
+  const char* F;
+  bool megorzo;
+};
+
+constexpr PreservationCase kTextbookCases[] = {
+    {"empty dependency list", "A | B", "", true},
+    {"empty decomposition", "", "A -> B", false},
+    {"trivial dependency", "A", "A, B -> B", true},
+    {"empty right side", "", "A ->", true},
+    {"empty left side fires", "A", "-> A", true},
+    {"empty intersection is closed", "A, B | B, C", "-> A; A -> C", true},
+    {"chain across two components", "A, B | B, C", "A -> B; B -> C", true},
+    {"lost dependency", "A, B | A, C", "A -> B; B -> C", false},
+    {"cycle through three components", "A, B | B, C | C, A", "A -> B; B -> C; C -> A", true},
+    {"cycle derived backwards", "A, B | B, C | C, D", "A -> B; B -> C; C -> D; D -> A", true},
+    {"right side outside every component", "A, B", "A -> Q", false},
+    {"right side outside but on the left", "A, B", "A, Q -> Q", true},
+    {"two-name left side", "A, B, C | C, D", "A, B -> C; C -> D; A -> D", false},
+    {"derived through a two-name left side", "A, B, C | C, D", "A, B -> C; C -> D; A, B -> D",
+     true},
+    {"textbook lost: CSZ", "C, S | S, Z", "C, S -> Z; Z -> C", false},
+};
+
+TEST(Megoriz, TextbookCases) {
+  for (const auto& c : kTextbookCases) {
+    SCOPED_TRACE(c.name);
+    const VagasokT v = vagasok(c.vagasok);
+    const FuggosegSetT F = deps(c.F);
+    const std::string want = c.megorzo ? kFuggosegorzo : kNemFuggosegorzo;
+    EXPECT_EQ(want, megoriz(v, F));
+    EXPECT_EQ(want, megoriz(v, F)) << "a second run on the same data";
+    EXPECT_EQ(c.megorzo, literal::megoriz(v, F));
+    EXPECT_EQ(c.megorzo, literal::megorizProjekciokkal(v, F));
+  }
+}
