@@ -37,9 +37,9 @@ FuggosegT readFuggoseg(std::string_view line);
 
 // How a read_input call ended.
 enum class OlvasasT {
-  kRendben,        // every line was read and echoed
-  kOlvasasiHiba,   // input failed before its end; what was read so far is kept
-  kIrasiHiba,      // output failed; reading stopped at the first line that could not be written
+  kRendben,       // every line was read and echoed
+  kOlvasasiHiba,  // input failed before its end; what was read so far is kept
+  kIrasiHiba,     // output failed; reading stopped at the first line that could not be written
 };
 
 // Reads input to its end. Every line, without its line end, is written to output followed by

@@ -9,8 +9,18 @@
 
 // The verdicts, as ISO 8859-2 bytes (u-umlaut 0xFC, o-double-acute 0xF5, e-acute 0xE9). Split
 // after each escape so that no later edit can glue a hex digit onto one.
-constexpr char kFuggosegorzo[] = "f\xFC" "gg\xF5" "s\xE9" "g\xF5" "rz\xF5";  // 12 bytes
-constexpr char kNemFuggosegorzo[] = "nem f\xFC" "gg\xF5" "s\xE9" "g\xF5" "rz\xF5";  // 16 bytes
+constexpr char kFuggosegorzo[] =
+    "f\xFC"
+    "gg\xF5"
+    "s\xE9"
+    "g\xF5"
+    "rz\xF5";  // 12 bytes
+constexpr char kNemFuggosegorzo[] =
+    "nem f\xFC"
+    "gg\xF5"
+    "s\xE9"
+    "g\xF5"
+    "rz\xF5";  // 16 bytes
 
 // Returns kFuggosegorzo when every dependency of F follows from the dependencies that hold
 // within single components of szetvagas, kNemFuggosegorzo otherwise. Neither argument changes.

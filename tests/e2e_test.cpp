@@ -10,11 +10,10 @@
 //   after/   every file expected in the working directory after the run, byte for byte
 // Cases that need a link, a device or a closed descriptor are written out below.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -138,21 +137,19 @@ TEST_P(Fixture, MatchesExactBytes) {
 
   const RunResult r = runTool(tmp.work(), readArgs(dir / "args"), tmp.stdoutFile());
 
-  const int want_status =
-      fs::exists(dir / "status") ? std::stoi(readFile(dir / "status")) : 0;
+  const int want_status = fs::exists(dir / "status") ? std::stoi(readFile(dir / "status")) : 0;
   EXPECT_EQ(readFile(dir / "stdout"), r.out);
   EXPECT_EQ(want_status, r.status);
   EXPECT_EQ(snapshot(dir / "after"), snapshot(tmp.work()));
 }
 
-INSTANTIATE_TEST_SUITE_P(E2e, Fixture, ::testing::ValuesIn(fixtureNames()),
-                         [](const auto& info) {
-                           std::string n = info.param;
-                           for (char& c : n) {
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = 'X';
-                           }
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(E2e, Fixture, ::testing::ValuesIn(fixtureNames()), [](const auto& info) {
+  std::string n = info.param;
+  for (char& c : n) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = 'X';
+  }
+  return n;
+});
 
 // The same file under two names must be refused before anything is opened for writing.
 constexpr char kInput[] = "A, B\n\nA -> B\n";

@@ -11,8 +11,8 @@ TEST(TrimString, RemovesOnlySpacesAtBothEnds) {
   const struct {
     const char* in;
     const char* want;
-  } kCases[] = {{"", ""},           {"   ", ""},        {" A ", "A"},
-                {"A B", "A B"},     {"\tA\t", "\tA\t"}, {"  A, B  ", "A, B"}};
+  } kCases[] = {{"", ""},       {"   ", ""},        {" A ", "A"},
+                {"A B", "A B"}, {"\tA\t", "\tA\t"}, {"  A, B  ", "A, B"}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.in);
     EXPECT_EQ(c.want, trimString(c.in));
@@ -24,13 +24,8 @@ TEST(ReadAttributumSet, TrimsSkipsEmptyPiecesAndIgnoresTextAfterLastComma) {
     const char* line;
     const char* want;
   } kCases[] = {
-      {"  A , B,, C ,", "A,B,C,"},
-      {",,,", ""},
-      {"A, B", "A,"},  // "B" follows the last comma
-      {"C, B, A, B,", "A,B,C,"},
-      {"AB,", "AB,"},
-      {"\t,", "\t,"},
-      {"A -> B,", "A -> B,"},
+      {"  A , B,, C ,", "A,B,C,"}, {",,,", ""},    {"A, B", "A,"},  // "B" follows the last comma
+      {"C, B, A, B,", "A,B,C,"},   {"AB,", "AB,"}, {"\t,", "\t,"}, {"A -> B,", "A -> B,"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.line);
