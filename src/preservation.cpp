@@ -23,3 +23,39 @@ std::string megoriz(const VagasokT& szetvagas, const FuggosegSetT& F) {
   }
   return kFuggosegorzo;
 }
+
+std::vector<MegorzesT> megorizReszletesen(const VagasokT& szetvagas, const FuggosegSetT& F) {
+  std::vector<MegorzesT> result;
+  for (const FuggosegT& fuggoseg : F) {
+    MegorzesT m;
+    const AttributumSetT XY = unio(fuggoseg.left, fuggoseg.right);
+    for (size_t i = 0; i < szetvagas.size() && !m.vagas; ++i) {
+      if (MyIsSubSet(XY, szetvagas[i])) m.vagas = i;
+    }
+    if (!m.vagas) {
+      AttributumSetT Z = fuggoseg.left;
+      AttributumSetT W;
+      do {
+        W = Z;
+        for (size_t i = 0; i < szetvagas.size() && !MyIsSubSet(fuggoseg.right, Z); ++i) {
+          const AttributumSetT& R = szetvagas[i];
+          const AttributumSetT uj = unio(Z, metszet(lezaras(F, metszet(Z, R)), R));
+          if (uj != Z) m.lepesek.push_back(i);
+          Z = uj;
+        }
+      } while (Z != W);
+      m.megorzott = MyIsSubSet(fuggoseg.right, Z);
+      if (!m.megorzott) {
+        m.lepesek.clear();
+        AttributumSetT hianyzik;
+        for (const std::string& a : fuggoseg.right) {
+          if (!Z.count(a)) hianyzik.insert(a);
+        }
+        m.Z = Z;
+        m.hianyzik = hianyzik;
+      }
+    }
+    result.push_back(std::move(m));
+  }
+  return result;
+}

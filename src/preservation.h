@@ -3,7 +3,9 @@
 #ifndef DEKOMPVIZ_PRESERVATION_H_
 #define DEKOMPVIZ_PRESERVATION_H_
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "types.h"
 
@@ -25,5 +27,23 @@ constexpr char kNemFuggosegorzo[] =
 // Returns kFuggosegorzo when every dependency of F follows from the dependencies that hold
 // within single components of szetvagas, kNemFuggosegorzo otherwise. Neither argument changes.
 std::string megoriz(const VagasokT& szetvagas, const FuggosegSetT& F);
+
+// Why one dependency X -> Y is, or is not, preserved.
+struct MegorzesT {
+  bool megorzott = true;
+  // A component that holds both X and Y, when one does: the dependency holds inside it.
+  std::optional<size_t> vagas;
+  // Otherwise, for a preserved dependency: the components (indices from 0) whose closure steps
+  // added attributes to Z before Y lay within Z, in the order of those steps. Empty when Y lies
+  // within X.
+  std::vector<size_t> lepesek;
+  // For a lost dependency: Z, everything the components reach from X, and Y minus Z.
+  AttributumSetT Z;
+  AttributumSetT hianyzik;
+};
+
+// One result per dependency of F, in the list's traversal order (newest first), from the same
+// computation that megoriz runs. megoriz says kNemFuggosegorzo exactly when one of them is lost.
+std::vector<MegorzesT> megorizReszletesen(const VagasokT& szetvagas, const FuggosegSetT& F);
 
 #endif  // DEKOMPVIZ_PRESERVATION_H_
