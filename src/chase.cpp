@@ -57,8 +57,7 @@ ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F) {
     }
   }
   result.oszlopok.assign(sema.begin(), sema.end());
-  result.oszlopok.insert(result.oszlopok.end(), result.nem_fedett.begin(),
-                         result.nem_fedett.end());
+  result.oszlopok.insert(result.oszlopok.end(), result.nem_fedett.begin(), result.nem_fedett.end());
   result.sema_meret = sema.size();
   std::unordered_map<std::string_view, uint32_t> oszlop;
   for (uint32_t j = 0; j < result.oszlopok.size(); ++j) oszlop[result.oszlopok[j]] = j;
@@ -108,7 +107,8 @@ ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F) {
       return a < b;
     });
     const auto egyezik = [&](size_t a, size_t b) {
-      return std::all_of(X.begin(), X.end(), [&](uint32_t c) { return T.sym[a][c] == T.sym[b][c]; });
+      return std::all_of(X.begin(), X.end(),
+                         [&](uint32_t c) { return T.sym[a][c] == T.sym[b][c]; });
     };
     for (size_t i = 1; i < k; ++i) {
       if (!egyezik(sorok[i - 1], sorok[i])) continue;

@@ -25,7 +25,7 @@ struct ChaseT {
   // The columns: the schema (every attribute of some component) in ascending order, followed
   // by the attributes that only dependencies name, in ascending order.
   std::vector<std::string> oszlopok;
-  size_t sema_meret = 0;  // the first sema_meret columns are the schema
+  size_t sema_meret = 0;      // the first sema_meret columns are the schema
   AttributumSetT nem_fedett;  // the columns after the schema, as a set
   // tabla[i][j]: the symbol of row i (component i) in column j. 0 is the distinguished "a";
   // r > 0 is "b" of row r (numbered from 1): the smallest row number among the rows equated

@@ -26,8 +26,7 @@ MagyarazatT explain(const std::string& input, bool nyommal) {
 
 TEST(Beolvas, NumbersLinesLikeTheReader) {
   // Blank lines are spaces only: the tab line is a dependency line; CR LF is one line end.
-  const MagyarazatT m =
-      explain("A, B\r\n  B,C\n   \nA -> B\n\n\t\n  \nB -> C\nC\n", false);
+  const MagyarazatT m = explain("A, B\r\n  B,C\n   \nA -> B\n\n\t\n  \nB -> C\nC\n", false);
   EXPECT_EQ((std::vector<size_t>{1, 2}), m.vagas_sorok);
   EXPECT_EQ((std::vector<size_t>{4, 6, 8, 9}), m.fuggoseg_sorok);
   ASSERT_EQ(4u, m.fuggosegek.size());
@@ -133,12 +132,8 @@ TEST(DotCimke, QuotesAndEscapes) {
     std::string nev;
     const char* want;
   } kCases[] = {
-      {"A B", "A B"},
-      {"say \"x\"", "say \\\"x\\\""},
-      {"a\\n", "a\\\\n"},
-      {"\xF5", "\\\\xF5"},
-      {"\t", "\\\\x09"},
-      {"\xC5\x91", "\xC5\x91"},
+      {"A B", "A B"},    {"say \"x\"", "say \\\"x\\\""}, {"a\\n", "a\\\\n"}, {"\xF5", "\\\\xF5"},
+      {"\t", "\\\\x09"}, {"\xC5\x91", "\xC5\x91"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.nev);

@@ -29,8 +29,8 @@ struct LepesT {
 // Everything the formatters print. Dependencies are in file order.
 struct MagyarazatT {
   VagasokT vagasok;
-  std::vector<size_t> vagas_sorok;  // the input line (from 1) of each component
-  FuggosegSetT F;                   // newest first, as the library takes it
+  std::vector<size_t> vagas_sorok;     // the input line (from 1) of each component
+  FuggosegSetT F;                      // newest first, as the library takes it
   std::vector<FuggosegT> fuggosegek;   // file order
   std::vector<size_t> fuggoseg_sorok;  // the input line of each dependency
   std::vector<MegorzesT> megorzes;     // file order, from megorizReszletesen

@@ -135,7 +135,8 @@ std::string jsonNev(std::string_view nev) {
     if (n == 0 || (cp >= kMenekules && cp <= kMenekules + 0xFF)) {
       // An invalid byte, or a character of the escape range itself: byte by byte.
       const size_t hossz = n == 0 ? 1 : n;
-      for (size_t j = 0; j < hossz; ++j) kodol(out, kMenekules + static_cast<unsigned char>(nev[i + j]));
+      for (size_t j = 0; j < hossz; ++j)
+        kodol(out, kMenekules + static_cast<unsigned char>(nev[i + j]));
       i += hossz;
     } else {
       out.append(nev.substr(i, n));
@@ -160,8 +161,7 @@ std::string jsonNevVissza(std::string_view szoveg) {
   return out;
 }
 
-void kiirJson(std::ostream& out, const MagyarazatT& m, const std::string& input_nev,
-              bool nyommal) {
+void kiirJson(std::ostream& out, const MagyarazatT& m, const std::string& input_nev, bool nyommal) {
   Json doc;
   doc["format_version"] = kJsonFormatVersion;
   doc["input"] = jsonNev(input_nev);

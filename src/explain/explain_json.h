@@ -28,7 +28,6 @@ std::string jsonNevVissza(std::string_view szoveg);
 
 // Writes the document for m, named input_nev, followed by '\n'. out is not flushed.
 // REQUIRES: magyaraz(m, nyommal).
-void kiirJson(std::ostream& out, const MagyarazatT& m, const std::string& input_nev,
-              bool nyommal);
+void kiirJson(std::ostream& out, const MagyarazatT& m, const std::string& input_nev, bool nyommal);
 
 #endif  // DEKOMPVIZ_EXPLAIN_EXPLAIN_JSON_H_
