@@ -10,42 +10,43 @@ namespace {
 
 using NevTablaT = std::unordered_map<std::string_view, AttrId>;
 
-void gyujt(NevTablaT& tabla, const AttributumSetT& s) {
-  for (const std::string& nev : s) tabla.emplace(nev, 0);
-}
-
-void hozzaad(IdListakT& listak, const NevTablaT& tabla, const AttributumSetT& s) {
-  // The set ascends by name and ids ascend with names, so the ids come out ascending.
-  for (const std::string& nev : s) listak.ids.push_back(tabla.at(nev));
+// Appends the provisional ids (order of first appearance) of the names of s as one list.
+void hozzaad(IdListakT& listak, NevTablaT& tabla, const AttributumSetT& s) {
+  for (const std::string& nev : s) {
+    // try_emplace looks up before it allocates a node; emplace would allocate every time.
+    const auto [it, uj] = tabla.try_emplace(nev, static_cast<AttrId>(tabla.size()));
+    listak.ids.push_back(it->second);
+  }
   listak.lezar();
 }
 
 }  // namespace
 
 KodoltT kodol(const VagasokT& vagasok, const FuggosegSetT& F) {
-  NevTablaT tabla;
-  for (const AttributumSetT& R : vagasok) gyujt(tabla, R);
-  for (const FuggosegT& f : F) {
-    gyujt(tabla, f.left);
-    gyujt(tabla, f.right);
-  }
-  std::vector<std::string_view> nevek;
-  nevek.reserve(tabla.size());
-  for (const auto& [nev, id] : tabla) nevek.push_back(nev);
-  std::sort(nevek.begin(), nevek.end());
-
   KodoltT K;
-  K.nevek.reserve(nevek.size());
-  for (const std::string_view nev : nevek) {
-    tabla[nev] = static_cast<AttrId>(K.nevek.size());
-    K.nevek.emplace_back(nev);
-  }
+  NevTablaT tabla;
   for (const AttributumSetT& R : vagasok) hozzaad(K.vagasok, tabla, R);
   for (const FuggosegT& f : F) {
     hozzaad(K.bal, tabla, f.left);
     hozzaad(K.jobb, tabla, f.right);
   }
 
+  // Renumber by name order. Each set ascends by name, so each list ascends by final id too.
+  std::vector<std::string_view> nevek(tabla.size());
+  for (const auto& [nev, id] : tabla) nevek[id] = nev;
+  std::vector<AttrId> sorrend(nevek.size());
+  for (AttrId i = 0; i < sorrend.size(); ++i) sorrend[i] = i;
+  std::sort(sorrend.begin(), sorrend.end(),
+            [&](AttrId x, AttrId y) { return nevek[x] < nevek[y]; });
+  std::vector<AttrId> uj_id(nevek.size());
+  K.nevek.reserve(nevek.size());
+  for (const AttrId regi : sorrend) {
+    uj_id[regi] = static_cast<AttrId>(K.nevek.size());
+    K.nevek.emplace_back(nevek[regi]);
+  }
+  for (IdListakT* listak : {&K.vagasok, &K.bal, &K.jobb}) {
+    for (AttrId& a : listak->ids) a = uj_id[a];
+  }
   // Attribute -> components, by counting sort: visiting components in order leaves every
   // list ascending.
   std::vector<std::uint32_t> darab(K.nevek.size() + 1, 0);
