@@ -105,10 +105,11 @@ void lezarasKodolt(const LezaroT& L, LezarasMunkaT& munka, std::span<const AttrI
 }
 
 AttributumSetT lezaras(const FuggosegSetT& F, const AttributumSetT& X) {
+  // Names of X that F never mentions get no id: they are in the closure and reach nothing.
   const KodoltT K = kodol(VagasokT{X}, F);
   const LezaroT L = lezaroKeszit(K.bal, K.jobb, static_cast<std::uint32_t>(K.nevek.size()));
   LezarasMunkaT munka;
   lezarasKodolt(L, munka, K.vagasok[0]);
   std::sort(munka.eredmeny.begin(), munka.eredmeny.end());
-  return dekodol(K, munka.eredmeny);
+  return unio(X, dekodol(K, munka.eredmeny));
 }

@@ -1,5 +1,8 @@
 // compiled: interning through a hash map of string_views into the caller's sets, which stay
 // alive and unchanged for the whole call, so no name is copied until the final id table.
+// Only the names of dependencies get ids: a name that no dependency mentions is never in a
+// closure and never on a side, so it cannot change Z or the verdict, and a wide component
+// line costs one lookup per name instead of a table entry.
 #include "compiled.h"
 
 #include <algorithm>
@@ -20,16 +23,24 @@ void hozzaad(IdListakT& listak, NevTablaT& tabla, const AttributumSetT& s) {
   listak.lezar();
 }
 
+// Appends the provisional ids of the names of s that the table already holds.
+void hozzaadIsmert(IdListakT& listak, const NevTablaT& tabla, const AttributumSetT& s) {
+  for (const std::string& nev : s) {
+    if (const auto it = tabla.find(nev); it != tabla.end()) listak.ids.push_back(it->second);
+  }
+  listak.lezar();
+}
+
 }  // namespace
 
 KodoltT kodol(const VagasokT& vagasok, const FuggosegSetT& F) {
   KodoltT K;
   NevTablaT tabla;
-  for (const AttributumSetT& R : vagasok) hozzaad(K.vagasok, tabla, R);
   for (const FuggosegT& f : F) {
     hozzaad(K.bal, tabla, f.left);
     hozzaad(K.jobb, tabla, f.right);
   }
+  for (const AttributumSetT& R : vagasok) hozzaadIsmert(K.vagasok, tabla, R);
 
   // Renumber by name order. Each set ascends by name, so each list ascends by final id too.
   std::vector<std::string_view> nevek(tabla.size());

@@ -31,9 +31,10 @@ struct IdListakT {
   void lezar() { start.push_back(static_cast<std::uint32_t>(ids.size())); }
 };
 
+// Only the names that some dependency mentions get an id; components keep just those.
 struct KodoltT {
   std::vector<std::string> nevek;  // id -> name, ascending
-  IdListakT vagasok;               // component i: its ids, ascending
+  IdListakT vagasok;               // component i: the ids of its names, ascending
   IdListakT bal;                   // dependency d, in the list's traversal order: left side
   IdListakT jobb;                  // dependency d: right side
   IdListakT vagasai;               // attribute a: the components that hold it, ascending

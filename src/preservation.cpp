@@ -323,6 +323,7 @@ void unioKodolt(std::span<const AttrId> a, std::span<const AttrId> b, std::vecto
 }  // namespace
 
 std::string megoriz(const VagasokT& szetvagas, const FuggosegSetT& F) {
+  if (F.empty()) return kFuggosegorzo;
   const KodoltT K = kodol(szetvagas, F);
   std::vector<CsoportT> csoportok;
   CsoportTablaT tabla;
