@@ -50,6 +50,17 @@ void kiirDot(std::ostream& out, const MagyarazatT& m) {
     for (const std::string& a : m.vagasok[i]) elso[oszlop.at(a)] = i;
   }
 
+  // A dependency that holds inside a component is drawn inside its cluster.
+  std::vector<std::vector<size_t>> belul(m.vagasok.size());
+  for (size_t i = 0; i < m.megorzes.size(); ++i) {
+    if (m.megorzes[i].vagas) belul[*m.megorzes[i].vagas].push_back(i);
+  }
+  const auto fuggosegCsucs = [&](size_t i, const char* behuzas) {
+    out << behuzas << "d" << i + 1 << " [label=\"line " << m.fuggoseg_sorok[i]
+        << "\", shape=box, fontsize=10"
+        << (m.megorzes[i].megorzott ? "" : ", color=red, fontcolor=red") << "];\n";
+  };
+
   out << "digraph decomposition {\n"
       << "  graph [rankdir=LR, fontname=\"Helvetica\"];\n"
       << "  node [fontname=\"Helvetica\"];\n"
@@ -62,6 +73,7 @@ void kiirDot(std::ostream& out, const MagyarazatT& m) {
       out << "    c" << i + 1 << "_" << oszlop.at(a) << " [label=\"" << dotCimke(a)
           << "\", shape=ellipse];\n";
     }
+    for (const size_t d : belul[i]) fuggosegCsucs(d, "    ");
     out << "  }\n";
   }
   for (size_t j = c.sema_meret; j < c.oszlopok.size(); ++j) {
@@ -71,21 +83,21 @@ void kiirDot(std::ostream& out, const MagyarazatT& m) {
 
   for (size_t i = 0; i < m.fuggosegek.size(); ++i) {
     const MegorzesT& e = m.megorzes[i];
-    const std::string szin = e.megorzott ? "" : ", color=red, fontcolor=red";
     const auto csucs = [&](const std::string& a) {
       const size_t j = oszlop.at(a);
       if (j >= c.sema_meret) return "u" + std::to_string(j);
       const size_t k = e.vagas ? *e.vagas : elso[j];
       return "c" + std::to_string(k + 1) + "_" + std::to_string(j);
     };
-    out << "  d" << i + 1 << " [label=\"line " << m.fuggoseg_sorok[i]
-        << "\", shape=box, fontsize=10" << szin << "];\n";
+    if (!e.vagas) fuggosegCsucs(i, "  ");
     for (const std::string& a : m.fuggosegek[i].left) {
-      out << "  " << csucs(a) << " -> d" << i + 1 << " [arrowhead=none" << szin << "];\n";
+      out << "  " << csucs(a) << " -> d" << i + 1 << " [arrowhead=none"
+          << (e.megorzott ? "" : ", color=red") << "];\n";
     }
     for (const std::string& a : m.fuggosegek[i].right) {
-      out << "  d" << i + 1 << " -> " << csucs(a) << " [" << szin.substr(szin.empty() ? 0 : 2)
-          << "];\n";
+      out << "  d" << i + 1 << " -> " << csucs(a);
+      if (!e.megorzott) out << " [color=red]";
+      out << ";\n";
     }
   }
   out << "}\n";
