@@ -30,9 +30,9 @@ TEST(Beolvas, NumbersLinesLikeTheReader) {
   EXPECT_EQ((std::vector<size_t>{1, 2}), m.vagas_sorok);
   EXPECT_EQ((std::vector<size_t>{4, 6, 8, 9}), m.fuggoseg_sorok);
   ASSERT_EQ(4u, m.fuggosegek.size());
-  EXPECT_EQ("A, -> B,", dump(m.fuggosegek[0]));
-  EXPECT_EQ("\t, -> \t,", dump(m.fuggosegek[1]));
-  EXPECT_EQ("C, -> C,", dump(m.fuggosegek[3]));
+  EXPECT_EQ("A, -> B,", dump(*m.fuggosegek[0]));
+  EXPECT_EQ("\t, -> \t,", dump(*m.fuggosegek[1]));
+  EXPECT_EQ("C, -> C,", dump(*m.fuggosegek[3]));
 }
 
 TEST(Magyaraz, WitnessOfEachKind) {
@@ -81,11 +81,11 @@ TEST(Agreement, ExplainReportsLostExactlyWhenMegorizSaysSo) {
       }
     }
     for (size_t i = 0; i < m.fuggosegek.size(); ++i) {
-      ASSERT_EQ(readFuggoseg(lines[m.fuggoseg_sorok[i] - 1]), m.fuggosegek[i]);
+      ASSERT_EQ(readFuggoseg(lines[m.fuggoseg_sorok[i] - 1]), *m.fuggosegek[i]);
       const MegorzesT& e = m.megorzes[i];
-      AttributumSetT Z = m.fuggosegek[i].left;
+      AttributumSetT Z = m.fuggosegek[i]->left;
       for (const LepesT& l : m.nyomok[i]) Z.insert(l.hozzaadott.begin(), l.hozzaadott.end());
-      ASSERT_EQ(e.megorzott, MyIsSubSet(m.fuggosegek[i].right, Z));
+      ASSERT_EQ(e.megorzott, MyIsSubSet(m.fuggosegek[i]->right, Z));
       if (!e.megorzott) {
         ASSERT_EQ(dump(e.Z), dump(Z));
       }

@@ -33,7 +33,8 @@ OlvasasT beolvas(std::istream& input, MagyarazatT& m) {
     start = end + 1;
   }
   // The list is newest first: its reverse is the file order.
-  m.fuggosegek.assign(m.F.rbegin(), m.F.rend());
+  m.fuggosegek.clear();
+  for (auto it = m.F.rbegin(); it != m.F.rend(); ++it) m.fuggosegek.push_back(&*it);
   return o;
 }
 
@@ -45,7 +46,7 @@ void magyaraz(MagyarazatT& m, bool nyommal) {
   m.osszekapcsolas = chase(m.vagasok, m.F);
   m.nyomok.clear();
   if (nyommal) {
-    for (const FuggosegT& f : m.fuggosegek) m.nyomok.push_back(nyomoz(m.vagasok, m.F, f));
+    for (const FuggosegT* f : m.fuggosegek) m.nyomok.push_back(nyomoz(m.vagasok, m.F, *f));
   }
 }
 

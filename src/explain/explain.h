@@ -26,16 +26,24 @@ struct LepesT {
   AttributumSetT hozzaadott;
 };
 
-// Everything the formatters print. Dependencies are in file order.
+// Everything the formatters print. Dependencies are in file order. fuggosegek points into F,
+// whose nodes keep their addresses when the whole value moves; a copy would not, so there is
+// none.
 struct MagyarazatT {
+  MagyarazatT() = default;
+  MagyarazatT(const MagyarazatT&) = delete;
+  MagyarazatT& operator=(const MagyarazatT&) = delete;
+  MagyarazatT(MagyarazatT&&) = default;
+  MagyarazatT& operator=(MagyarazatT&&) = default;
+
   VagasokT vagasok;
-  std::vector<size_t> vagas_sorok;     // the input line (from 1) of each component
-  FuggosegSetT F;                      // newest first, as the library takes it
-  std::vector<FuggosegT> fuggosegek;   // file order
-  std::vector<size_t> fuggoseg_sorok;  // the input line of each dependency
-  std::vector<MegorzesT> megorzes;     // file order, from megorizReszletesen
-  size_t elveszett = 0;                // how many are lost
-  ChaseT osszekapcsolas;               // the lossless-join test
+  std::vector<size_t> vagas_sorok;           // the input line (from 1) of each component
+  FuggosegSetT F;                            // newest first, as the library takes it
+  std::vector<const FuggosegT*> fuggosegek;  // file order, pointing into F
+  std::vector<size_t> fuggoseg_sorok;        // the input line of each dependency
+  std::vector<MegorzesT> megorzes;           // file order, from megorizReszletesen
+  size_t elveszett = 0;                      // how many are lost
+  ChaseT osszekapcsolas;                     // the lossless-join test
   // With a trace: the steps for each dependency, file order; empty otherwise.
   std::vector<std::vector<LepesT>> nyomok;
 };

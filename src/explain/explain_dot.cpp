@@ -90,11 +90,11 @@ void kiirDot(std::ostream& out, const MagyarazatT& m) {
       return "c" + std::to_string(k + 1) + "_" + std::to_string(j);
     };
     if (!e.vagas) fuggosegCsucs(i, "  ");
-    for (const std::string& a : m.fuggosegek[i].left) {
+    for (const std::string& a : m.fuggosegek[i]->left) {
       out << "  " << csucs(a) << " -> d" << i + 1 << " [arrowhead=none"
           << (e.megorzott ? "" : ", color=red") << "];\n";
     }
-    for (const std::string& a : m.fuggosegek[i].right) {
+    for (const std::string& a : m.fuggosegek[i]->right) {
       out << "  d" << i + 1 << " -> " << csucs(a);
       if (!e.megorzott) out << " [color=red]";
       out << ";\n";

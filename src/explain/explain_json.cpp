@@ -77,8 +77,8 @@ Json fuggoseg(const MagyarazatT& m, size_t i, bool nyommal) {
   const MegorzesT& e = m.megorzes[i];
   Json d;
   d["line"] = m.fuggoseg_sorok[i];
-  d["left"] = nevek(m.fuggosegek[i].left);
-  d["right"] = nevek(m.fuggosegek[i].right);
+  d["left"] = nevek(m.fuggosegek[i]->left);
+  d["right"] = nevek(m.fuggosegek[i]->right);
   d["preserved"] = e.megorzott;
   if (!e.megorzott) {
     d["witness"] = {{"kind", "lost"}, {"reached", nevek(e.Z)}, {"missing", nevek(e.hianyzik)}};
@@ -162,22 +162,51 @@ std::string jsonNevVissza(std::string_view szoveg) {
 }
 
 void kiirJson(std::ostream& out, const MagyarazatT& m, const std::string& input_nev, bool nyommal) {
-  Json doc;
-  doc["format_version"] = kJsonFormatVersion;
-  doc["input"] = jsonNev(input_nev);
+  // The top level is written here, each value as nlohmann dumps it, so that a dependency's
+  // object lives only while it is written: a document for 50,000 dependencies is never held
+  // in memory as a whole. The bytes are those of doc.dump(2).
+  const auto behuzva = [&](const Json& j, const char* behuzas) {
+    const std::string s = j.dump(2);
+    for (size_t start = 0;;) {
+      const size_t nl = s.find('\n', start);
+      out.write(s.data() + start, static_cast<std::streamsize>(
+                                      (nl == std::string::npos ? s.size() : nl + 1) - start));
+      if (nl == std::string::npos) break;
+      out << behuzas;
+      start = nl + 1;
+    }
+  };
+  const auto kulcs = [&](const char* k) { out << "  \"" << k << "\": "; };
+  out << "{\n";
+  kulcs("format_version");
+  out << kJsonFormatVersion << ",\n";
+  kulcs("input");
+  out << Json(jsonNev(input_nev)).dump() << ",\n";
   Json vagasok = Json::array();
   for (size_t i = 0; i < m.vagasok.size(); ++i) {
     vagasok.push_back(
         {{"component", i + 1}, {"line", m.vagas_sorok[i]}, {"attributes", nevek(m.vagasok[i])}});
   }
-  doc["components"] = std::move(vagasok);
-  Json fuggosegek = Json::array();
-  for (size_t i = 0; i < m.fuggosegek.size(); ++i) {
-    fuggosegek.push_back(fuggoseg(m, i, nyommal));
+  kulcs("components");
+  behuzva(vagasok, "  ");
+  out << ",\n";
+  kulcs("dependencies");
+  if (m.fuggosegek.empty()) {
+    out << "[]";
+  } else {
+    out << "[\n";
+    for (size_t i = 0; i < m.fuggosegek.size(); ++i) {
+      out << (i ? ",\n    " : "    ");
+      behuzva(fuggoseg(m, i, nyommal), "    ");
+    }
+    out << "\n  ]";
   }
-  doc["dependencies"] = std::move(fuggosegek);
-  doc["dependency_preserving"] = m.elveszett == 0;
-  doc["lost"] = m.elveszett;
-  doc["lossless_join"] = osszekapcsolas(m.osszekapcsolas, nyommal);
-  out << doc.dump(2) << '\n';
+  out << ",\n";
+  kulcs("dependency_preserving");
+  out << (m.elveszett == 0 ? "true" : "false") << ",\n";
+  kulcs("lost");
+  out << m.elveszett << ",\n";
+  kulcs("lossless_join");
+  behuzva(osszekapcsolas(m.osszekapcsolas, nyommal), "  ");
+  out << "\n}\n";
 }

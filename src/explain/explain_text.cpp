@@ -82,7 +82,7 @@ void kiirSzoveg(std::ostream& out, const MagyarazatT& m, bool nyommal) {
   }
   out << "\nDependencies:\n";
   for (size_t i = 0; i < m.fuggosegek.size(); ++i) {
-    const FuggosegT& f = m.fuggosegek[i];
+    const FuggosegT& f = *m.fuggosegek[i];
     out << "  line " << m.fuggoseg_sorok[i] << ": ";
     kiirAttributumSet(out, f.left);
     out << " -> ";
