@@ -12,6 +12,7 @@
 #include "chase.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <numeric>
 #include <unordered_map>
@@ -98,7 +99,9 @@ ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F) {
     sor.pop_front();
     varakozik[d] = 0;
     const auto& [X, Y] = G[d];
-    // Rows that agree on X end up next to each other.
+    // Rows that agree on X end up next to each other. The merges below rename symbols only in
+    // columns of Y outside X (on a column of X n Y the rows of a group already agree), so the
+    // order stays valid while the groups are worked through.
     std::iota(sorok.begin(), sorok.end(), size_t{0});
     std::sort(sorok.begin(), sorok.end(), [&](size_t a, size_t b) {
       for (const uint32_t c : X) {
