@@ -22,6 +22,7 @@
 #include "preservation.h"
 
 #include <algorithm>
+#include <bit>
 #include <unordered_map>
 
 #include "closure.h"
@@ -30,10 +31,11 @@
 namespace {
 
 struct KulcsHash {
-  size_t operator()(const std::vector<std::uint32_t>& v) const {
+  template <typename T>
+  size_t operator()(const std::vector<T>& v) const {
     std::uint64_t h = 1469598103934665603ull;
-    for (const std::uint32_t x : v) h = (h ^ x) * 1099511628211ull;
-    return static_cast<size_t>(h);
+    for (const T x : v) h = (h ^ static_cast<std::uint64_t>(x)) * 1099511628211ull;
+    return static_cast<size_t>(h ^ (h >> 32));
   }
 };
 
@@ -48,6 +50,12 @@ struct ElemzoT {
   BitLezaroT B;
   std::vector<std::uint64_t> S_maszk;
   std::vector<std::uint64_t> cel_maszk;
+  // Start set -> what its closure is known to hold (all of it when teljes).
+  struct BitTalalatT {
+    std::vector<std::uint64_t> lezart;
+    bool teljes;
+  };
+  std::unordered_map<std::vector<std::uint64_t>, BitTalalatT, KulcsHash> bit_tar;
   std::vector<std::uint32_t> komponens;  // attribute -> strongly connected component
 
   std::unordered_map<std::vector<std::uint32_t>, std::uint32_t, KulcsHash> tar;
@@ -200,6 +208,34 @@ const std::vector<AttrId>& lezartS(ElemzoT& E) {
   return E.lezartak.back();
 }
 
+// The closure of E.S_maszk, as far as E.cel_maszk needs it, through a cache of earlier steps
+// that started from the same set.
+void bitLepes(ElemzoT& E) {
+  const auto lefedi = [&](const std::vector<std::uint64_t>& m) {
+    for (size_t w = 0; w < m.size(); ++w) {
+      if (E.cel_maszk[w] & ~m[w]) return false;
+    }
+    return true;
+  };
+  auto it = E.bit_tar.find(E.S_maszk);
+  if (it != E.bit_tar.end() && (it->second.teljes || lefedi(it->second.lezart))) {
+    E.S_maszk = it->second.lezart;
+    return;
+  }
+  if (it == E.bit_tar.end()) {
+    if (E.tar_meret + 2 * E.S_maszk.size() > E.tar_korlat) {
+      E.bit_tar.clear();
+      E.tar_meret = 0;
+    }
+    E.tar_meret += 2 * E.S_maszk.size();
+    it = E.bit_tar.emplace(E.S_maszk, ElemzoT::BitTalalatT{E.S_maszk, false}).first;
+  }
+  // What is known of the closure is a valid place to go on from.
+  const bool teljes = bitLezaras(E.B, it->second.lezart, E.cel_maszk);
+  it->second.teljes = teljes;
+  E.S_maszk = it->second.lezart;
+}
+
 void zHozzaad(ElemzoT& E, const KodoltT& K, AttrId b, std::uint32_t lepes,
               std::uint32_t aktualis_vagas) {
   E.z_kor[b] = E.kor;
@@ -275,7 +311,7 @@ bool novel(ElemzoT& E, const KodoltT& K, std::span<const AttrId> X, std::span<co
         auto& maszk = E.z_kor[a] == E.kor ? E.S_maszk : E.cel_maszk;
         maszk[a / 64] |= std::uint64_t{1} << (a % 64);
       }
-      bitLezaras(E.B, E.S_maszk, E.cel_maszk);
+      bitLepes(E);
       for (const AttrId b : R) {
         if (E.z_kor[b] != E.kor && (E.S_maszk[b / 64] >> (b % 64) & 1)) {
           zHozzaad(E, K, b, lepes, c);
@@ -304,11 +340,31 @@ bool reszhalmaz(std::span<const AttrId> a, std::span<const AttrId> b) {
   return std::includes(b.begin(), b.end(), a.begin(), a.end());
 }
 
+// For decompositions of at most 64 components: attribute -> the components that hold it, as
+// a bit mask, so that finding a component that holds a whole dependency is a few ANDs.
+std::vector<std::uint64_t> vagasMaszkok(const KodoltT& K) {
+  std::vector<std::uint64_t> maszkok;
+  if (K.vagasok.size() > 64) return maszkok;
+  maszkok.resize(K.nevek.size(), 0);
+  for (size_t a = 0; a < K.nevek.size(); ++a) {
+    for (const AttrId c : K.vagasai[a]) maszkok[a] |= std::uint64_t{1} << c;
+  }
+  return maszkok;
+}
+
 // The first component that holds every name of XY (ascending), if any.
-std::optional<size_t> kozosVagas(const KodoltT& K, std::span<const AttrId> XY) {
+std::optional<size_t> kozosVagas(const KodoltT& K, const std::vector<std::uint64_t>& maszkok,
+                                 std::span<const AttrId> XY) {
   if (XY.empty()) {
     return K.vagasok.size() > 0 ? std::optional<size_t>(0) : std::nullopt;
   }
+  if (!maszkok.empty()) {
+    std::uint64_t kozos = ~std::uint64_t{0};
+    for (const AttrId a : XY) kozos &= maszkok[a];
+    if (kozos == 0) return std::nullopt;
+    return static_cast<size_t>(std::countr_zero(kozos));
+  }
+  // Otherwise try the components of the rarest name.
   AttrId ritka = XY[0];
   for (const AttrId a : XY) {
     if (K.vagasai[a].size() < K.vagasai[ritka].size()) ritka = a;
@@ -355,13 +411,14 @@ void unioKodolt(std::span<const AttrId> a, std::span<const AttrId> b, std::vecto
 std::string megoriz(const VagasokT& szetvagas, const FuggosegSetT& F, LezarasModT mod) {
   if (F.empty()) return kFuggosegorzo;
   const KodoltT K = kodol(szetvagas, F);
+  const std::vector<std::uint64_t> maszkok = vagasMaszkok(K);
   std::vector<CsoportT> csoportok;
   CsoportTablaT tabla;
   std::vector<AttrId> XY;
   for (std::uint32_t d = 0; d < K.bal.size(); ++d) {
     if (reszhalmaz(K.jobb[d], K.bal[d])) continue;
     unioKodolt(K.bal[d], K.jobb[d], XY);
-    if (kozosVagas(K, XY)) continue;
+    if (kozosVagas(K, maszkok, XY)) continue;
     // A name of Y that no component holds can only come from X.
     for (const AttrId b : K.jobb[d]) {
       if (K.vagasai[b].empty() && !std::binary_search(K.bal[d].begin(), K.bal[d].end(), b)) {
@@ -383,13 +440,14 @@ std::string megoriz(const VagasokT& szetvagas, const FuggosegSetT& F, LezarasMod
 std::vector<MegorzesT> megorizReszletesen(const VagasokT& szetvagas, const FuggosegSetT& F,
                                           LezarasModT mod) {
   const KodoltT K = kodol(szetvagas, F);
+  const std::vector<std::uint64_t> maszkok = vagasMaszkok(K);
   std::vector<MegorzesT> eredmeny(K.bal.size());
   std::vector<CsoportT> csoportok;
   CsoportTablaT tabla;
   std::vector<AttrId> XY;
   for (std::uint32_t d = 0; d < K.bal.size(); ++d) {
     unioKodolt(K.bal[d], K.jobb[d], XY);
-    eredmeny[d].vagas = kozosVagas(K, XY);
+    eredmeny[d].vagas = kozosVagas(K, maszkok, XY);
     if (!eredmeny[d].vagas && !reszhalmaz(K.jobb[d], K.bal[d])) {
       csoportba(csoportok, tabla, K, d);
     }
