@@ -3,6 +3,7 @@
 // components) without a second parser that could drift from it.
 #include "explain.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "closure.h"
@@ -39,8 +40,9 @@ OlvasasT beolvas(std::istream& input, MagyarazatT& m) {
 }
 
 void magyaraz(MagyarazatT& m, bool nyommal) {
-  std::vector<MegorzesT> r = megorizReszletesen(m.vagasok, m.F);
-  m.megorzes.assign(std::make_move_iterator(r.rbegin()), std::make_move_iterator(r.rend()));
+  // Newest first, like F: reversed in place into file order.
+  m.megorzes = megorizReszletesen(m.vagasok, m.F);
+  std::reverse(m.megorzes.begin(), m.megorzes.end());
   m.elveszett = 0;
   for (const MegorzesT& e : m.megorzes) m.elveszett += e.megorzott ? 0 : 1;
   m.osszekapcsolas = chase(m.vagasok, m.F);
