@@ -315,6 +315,32 @@ TEST(ExplainStatus, FullStandardOutputIsAnError) {
   EXPECT_EQ("dekompviz-explain: error writing standard output\n", r.err);
 }
 
+// Every README block that starts with "$ dekompviz-explain ..." shows that command's exact
+// output when run in the source folder, so the examples cannot drift from the program.
+TEST(ExplainReadme, ExamplesShowTheRealOutput) {
+  const std::string readme = readFile(fs::path(DEKOMPVIZ_SOURCE_DIR) / "README.md");
+  const std::string kNyit = "```\n$ dekompviz-explain ";
+  int blokkok = 0;
+  for (size_t at = readme.find(kNyit); at != std::string::npos; at = readme.find(kNyit, at + 1)) {
+    const size_t parancs = at + 4;
+    const size_t sorvege = readme.find('\n', parancs);
+    const size_t vege = readme.find("```\n", sorvege);
+    ASSERT_NE(std::string::npos, vege);
+    const std::string sor = readme.substr(parancs + 2, sorvege - parancs - 2);
+    SCOPED_TRACE(sor);
+    std::vector<std::string> args;
+    for (size_t i = sor.find(' ') + 1; i != 0; i = sor.find(' ', i) + 1) {
+      args.push_back(sor.substr(i, sor.find(' ', i) - i));
+    }
+    TempDir tmp;
+    fs::copy(fs::path(DEKOMPVIZ_SOURCE_DIR) / "examples", tmp.work() / "examples");
+    EXPECT_EQ(readme.substr(sorvege + 1, vege - sorvege - 1),
+              run(tmp, DEKOMPVIZ_EXPLAIN_BIN, args).out);
+    ++blokkok;
+  }
+  EXPECT_LT(0, blokkok);
+}
+
 TEST(Agreement, BothProgramsGiveTheSameVerdict) {
   std::mt19937 rng(5);
   const auto nevek = [&](int max) {
