@@ -151,7 +151,8 @@ std::int64_t keres(const BitLezaroT& B, const std::uint64_t* T) {
 
 BitLezaroT bitLezaroKeszit(const LezaroT& L) {
   BitLezaroT B;
-  B.W = std::max<std::uint32_t>(1, (L.n + 63) / 64);
+  // Rounded up to a power of two: each width is its own instantiation below.
+  B.W = std::bit_ceil(std::max<std::uint32_t>(1, (L.n + 63) / 64));
   const auto maszk = [&](std::vector<std::uint64_t>& ki, std::span<const AttrId> ids) {
     const size_t eleje = ki.size();
     ki.resize(eleje + B.W, 0);
@@ -302,10 +303,12 @@ bool bitLezaras(const BitLezaroT& B, std::span<std::uint64_t> S,
       return bitLezarasW<1>(B, S.data(), cel.data());
     case 2:
       return bitLezarasW<2>(B, S.data(), cel.data());
-    case 3:
-      return bitLezarasW<3>(B, S.data(), cel.data());
-    default:
+    case 4:
       return bitLezarasW<4>(B, S.data(), cel.data());
+    case 8:
+      return bitLezarasW<8>(B, S.data(), cel.data());
+    default:
+      return bitLezarasW<16>(B, S.data(), cel.data());
   }
 }
 

@@ -58,7 +58,7 @@ void lezarasKodolt(const LezaroT& L, LezarasMunkaT& munka, std::span<const AttrI
 //    lookups find every dependency that can fire, however long the list is;
 //  - otherwise sweep over all merged dependencies, a few instructions each with no pointer
 //    chasing.
-constexpr std::uint32_t kBitSzavakMax = 4;  // up to 256 attributes
+constexpr std::uint32_t kBitSzavakMax = 16;  // up to 1024 attributes
 
 struct BitLezaroT {
   std::uint32_t W = 0;             // 64-bit words per set

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <unordered_map>
 
 #include "closure.h"
@@ -152,7 +153,12 @@ std::vector<std::uint32_t> erosKomponensek(const LezaroT& L) {
 void elokeszit(ElemzoT& E, const KodoltT& K, LezarasModT mod) {
   const auto n = static_cast<std::uint32_t>(K.nevek.size());
   E.L = lezaroKeszit(K.bal, K.jobb, n);
-  E.bitek = mod == LezarasModT::kAuto ? n <= 64 * kBitSzavakMax : mod == LezarasModT::kBitek;
+  // Masks cost W words per name of a merged dependency; past a few times the input they are
+  // not worth their memory.
+  const size_t W = (n + 63) / 64;
+  const bool bitek_olcsok =
+      n <= 64 * kBitSzavakMax && W * E.L.bal.size() <= 4 * (K.bal.ids.size() + K.jobb.ids.size());
+  E.bitek = mod == LezarasModT::kAuto ? bitek_olcsok : mod == LezarasModT::kBitek;
   E.bitek = E.bitek && n <= 64 * kBitSzavakMax;
   if (E.bitek) {
     E.B = bitLezaroKeszit(E.L);
@@ -340,34 +346,51 @@ bool reszhalmaz(std::span<const AttrId> a, std::span<const AttrId> b) {
   return std::includes(b.begin(), b.end(), a.begin(), a.end());
 }
 
-// For decompositions of at most 64 components: attribute -> the components that hold it, as
-// a bit mask, so that finding a component that holds a whole dependency is a few ANDs.
-std::vector<std::uint64_t> vagasMaszkok(const KodoltT& K) {
-  std::vector<std::uint64_t> maszkok;
-  if (K.vagasok.size() > 64) return maszkok;
-  maszkok.resize(K.nevek.size(), 0);
+// Attribute -> the components that hold it, as a bit mask of W words, so that finding a
+// component that holds a whole dependency is a few ANDs per word instead of a search through
+// lists; 3NF decompositions have thousands of components, each name in hundreds of them. Left
+// empty where the masks would take more than a few words per name of the input.
+struct VagasMaszkokT {
+  size_t W = 0;
+  std::vector<std::uint64_t> bitek;  // attribute a: words [a*W, a*W + W)
+};
+
+VagasMaszkokT vagasMaszkok(const KodoltT& K) {
+  VagasMaszkokT M;
+  const size_t W = (K.vagasok.size() + 63) / 64;
+  const size_t korlat =
+      std::max<size_t>(size_t{1} << 20, 4 * (K.vagasok.ids.size() + K.bal.ids.size()));
+  if (W == 0 || W * K.nevek.size() > korlat) return M;
+  M.W = W;
+  M.bitek.assign(W * K.nevek.size(), 0);
   for (size_t a = 0; a < K.nevek.size(); ++a) {
-    for (const AttrId c : K.vagasai[a]) maszkok[a] |= std::uint64_t{1} << c;
+    for (const AttrId c : K.vagasai[a]) M.bitek[a * W + c / 64] |= std::uint64_t{1} << (c % 64);
   }
-  return maszkok;
+  return M;
 }
 
 // The first component that holds every name of XY (ascending), if any.
-std::optional<size_t> kozosVagas(const KodoltT& K, const std::vector<std::uint64_t>& maszkok,
+std::optional<size_t> kozosVagas(const KodoltT& K, const VagasMaszkokT& M,
                                  std::span<const AttrId> XY) {
   if (XY.empty()) {
     return K.vagasok.size() > 0 ? std::optional<size_t>(0) : std::nullopt;
   }
-  if (!maszkok.empty()) {
-    std::uint64_t kozos = ~std::uint64_t{0};
-    for (const AttrId a : XY) kozos &= maszkok[a];
-    if (kozos == 0) return std::nullopt;
-    return static_cast<size_t>(std::countr_zero(kozos));
-  }
-  // Otherwise try the components of the rarest name.
+  // Such a component holds the rarest name, so only its components are candidates.
   AttrId ritka = XY[0];
   for (const AttrId a : XY) {
     if (K.vagasai[a].size() < K.vagasai[ritka].size()) ritka = a;
+  }
+  if (M.W > 0) {
+    size_t elozo = SIZE_MAX;
+    for (const AttrId c : K.vagasai[ritka]) {
+      const size_t w = c / 64;
+      if (w == elozo) continue;
+      elozo = w;
+      std::uint64_t kozos = ~std::uint64_t{0};
+      for (const AttrId a : XY) kozos &= M.bitek[a * M.W + w];
+      if (kozos != 0) return w * 64 + static_cast<size_t>(std::countr_zero(kozos));
+    }
+    return std::nullopt;
   }
   for (const AttrId c : K.vagasai[ritka]) {
     const bool mind = std::all_of(XY.begin(), XY.end(), [&](AttrId a) {
@@ -411,7 +434,7 @@ void unioKodolt(std::span<const AttrId> a, std::span<const AttrId> b, std::vecto
 std::string megoriz(const VagasokT& szetvagas, const FuggosegSetT& F, LezarasModT mod) {
   if (F.empty()) return kFuggosegorzo;
   const KodoltT K = kodol(szetvagas, F);
-  const std::vector<std::uint64_t> maszkok = vagasMaszkok(K);
+  const VagasMaszkokT maszkok = vagasMaszkok(K);
   std::vector<CsoportT> csoportok;
   CsoportTablaT tabla;
   std::vector<AttrId> XY;
@@ -440,7 +463,7 @@ std::string megoriz(const VagasokT& szetvagas, const FuggosegSetT& F, LezarasMod
 std::vector<MegorzesT> megorizReszletesen(const VagasokT& szetvagas, const FuggosegSetT& F,
                                           LezarasModT mod) {
   const KodoltT K = kodol(szetvagas, F);
-  const std::vector<std::uint64_t> maszkok = vagasMaszkok(K);
+  const VagasMaszkokT maszkok = vagasMaszkok(K);
   std::vector<MegorzesT> eredmeny(K.bal.size());
   std::vector<CsoportT> csoportok;
   CsoportTablaT tabla;

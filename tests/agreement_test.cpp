@@ -125,7 +125,7 @@ TEST(Agreement, DetailsMatchPassLoop) {
   for (int round = 0; round < 3000; ++round) {
     Bemenet b = randomBemenet(rng);
     if (round % 3 == 0 && !b.v.empty()) {
-      // Past 64 components the search for a component holding a dependency takes another way.
+      // Component masks of more than one word.
       b.v.insert(b.v.begin() + static_cast<long>(rng() % b.v.size()), 64, AttributumSetT{});
     }
     SCOPED_TRACE(describe(b));
