@@ -48,7 +48,7 @@ PRESERVING = "f\xfcgg\xf5s\xe9g\xf5rz\xf5".encode("latin-1")
 BROKEN = b"nem " + PRESERVING
 
 FULL = {
-    "cycle": [16, 24, 32, 40, 64, 256, 1024, 4096, 16384, 65536, 262144],
+    "cycle": [16, 24, 32, 40, 48, 56, 64, 256, 1024, 4096, 16384, 65536, 262144],
     "synthesized": [30, 60, 120, 190, 300, 1000, 4000, 15000, 60000],
     "profiled": [100, 200, 300, 600, 1000, 3000, 10000, 30000, 50000],
 }
@@ -236,11 +236,13 @@ def report(rows, a, started_load):
         if r.literal is None:
             lit = f"skipped (~{r.literal_estimate:.0f} s)" if r.literal_estimate else "skipped"
         lt = f"{r.literal / r.tool:.0f}" if r.literal is not None else "-"
+        # Below a quarter MiB the process's own start-up memory is all the column would show.
+        multiple = f"{r.rss_kib * 1024 / r.bytes:.1f}" if r.bytes >= 1 << 18 else "-"
         out.append(
             f"| {r.family} | {'broken' if r.broken else 'preserving'} | {r.size} | "
             f"{fmt_size(r.bytes)} | {fmt_ms(r.tool)} | {fmt_ms(r.floor)} | {lit} | "
             f"{r.tool / r.floor:.2f} | {lt} | {r.rss_kib / 1024:.1f} | "
-            f"{r.rss_kib * 1024 / r.bytes:.1f} | {r.reps} | "
+            f"{multiple} | {r.reps} | "
             f"{'ok' if not r.errors else 'WRONG: ' + '; '.join(r.errors)} |")
     out.append("")
     out.append("| family | exponent tool | exponent floor | exponent literal | fitted over |")
@@ -284,9 +286,12 @@ def targets(rows, fits):
             if lit:
                 r = max(lit, key=lambda r: r.size)
                 ratio = r.literal / r.tool
-                out.append(f"- literal/tool >= 1000 at the largest literal size, {family} "
-                           f"{'broken' if broken else 'preserving'} {r.size} (literal "
-                           f"{r.literal:.1f} s): {ratio:.0f} {'met' if ratio >= 1000 else 'MISSED'}")
+                # Judged only where the ladder took the literal near its 20 second limit.
+                judged = "met" if ratio >= 1000 else "MISSED"
+                if r.literal < 5:
+                    judged = "not judged: the literal stopped short of 5 s"
+                out.append(f"- literal/tool >= 1000 at the largest literal size, {label(r)} "
+                           f"(literal {r.literal:.1f} s): {ratio:.0f}, {judged}")
     for family in ("synthesized", "profiled"):
         if fits.get(family) is not None:
             e = fits[family]
