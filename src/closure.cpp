@@ -4,6 +4,7 @@
 #include "closure.h"
 
 #include <algorithm>
+#include <bit>
 #include <numeric>
 
 #include "compiled.h"
@@ -101,6 +102,148 @@ void lezarasKodolt(const LezaroT& L, LezarasMunkaT& munka, std::span<const AttrI
         for (const AttrId b : L.jobb[e]) felvesz(munka, b);
       }
     }
+  }
+}
+
+namespace {
+
+std::uint64_t maszkHash(const std::uint64_t* m, std::uint32_t W) {
+  std::uint64_t h = 0x9E3779B97F4A7C15ull;
+  for (std::uint32_t w = 0; w < W; ++w) h = (h ^ m[w]) * 0xFF51AFD7ED558CCDull;
+  return h ^ (h >> 29);
+}
+
+// The merged dependency whose left side is T, or -1.
+template <std::uint32_t W>
+std::int64_t keres(const BitLezaroT& B, const std::uint64_t* T) {
+  const size_t maszk = B.tabla.size() - 1;
+  for (size_t i = maszkHash(T, W) & maszk;; i = (i + 1) & maszk) {
+    const std::uint32_t hely = B.tabla[i];
+    if (hely == 0) return -1;
+    const std::uint64_t* bal = &B.bal[size_t{hely - 1} * W];
+    if (std::equal(bal, bal + W, T)) return hely - 1;
+  }
+}
+
+}  // namespace
+
+BitLezaroT bitLezaroKeszit(const LezaroT& L) {
+  BitLezaroT B;
+  B.W = std::max<std::uint32_t>(1, (L.n + 63) / 64);
+  const auto maszk = [&](std::vector<std::uint64_t>& ki, std::span<const AttrId> ids) {
+    const size_t eleje = ki.size();
+    ki.resize(eleje + B.W, 0);
+    for (const AttrId a : ids) ki[eleje + a / 64] |= std::uint64_t{1} << (a % 64);
+  };
+  for (size_t e = 0; e < L.bal.size(); ++e) {
+    maszk(B.bal, L.bal[e]);
+    maszk(B.jobb, L.jobb[e]);
+  }
+  maszk(B.C0, L.C0);
+
+  // Left sides are distinct after merging, so each one has one slot. At most half full.
+  size_t meret = 2;
+  while (meret < 2 * L.bal.size()) meret *= 2;
+  B.tabla.assign(meret, 0);
+  for (size_t e = 0; e < L.bal.size(); ++e) {
+    size_t i = maszkHash(&B.bal[e * B.W], B.W) & (meret - 1);
+    while (B.tabla[i] != 0) i = (i + 1) & (meret - 1);
+    B.tabla[i] = static_cast<std::uint32_t>(e + 1);
+  }
+  // Looking up 2^k subsets costs about as much as a sweep over 2^(k+4) dependencies. Below
+  // three names lookups are cheap whatever the list, which also keeps both ways in use on the
+  // small inputs of the tests.
+  B.kis_S = 3;
+  while (B.kis_S < 20 && (size_t{1} << (B.kis_S + 4)) <= L.bal.size()) ++B.kis_S;
+  return B;
+}
+
+namespace {
+
+template <std::uint32_t W>
+bool lefedi(const std::uint64_t* S, const std::uint64_t* cel) {
+  std::uint64_t hianyzik = 0;
+  for (std::uint32_t w = 0; w < W; ++w) hianyzik |= cel[w] & ~S[w];
+  return hianyzik == 0;
+}
+
+// One round of subset lookups: every dependency whose left side lies in S fires. Returns
+// whether S grew.
+template <std::uint32_t W>
+bool reszhalmazKor(const BitLezaroT& B, std::uint64_t* S) {
+  std::uint32_t helyek[64 * kBitSzavakMax];
+  std::uint32_t k = 0;
+  for (std::uint32_t w = 0; w < W; ++w) {
+    for (std::uint64_t m = S[w]; m != 0; m &= m - 1) {
+      helyek[k++] = w * 64 + static_cast<std::uint32_t>(std::countr_zero(m));
+    }
+  }
+  std::uint64_t T[W] = {};
+  std::uint64_t uj[W] = {};
+  // Gray code order: each subset differs from the previous one in one name.
+  for (std::uint64_t t = 1; t < (std::uint64_t{1} << k); ++t) {
+    const std::uint32_t a = helyek[std::countr_zero(t)];
+    T[a / 64] ^= std::uint64_t{1} << (a % 64);
+    const std::int64_t e = keres<W>(B, T);
+    if (e < 0) continue;
+    for (std::uint32_t w = 0; w < W; ++w) uj[w] |= B.jobb[e * W + w];
+  }
+  bool nott = false;
+  for (std::uint32_t w = 0; w < W; ++w) {
+    nott = nott || (uj[w] & ~S[w]) != 0;
+    S[w] |= uj[w];
+  }
+  return nott;
+}
+
+// One sweep over all merged dependencies. A dependency that fires changes S at once, so later
+// ones in the same sweep see it. Returns whether S grew.
+template <std::uint32_t W>
+bool sopres(const BitLezaroT& B, std::uint64_t* S, const std::uint64_t* cel) {
+  const size_t m = B.bal.size() / W;
+  const std::uint64_t* bal = B.bal.data();
+  const std::uint64_t* jobb = B.jobb.data();
+  bool nott = false;
+  for (size_t e = 0; e < m; ++e) {
+    std::uint64_t kimarad = 0;
+    std::uint64_t uj = 0;
+    for (std::uint32_t w = 0; w < W; ++w) {
+      kimarad |= bal[e * W + w] & ~S[w];
+      uj |= jobb[e * W + w] & ~S[w];
+    }
+    if (kimarad == 0 && uj != 0) {
+      for (std::uint32_t w = 0; w < W; ++w) S[w] |= jobb[e * W + w];
+      nott = true;
+      if (lefedi<W>(S, cel)) return true;
+    }
+  }
+  return nott;
+}
+
+template <std::uint32_t W>
+void bitLezarasW(const BitLezaroT& B, std::uint64_t* S, const std::uint64_t* cel) {
+  for (std::uint32_t w = 0; w < W; ++w) S[w] |= B.C0[w];
+  while (!lefedi<W>(S, cel)) {
+    std::uint32_t k = 0;
+    for (std::uint32_t w = 0; w < W; ++w) k += static_cast<std::uint32_t>(std::popcount(S[w]));
+    const bool nott = k <= B.kis_S ? reszhalmazKor<W>(B, S) : sopres<W>(B, S, cel);
+    if (!nott) return;
+  }
+}
+
+}  // namespace
+
+void bitLezaras(const BitLezaroT& B, std::span<std::uint64_t> S,
+                std::span<const std::uint64_t> cel) {
+  switch (B.W) {
+    case 1:
+      return bitLezarasW<1>(B, S.data(), cel.data());
+    case 2:
+      return bitLezarasW<2>(B, S.data(), cel.data());
+    case 3:
+      return bitLezarasW<3>(B, S.data(), cel.data());
+    default:
+      return bitLezarasW<4>(B, S.data(), cel.data());
   }
 }
 

@@ -52,4 +52,30 @@ struct LezarasMunkaT {
 // munka.benne_kor[a] == munka.kor until the next call.
 void lezarasKodolt(const LezaroT& L, LezarasMunkaT& munka, std::span<const AttrId> X);
 
+// The same dependency list as bit masks, for lists over few attributes (profiled tables have
+// tens of columns). A closure then takes whichever is cheaper of two ways:
+//  - while S is small, look up every subset of S in a hash table of the left sides: 2^|S|
+//    lookups find every dependency that can fire, however long the list is;
+//  - otherwise sweep over all merged dependencies, a few instructions each with no pointer
+//    chasing.
+constexpr std::uint32_t kBitSzavakMax = 4;  // up to 256 attributes
+
+struct BitLezaroT {
+  std::uint32_t W = 0;             // 64-bit words per set
+  std::vector<std::uint64_t> bal;  // merged dependency e: words [e*W, e*W + W)
+  std::vector<std::uint64_t> jobb;
+  std::vector<std::uint64_t> C0;     // W words
+  std::vector<std::uint32_t> tabla;  // open addressing on bal: e + 1, or 0 for empty
+  std::uint32_t kis_S = 0;           // largest |S| for which subsets are looked up
+};
+
+// REQUIRES: L.n <= 64 * kBitSzavakMax.
+BitLezaroT bitLezaroKeszit(const LezaroT& L);
+
+// Grows S (W words) towards its closure and stops as soon as every bit of cel is in S, or when
+// nothing more fires. So S is the whole closure unless cel was reached first; either way
+// cel n S is cel n closure.
+void bitLezaras(const BitLezaroT& B, std::span<std::uint64_t> S,
+                std::span<const std::uint64_t> cel);
+
 #endif  // DEKOMPVIZ_CLOSURE_H_

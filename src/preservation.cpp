@@ -42,6 +42,12 @@ struct KulcsHash {
 struct ElemzoT {
   LezaroT L;
   LezarasMunkaT munka;
+  // Over few attributes the steps run on bit masks instead (see bitLezaras), and the cache
+  // below stays empty.
+  bool bitek = false;
+  BitLezaroT B;
+  std::vector<std::uint64_t> S_maszk;
+  std::vector<std::uint64_t> cel_maszk;
   std::vector<std::uint32_t> komponens;  // attribute -> strongly connected component
 
   std::unordered_map<std::vector<std::uint32_t>, std::uint32_t, KulcsHash> tar;
@@ -135,10 +141,18 @@ std::vector<std::uint32_t> erosKomponensek(const LezaroT& L) {
   return komp;
 }
 
-void elokeszit(ElemzoT& E, const KodoltT& K) {
+void elokeszit(ElemzoT& E, const KodoltT& K, LezarasModT mod) {
   const auto n = static_cast<std::uint32_t>(K.nevek.size());
   E.L = lezaroKeszit(K.bal, K.jobb, n);
-  E.komponens = erosKomponensek(E.L);
+  E.bitek = mod == LezarasModT::kAuto ? n <= 64 * kBitSzavakMax : mod == LezarasModT::kBitek;
+  E.bitek = E.bitek && n <= 64 * kBitSzavakMax;
+  if (E.bitek) {
+    E.B = bitLezaroKeszit(E.L);
+    E.S_maszk.resize(E.B.W);
+    E.cel_maszk.resize(E.B.W);
+  } else {
+    E.komponens = erosKomponensek(E.L);
+  }
   E.tar_korlat = std::max<size_t>(
       size_t{1} << 16, 8 * (K.vagasok.ids.size() + K.bal.ids.size() + K.jobb.ids.size()));
   E.z_kor.assign(n, 0);
@@ -252,17 +266,33 @@ bool novel(ElemzoT& E, const KodoltT& K, std::span<const AttrId> X, std::span<co
     const auto R = K.vagasok[c];
     if (E.db_kor[c] == E.kor && E.db[c] == R.size()) continue;  // R already within Z
 
-    E.S.clear();
-    for (const AttrId a : R) {
-      if (E.z_kor[a] == E.kor) E.S.push_back(a);
-    }
-    const std::vector<AttrId>& E_lezart = lezartS(E);
     const auto lepes = static_cast<std::uint32_t>(E.lepes_vagas.size());
     bool hozzaadott = false;
-    for (const AttrId b : R) {
-      if (E.z_kor[b] != E.kor && std::binary_search(E_lezart.begin(), E_lezart.end(), b)) {
-        zHozzaad(E, K, b, lepes, c);
-        hozzaadott = true;
+    if (E.bitek) {
+      std::fill(E.S_maszk.begin(), E.S_maszk.end(), 0);
+      std::fill(E.cel_maszk.begin(), E.cel_maszk.end(), 0);
+      for (const AttrId a : R) {
+        auto& maszk = E.z_kor[a] == E.kor ? E.S_maszk : E.cel_maszk;
+        maszk[a / 64] |= std::uint64_t{1} << (a % 64);
+      }
+      bitLezaras(E.B, E.S_maszk, E.cel_maszk);
+      for (const AttrId b : R) {
+        if (E.z_kor[b] != E.kor && (E.S_maszk[b / 64] >> (b % 64) & 1)) {
+          zHozzaad(E, K, b, lepes, c);
+          hozzaadott = true;
+        }
+      }
+    } else {
+      E.S.clear();
+      for (const AttrId a : R) {
+        if (E.z_kor[a] == E.kor) E.S.push_back(a);
+      }
+      const std::vector<AttrId>& E_lezart = lezartS(E);
+      for (const AttrId b : R) {
+        if (E.z_kor[b] != E.kor && std::binary_search(E_lezart.begin(), E_lezart.end(), b)) {
+          zHozzaad(E, K, b, lepes, c);
+          hozzaadott = true;
+        }
       }
     }
     if (hozzaadott) E.lepes_vagas.push_back(c);
@@ -322,7 +352,7 @@ void unioKodolt(std::span<const AttrId> a, std::span<const AttrId> b, std::vecto
 
 }  // namespace
 
-std::string megoriz(const VagasokT& szetvagas, const FuggosegSetT& F) {
+std::string megoriz(const VagasokT& szetvagas, const FuggosegSetT& F, LezarasModT mod) {
   if (F.empty()) return kFuggosegorzo;
   const KodoltT K = kodol(szetvagas, F);
   std::vector<CsoportT> csoportok;
@@ -343,14 +373,15 @@ std::string megoriz(const VagasokT& szetvagas, const FuggosegSetT& F) {
   if (csoportok.empty()) return kFuggosegorzo;
 
   ElemzoT E;
-  elokeszit(E, K);
+  elokeszit(E, K, mod);
   for (const CsoportT& cs : csoportok) {
     if (!novel(E, K, K.bal[cs.minta], cs.cel)) return kNemFuggosegorzo;
   }
   return kFuggosegorzo;
 }
 
-std::vector<MegorzesT> megorizReszletesen(const VagasokT& szetvagas, const FuggosegSetT& F) {
+std::vector<MegorzesT> megorizReszletesen(const VagasokT& szetvagas, const FuggosegSetT& F,
+                                          LezarasModT mod) {
   const KodoltT K = kodol(szetvagas, F);
   std::vector<MegorzesT> eredmeny(K.bal.size());
   std::vector<CsoportT> csoportok;
@@ -366,7 +397,7 @@ std::vector<MegorzesT> megorizReszletesen(const VagasokT& szetvagas, const Fuggo
   if (csoportok.empty()) return eredmeny;
 
   ElemzoT E;
-  elokeszit(E, K);
+  elokeszit(E, K, mod);
   std::vector<AttrId> Z;
   for (const CsoportT& cs : csoportok) {
     novel(E, K, K.bal[cs.minta], cs.cel);

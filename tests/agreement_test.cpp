@@ -7,6 +7,7 @@
 #include <random>
 
 #include "closure.h"
+#include "compiled.h"
 #include "literal.h"
 #include "preservation.h"
 #include "test_util.h"
@@ -84,17 +85,35 @@ TEST(Agreement, VerdictMatchesPassLoopAndProjections) {
     SCOPED_TRACE(describe(b));
     const bool want = literal::megoriz(b.v, b.F);
     ASSERT_EQ(want, literal::megorizProjekciokkal(b.v, b.F));
-    ASSERT_EQ(want ? kFuggosegorzo : kNemFuggosegorzo, megoriz(b.v, b.F));
+    for (const LezarasModT mod : {LezarasModT::kBitek, LezarasModT::kListak}) {
+      ASSERT_EQ(want ? kFuggosegorzo : kNemFuggosegorzo, megoriz(b.v, b.F, mod));
+    }
   }
 }
 
+// Both ways of computing a closure against the sweeps: the counters behind lezaras, and the
+// bit masks (subset lookups for small sets, sweeps for larger ones) run to the end.
 TEST(Agreement, ClosureMatchesSweeps) {
   std::mt19937 rng(7);
   for (int round = 0; round < 4000; ++round) {
     const Bemenet b = randomBemenet(rng);
-    const AttributumSetT X = randomSet(rng, 12, 3);
+    const AttributumSetT X = randomSet(rng, 12, 6);
     SCOPED_TRACE(describe(b) + " X: " + dump(X));
-    ASSERT_EQ(dump(literal::lezaras(b.F, X)), dump(lezaras(b.F, X)));
+    const std::string want = dump(literal::lezaras(b.F, X));
+    ASSERT_EQ(want, dump(lezaras(b.F, X)));
+
+    const KodoltT K = kodol(VagasokT{X}, b.F);
+    const LezaroT L = lezaroKeszit(K.bal, K.jobb, static_cast<std::uint32_t>(K.nevek.size()));
+    const BitLezaroT B = bitLezaroKeszit(L);
+    std::vector<std::uint64_t> S(B.W, 0);
+    const std::vector<std::uint64_t> soha(B.W, ~std::uint64_t{0});
+    for (const AttrId a : K.vagasok[0]) S[a / 64] |= std::uint64_t{1} << (a % 64);
+    bitLezaras(B, S, soha);
+    std::vector<AttrId> ids;
+    for (AttrId a = 0; a < K.nevek.size(); ++a) {
+      if (S[a / 64] >> (a % 64) & 1) ids.push_back(a);
+    }
+    ASSERT_EQ(want, dump(unio(X, dekodol(K, ids))));
   }
 }
 
@@ -106,7 +125,8 @@ TEST(Agreement, DetailsMatchPassLoop) {
   for (int round = 0; round < 3000; ++round) {
     const Bemenet b = randomBemenet(rng);
     SCOPED_TRACE(describe(b));
-    const std::vector<MegorzesT> reszletek = megorizReszletesen(b.v, b.F);
+    const auto mod = round % 2 == 0 ? LezarasModT::kBitek : LezarasModT::kListak;
+    const std::vector<MegorzesT> reszletek = megorizReszletesen(b.v, b.F, mod);
     ASSERT_EQ(b.F.size(), reszletek.size());
     bool mind = true;
     auto m = reszletek.begin();
@@ -134,7 +154,7 @@ TEST(Agreement, DetailsMatchPassLoop) {
       }
       ++m;
     }
-    ASSERT_EQ(mind ? kFuggosegorzo : kNemFuggosegorzo, megoriz(b.v, b.F));
+    ASSERT_EQ(mind ? kFuggosegorzo : kNemFuggosegorzo, megoriz(b.v, b.F, mod));
   }
 }
 
@@ -168,6 +188,8 @@ TEST(Agreement, LongChainsAndCyclesOverflowTheClosureCache) {
     int kihagyott;
     bool want;
   } kCases[] = {
+      {"short chain", 200, false, -1, true},
+      {"short cycle with a missing link", 200, true, 50, true},
       {"chain", 1500, false, -1, true},
       {"chain with a missing link", 1500, false, 700, false},
       {"cycle", 20000, true, -1, true},
@@ -176,8 +198,10 @@ TEST(Agreement, LongChainsAndCyclesOverflowTheClosureCache) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     const Bemenet b = lanc(c.n, c.kor, c.kihagyott);
-    EXPECT_EQ(c.want ? kFuggosegorzo : kNemFuggosegorzo, megoriz(b.v, b.F));
-    const std::vector<MegorzesT> reszletek = megorizReszletesen(b.v, b.F);
-    EXPECT_EQ(c.want, reszletek.front().megorzott);
+    for (const LezarasModT mod : {LezarasModT::kAuto, LezarasModT::kBitek, LezarasModT::kListak}) {
+      EXPECT_EQ(c.want ? kFuggosegorzo : kNemFuggosegorzo, megoriz(b.v, b.F, mod));
+      const std::vector<MegorzesT> reszletek = megorizReszletesen(b.v, b.F, mod);
+      EXPECT_EQ(c.want, reszletek.front().megorzott);
+    }
   }
 }
