@@ -17,6 +17,7 @@ of three commands per row, interleaved, taking the median of at least three runs
   literal  build-release/bench/dekompviz-literal: the same process deciding with the plain
            closure by sweeps and pass loop over string sets (tests/reference); skipped where the
            previous sizes extrapolate to more than a minute, or after a run of over 20 seconds
+           (such a run is timed once, not three times)
 
 Every run's verdict is checked: the tool's must be the one the file was built for (preserving or
 broken), the floor's must be "not preserving", and the literal's must equal the tool's. Peak
@@ -50,7 +51,7 @@ BROKEN = b"nem " + PRESERVING
 FULL = {
     "cycle": [16, 24, 32, 40, 48, 56, 64, 256, 1024, 4096, 16384, 65536, 262144],
     "synthesized": [30, 60, 120, 190, 300, 1000, 4000, 15000, 60000],
-    "profiled": [100, 200, 300, 600, 1000, 3000, 10000, 30000, 50000],
+    "profiled": [100, 200, 300, 450, 600, 1000, 3000, 10000, 30000, 50000],
 }
 QUICK = {
     "cycle": [8, 12, 16],
@@ -146,7 +147,9 @@ def measure_row(a, exes, family, size, broken, workdir, literal_state):
     want = BROKEN if broken else PRESERVING
     for rep in range(reps):
         plan = [("tool", path), ("floor", floor_path)]
-        if run_literal and rep < a.reps:
+        # A literal run of over 20 seconds is not repeated: three would cost minutes per row.
+        long_literal = times["literal"] and times["literal"][0] > a.literal_stop
+        if run_literal and rep < a.reps and not long_literal:
             plan.append(("literal", path))
         for name, p in plan:
             exe = exes["literal" if name == "literal" else "tool"]
@@ -162,6 +165,7 @@ def measure_row(a, exes, family, size, broken, workdir, literal_state):
     row.tool = statistics.median(times["tool"])
     row.floor = statistics.median(times["floor"])
     row.literal = statistics.median(times["literal"]) if times["literal"] else None
+    row.literal_runs = len(times["literal"])
     row.reps = reps
     row.rss_kib = max(rss)
     if row.literal is not None:
@@ -232,7 +236,7 @@ def report(rows, a, started_load):
                "tool/floor | literal/tool | peak MiB | peak/input | runs | verdicts |")
     out.append("|---|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|---|")
     for r in rows:
-        lit = fmt_ms(r.literal)
+        lit = fmt_ms(r.literal) + (" (1 run)" if r.literal_runs == 1 else "")
         if r.literal is None:
             lit = f"skipped (~{r.literal_estimate:.0f} s)" if r.literal_estimate else "skipped"
         lt = f"{r.literal / r.tool:.0f}" if r.literal is not None else "-"
