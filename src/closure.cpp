@@ -167,31 +167,61 @@ bool lefedi(const std::uint64_t* S, const std::uint64_t* cel) {
   return hianyzik == 0;
 }
 
-// One round of subset lookups: every dependency whose left side lies in S fires. Returns
-// whether S grew.
+// The names of m, as bit positions.
 template <std::uint32_t W>
-bool reszhalmazKor(const BitLezaroT& B, std::uint64_t* S) {
-  std::uint32_t helyek[64 * kBitSzavakMax];
+std::uint32_t helyei(const std::uint64_t* m, std::uint32_t* helyek) {
   std::uint32_t k = 0;
   for (std::uint32_t w = 0; w < W; ++w) {
-    for (std::uint64_t m = S[w]; m != 0; m &= m - 1) {
-      helyek[k++] = w * 64 + static_cast<std::uint32_t>(std::countr_zero(m));
+    for (std::uint64_t x = m[w]; x != 0; x &= x - 1) {
+      helyek[k++] = w * 64 + static_cast<std::uint32_t>(std::countr_zero(x));
     }
   }
+  return k;
+}
+
+template <std::uint32_t W>
+void atbillent(std::uint64_t* T, std::uint32_t a) {
+  T[a / 64] ^= std::uint64_t{1} << (a % 64);
+}
+
+// One round of subset lookups: every dependency whose left side lies in S and holds a name
+// outside regi fires (the subsets of regi were looked up in earlier rounds). Returns whether S
+// grew.
+template <std::uint32_t W>
+bool reszhalmazKor(const BitLezaroT& B, std::uint64_t* S, const std::uint64_t* regi) {
+  std::uint64_t uj_nevek[W];
+  std::uint64_t regi_nevek[W];
+  for (std::uint32_t w = 0; w < W; ++w) {
+    uj_nevek[w] = S[w] & ~regi[w];
+    regi_nevek[w] = S[w] & regi[w];
+  }
+  std::uint32_t uj_helyek[64 * kBitSzavakMax];
+  std::uint32_t regi_helyek[64 * kBitSzavakMax];
+  const std::uint32_t k_uj = helyei<W>(uj_nevek, uj_helyek);
+  const std::uint32_t k_regi = helyei<W>(regi_nevek, regi_helyek);
+
   std::uint64_t T[W] = {};
-  std::uint64_t uj[W] = {};
-  // Gray code order: each subset differs from the previous one in one name.
-  for (std::uint64_t t = 1; t < (std::uint64_t{1} << k); ++t) {
-    const std::uint32_t a = helyek[std::countr_zero(t)];
-    T[a / 64] ^= std::uint64_t{1} << (a % 64);
-    const std::int64_t e = keres<W>(B, T);
-    if (e < 0) continue;
-    for (std::uint32_t w = 0; w < W; ++w) uj[w] |= B.jobb[e * W + w];
+  std::uint64_t bovul[W] = {};
+  // Gray code order on both halves: each subset differs from the previous one in one name.
+  for (std::uint64_t t = 1; t < (std::uint64_t{1} << k_uj); ++t) {
+    atbillent<W>(T, uj_helyek[std::countr_zero(t)]);
+    for (std::uint64_t r = 0;; ++r) {
+      if (r > 0) atbillent<W>(T, regi_helyek[std::countr_zero(r)]);
+      const std::int64_t e = keres<W>(B, T);
+      if (e >= 0) {
+        for (std::uint32_t w = 0; w < W; ++w) bovul[w] |= B.jobb[e * W + w];
+      }
+      if (r + 1 == (std::uint64_t{1} << k_regi)) {
+        // Back to no old names: the Gray code of r ends with only its top bit set.
+        if (k_regi > 0) atbillent<W>(T, regi_helyek[k_regi - 1]);
+        break;
+      }
+    }
   }
   bool nott = false;
   for (std::uint32_t w = 0; w < W; ++w) {
-    nott = nott || (uj[w] & ~S[w]) != 0;
-    S[w] |= uj[w];
+    nott = nott || (bovul[w] & ~S[w]) != 0;
+    S[w] |= bovul[w];
   }
   return nott;
 }
@@ -221,19 +251,29 @@ bool sopres(const BitLezaroT& B, std::uint64_t* S, const std::uint64_t* cel) {
 }
 
 template <std::uint32_t W>
-void bitLezarasW(const BitLezaroT& B, std::uint64_t* S, const std::uint64_t* cel) {
+bool bitLezarasW(const BitLezaroT& B, std::uint64_t* S, const std::uint64_t* cel) {
   for (std::uint32_t w = 0; w < W; ++w) S[w] |= B.C0[w];
+  std::uint64_t regi[W] = {};  // S before the last round of lookups
   while (!lefedi<W>(S, cel)) {
     std::uint32_t k = 0;
     for (std::uint32_t w = 0; w < W; ++w) k += static_cast<std::uint32_t>(std::popcount(S[w]));
-    const bool nott = k <= B.kis_S ? reszhalmazKor<W>(B, S) : sopres<W>(B, S, cel);
-    if (!nott) return;
+    bool nott;
+    if (k <= B.kis_S) {
+      std::uint64_t most[W];
+      std::copy(S, S + W, most);
+      nott = reszhalmazKor<W>(B, S, regi);
+      std::copy(most, most + W, regi);
+    } else {
+      nott = sopres<W>(B, S, cel);
+    }
+    if (!nott) return true;
   }
+  return false;
 }
 
 }  // namespace
 
-void bitLezaras(const BitLezaroT& B, std::span<std::uint64_t> S,
+bool bitLezaras(const BitLezaroT& B, std::span<std::uint64_t> S,
                 std::span<const std::uint64_t> cel) {
   switch (B.W) {
     case 1:

@@ -74,8 +74,8 @@ BitLezaroT bitLezaroKeszit(const LezaroT& L);
 
 // Grows S (W words) towards its closure and stops as soon as every bit of cel is in S, or when
 // nothing more fires. So S is the whole closure unless cel was reached first; either way
-// cel n S is cel n closure.
-void bitLezaras(const BitLezaroT& B, std::span<std::uint64_t> S,
+// cel n S is cel n closure. Returns whether S is the whole closure.
+bool bitLezaras(const BitLezaroT& B, std::span<std::uint64_t> S,
                 std::span<const std::uint64_t> cel);
 
 #endif  // DEKOMPVIZ_CLOSURE_H_

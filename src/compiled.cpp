@@ -7,26 +7,48 @@
 
 #include <algorithm>
 #include <string_view>
-#include <unordered_map>
 
 namespace {
 
-using NevTablaT = std::unordered_map<std::string_view, AttrId>;
+// Open addressing over string_views: one slot array and no node per name, which matters when
+// a file holds hundreds of thousands of names. Slots hold id + 1, 0 when empty.
+struct NevTablaT {
+  std::vector<std::uint32_t> helyek;
+  std::vector<std::string_view> nevek;  // provisional id -> name, in order of first appearance
 
-// Appends the provisional ids (order of first appearance) of the names of s as one list.
+  explicit NevTablaT(size_t legfeljebb) {
+    size_t meret = 16;
+    while (meret < 2 * legfeljebb) meret *= 2;
+    helyek.assign(meret, 0);
+    nevek.reserve(legfeljebb);
+  }
+
+  // The slot of nev: where it is, or the empty slot where it belongs.
+  std::uint32_t& hely(std::string_view nev) {
+    const size_t maszk = helyek.size() - 1;
+    for (size_t i = std::hash<std::string_view>{}(nev)&maszk;; i = (i + 1) & maszk) {
+      if (helyek[i] == 0 || nevek[helyek[i] - 1] == nev) return helyek[i];
+    }
+  }
+};
+
+// Appends the provisional ids of the names of s as one list, giving new names the next ids.
 void hozzaad(IdListakT& listak, NevTablaT& tabla, const AttributumSetT& s) {
   for (const std::string& nev : s) {
-    // try_emplace looks up before it allocates a node; emplace would allocate every time.
-    const auto [it, uj] = tabla.try_emplace(nev, static_cast<AttrId>(tabla.size()));
-    listak.ids.push_back(it->second);
+    std::uint32_t& h = tabla.hely(nev);
+    if (h == 0) {
+      tabla.nevek.push_back(nev);
+      h = static_cast<std::uint32_t>(tabla.nevek.size());
+    }
+    listak.ids.push_back(h - 1);
   }
   listak.lezar();
 }
 
 // Appends the provisional ids of the names of s that the table already holds.
-void hozzaadIsmert(IdListakT& listak, const NevTablaT& tabla, const AttributumSetT& s) {
+void hozzaadIsmert(IdListakT& listak, NevTablaT& tabla, const AttributumSetT& s) {
   for (const std::string& nev : s) {
-    if (const auto it = tabla.find(nev); it != tabla.end()) listak.ids.push_back(it->second);
+    if (const std::uint32_t h = tabla.hely(nev); h != 0) listak.ids.push_back(h - 1);
   }
   listak.lezar();
 }
@@ -35,28 +57,32 @@ void hozzaadIsmert(IdListakT& listak, const NevTablaT& tabla, const AttributumSe
 
 KodoltT kodol(const VagasokT& vagasok, const FuggosegSetT& F) {
   KodoltT K;
-  NevTablaT tabla;
+  size_t bal_db = 0;
+  size_t jobb_db = 0;
+  for (const FuggosegT& f : F) {
+    bal_db += f.left.size();
+    jobb_db += f.right.size();
+  }
+  K.bal.ids.reserve(bal_db);
+  K.jobb.ids.reserve(jobb_db);
+  K.bal.start.reserve(F.size() + 1);
+  K.jobb.start.reserve(F.size() + 1);
+  K.vagasok.start.reserve(vagasok.size() + 1);
+
+  NevTablaT tabla(bal_db + jobb_db);
   for (const FuggosegT& f : F) {
     hozzaad(K.bal, tabla, f.left);
     hozzaad(K.jobb, tabla, f.right);
   }
   for (const AttributumSetT& R : vagasok) hozzaadIsmert(K.vagasok, tabla, R);
 
-  // Renumber by name order. Each set ascends by name, so each list ascends by final id too.
-  std::vector<std::string_view> nevek(tabla.size());
-  for (const auto& [nev, id] : tabla) nevek[id] = nev;
-  std::vector<AttrId> sorrend(nevek.size());
-  for (AttrId i = 0; i < sorrend.size(); ++i) sorrend[i] = i;
-  std::sort(sorrend.begin(), sorrend.end(),
-            [&](AttrId x, AttrId y) { return nevek[x] < nevek[y]; });
-  std::vector<AttrId> uj_id(nevek.size());
-  K.nevek.reserve(nevek.size());
-  for (const AttrId regi : sorrend) {
-    uj_id[regi] = static_cast<AttrId>(K.nevek.size());
-    K.nevek.emplace_back(nevek[regi]);
-  }
+  K.nevek.assign(tabla.nevek.begin(), tabla.nevek.end());
+  // A set's names ascend by name, not by id: sort each list by id. Lists are short, apart from
+  // the odd very wide component, so this costs far less than sorting the names themselves.
   for (IdListakT* listak : {&K.vagasok, &K.bal, &K.jobb}) {
-    for (AttrId& a : listak->ids) a = uj_id[a];
+    for (size_t i = 0; i < listak->size(); ++i) {
+      std::sort(listak->ids.begin() + listak->start[i], listak->ids.begin() + listak->start[i + 1]);
+    }
   }
   // Attribute -> components, by counting sort: visiting components in order leaves every
   // list ascending.
@@ -75,6 +101,6 @@ KodoltT kodol(const VagasokT& vagasok, const FuggosegSetT& F) {
 
 AttributumSetT dekodol(const KodoltT& K, std::span<const AttrId> ids) {
   AttributumSetT s;
-  for (const AttrId a : ids) s.emplace_hint(s.end(), K.nevek[a]);
+  for (const AttrId a : ids) s.insert(K.nevek[a]);
   return s;
 }

@@ -1,9 +1,9 @@
 // compiled: the decomposition and the dependency list with every attribute name replaced by a
 // dense integer id, the form the analysis runs on. Comparing and hashing ids costs one machine
 // word where names cost a string comparison, and a set of ids is a plain ascending array.
-// Invariants: ids are 0 .. n-1, assigned in the ascending byte order of the names, so an id
-// list sorted by id is also sorted by name and decodes into an AttributumSetT in one pass.
-// Cost: kodol is linear in the total length of the names plus a sort of the distinct names.
+// Invariants: ids are 0 .. n-1, in the order in which names first appear in the dependency
+// list; every id list ascends by id (not by name: decoding sorts by name again).
+// Cost: kodol is one hash lookup per name, plus sorting each short list of ids.
 // Tested through tests/preservation_test.cpp and tests/agreement_test.cpp.
 #ifndef DEKOMPVIZ_COMPILED_H_
 #define DEKOMPVIZ_COMPILED_H_
@@ -33,7 +33,7 @@ struct IdListakT {
 
 // Only the names that some dependency mentions get an id; components keep just those.
 struct KodoltT {
-  std::vector<std::string> nevek;  // id -> name, ascending
+  std::vector<std::string> nevek;  // id -> name
   IdListakT vagasok;               // component i: the ids of its names, ascending
   IdListakT bal;                   // dependency d, in the list's traversal order: left side
   IdListakT jobb;                  // dependency d: right side
@@ -43,7 +43,7 @@ struct KodoltT {
 // The compiled form of a decomposition and a dependency list.
 KodoltT kodol(const VagasokT& vagasok, const FuggosegSetT& F);
 
-// The names of ids, which must ascend.
+// The names of ids.
 AttributumSetT dekodol(const KodoltT& K, std::span<const AttrId> ids);
 
 #endif  // DEKOMPVIZ_COMPILED_H_

@@ -30,10 +30,11 @@
 namespace {
 
 struct KulcsHash {
-  size_t operator()(const std::vector<std::uint32_t>& v) const {
+  template <typename T>
+  size_t operator()(const std::vector<T>& v) const {
     std::uint64_t h = 1469598103934665603ull;
-    for (const std::uint32_t x : v) h = (h ^ x) * 1099511628211ull;
-    return static_cast<size_t>(h);
+    for (const T x : v) h = (h ^ static_cast<std::uint64_t>(x)) * 1099511628211ull;
+    return static_cast<size_t>(h ^ (h >> 32));
   }
 };
 
@@ -48,6 +49,12 @@ struct ElemzoT {
   BitLezaroT B;
   std::vector<std::uint64_t> S_maszk;
   std::vector<std::uint64_t> cel_maszk;
+  // Start set -> what its closure is known to hold (all of it when teljes).
+  struct BitTalalatT {
+    std::vector<std::uint64_t> lezart;
+    bool teljes;
+  };
+  std::unordered_map<std::vector<std::uint64_t>, BitTalalatT, KulcsHash> bit_tar;
   std::vector<std::uint32_t> komponens;  // attribute -> strongly connected component
 
   std::unordered_map<std::vector<std::uint32_t>, std::uint32_t, KulcsHash> tar;
@@ -200,6 +207,34 @@ const std::vector<AttrId>& lezartS(ElemzoT& E) {
   return E.lezartak.back();
 }
 
+// The closure of E.S_maszk, as far as E.cel_maszk needs it, through a cache of earlier steps
+// that started from the same set.
+void bitLepes(ElemzoT& E) {
+  const auto lefedi = [&](const std::vector<std::uint64_t>& m) {
+    for (size_t w = 0; w < m.size(); ++w) {
+      if (E.cel_maszk[w] & ~m[w]) return false;
+    }
+    return true;
+  };
+  auto it = E.bit_tar.find(E.S_maszk);
+  if (it != E.bit_tar.end() && (it->second.teljes || lefedi(it->second.lezart))) {
+    E.S_maszk = it->second.lezart;
+    return;
+  }
+  if (it == E.bit_tar.end()) {
+    if (E.tar_meret + 2 * E.S_maszk.size() > E.tar_korlat) {
+      E.bit_tar.clear();
+      E.tar_meret = 0;
+    }
+    E.tar_meret += 2 * E.S_maszk.size();
+    it = E.bit_tar.emplace(E.S_maszk, ElemzoT::BitTalalatT{E.S_maszk, false}).first;
+  }
+  // What is known of the closure is a valid place to go on from.
+  const bool teljes = bitLezaras(E.B, it->second.lezart, E.cel_maszk);
+  it->second.teljes = teljes;
+  E.S_maszk = it->second.lezart;
+}
+
 void zHozzaad(ElemzoT& E, const KodoltT& K, AttrId b, std::uint32_t lepes,
               std::uint32_t aktualis_vagas) {
   E.z_kor[b] = E.kor;
@@ -275,7 +310,7 @@ bool novel(ElemzoT& E, const KodoltT& K, std::span<const AttrId> X, std::span<co
         auto& maszk = E.z_kor[a] == E.kor ? E.S_maszk : E.cel_maszk;
         maszk[a / 64] |= std::uint64_t{1} << (a % 64);
       }
-      bitLezaras(E.B, E.S_maszk, E.cel_maszk);
+      bitLepes(E);
       for (const AttrId b : R) {
         if (E.z_kor[b] != E.kor && (E.S_maszk[b / 64] >> (b % 64) & 1)) {
           zHozzaad(E, K, b, lepes, c);
