@@ -1,7 +1,7 @@
 // dekompviz_bench_launch: runs one command and reports its wall time and peak memory, for
 // bench/run.py. Usage: dekompviz_bench_launch TIMEOUT STDOUT_FILE COMMAND [ARGS...]
-// Prints "SECONDS MAXRSS_KIB STATUS" (STATUS: the exit code, or -SIGNAL) on its own standard
-// output; the command's standard output goes to STDOUT_FILE, its standard error to /dev/null.
+// Prints "SECONDS CPU_SECONDS MAXRSS_KIB STATUS" (wall time; user plus system time; STATUS: the
+// exit code, or -SIGNAL) on its own standard output; the command's standard output goes to STDOUT_FILE, its standard error to /dev/null.
 //
 // Why not time the command from Python directly: Linux carries the peak resident set of a
 // process across exec, so a child forked from the Python interpreter starts with the
@@ -69,6 +69,8 @@ int main(int argc, char* argv[]) {
   }
   const double vege = most();
   const int kod = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-  std::printf("%.6f %ld %d\n", vege - kezdet, usage.ru_maxrss, kod);
+  const double cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                     static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+  std::printf("%.6f %.6f %ld %d\n", vege - kezdet, cpu, usage.ru_maxrss, kod);
   return 0;
 }

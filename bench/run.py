@@ -78,8 +78,9 @@ def build(build_dir):
 
 
 class Run:
-    def __init__(self, seconds, maxrss_kib, verdict, status):
+    def __init__(self, seconds, cpu, maxrss_kib, verdict, status):
         self.seconds = seconds
+        self.cpu = cpu
         self.maxrss_kib = maxrss_kib
         self.verdict = verdict
         self.status = status
@@ -100,11 +101,11 @@ def run_once(exe, path, workdir, timeout):
     report_path = os.path.join(workdir, "report.txt")
     r = subprocess.run([LAUNCH, str(int(math.ceil(timeout))), stdout_path, exe, path, report_path],
                        stdout=subprocess.PIPE, check=True)
-    seconds, maxrss, code = r.stdout.split()
-    seconds, maxrss, code = float(seconds), int(maxrss), int(code)
+    seconds, cpu, maxrss, code = r.stdout.split()
+    seconds, cpu, maxrss, code = float(seconds), float(cpu), int(maxrss), int(code)
     if code != 0:
-        return Run(seconds, maxrss, None, "timeout" if code == -9 else f"exit {code}")
-    return Run(seconds, maxrss, verdict_of(stdout_path), "ok")
+        return Run(seconds, cpu, maxrss, None, "timeout" if code == -9 else f"exit {code}")
+    return Run(seconds, cpu, maxrss, verdict_of(stdout_path), "ok")
 
 
 def fit_exponent(points):
@@ -143,6 +144,7 @@ def measure_row(a, exes, family, size, broken, workdir, literal_state):
     run_literal = literal_state.should_run(row.bytes)
     row.literal_estimate = literal_state.estimate(row.bytes)
     times = {"tool": [], "floor": [], "literal": []}
+    cpu = {"tool": [], "floor": [], "literal": []}
     rss = []
     want = BROKEN if broken else PRESERVING
     for rep in range(reps):
@@ -155,6 +157,7 @@ def measure_row(a, exes, family, size, broken, workdir, literal_state):
             exe = exes["literal" if name == "literal" else "tool"]
             r = run_once(exe, p, workdir, a.timeout if name != "literal" else a.literal_timeout)
             times[name].append(r.seconds)
+            cpu[name].append(r.cpu)
             if name == "tool":
                 rss.append(r.maxrss_kib)
             expected = BROKEN if name == "floor" else want
@@ -166,6 +169,9 @@ def measure_row(a, exes, family, size, broken, workdir, literal_state):
     row.floor = statistics.median(times["floor"])
     row.literal = statistics.median(times["literal"]) if times["literal"] else None
     row.literal_runs = len(times["literal"])
+    # On a shared machine wall time includes waiting for a core; the processor time of the
+    # same runs shows how much of a ratio is the work itself.
+    row.cpu_ratio = statistics.median(cpu["tool"]) / max(statistics.median(cpu["floor"]), 1e-6)
     row.reps = reps
     row.rss_kib = max(rss)
     if row.literal is not None:
@@ -224,8 +230,7 @@ def machine_line():
             cpu = next(l.split(":", 1)[1].strip() for l in f if l.startswith("model name"))
     except (OSError, StopIteration):
         pass
-    load = os.getloadavg()[0]
-    return f"{cpu}, {os.cpu_count()} cores, load {load:.2f} at start, {platform.system()} {platform.release()}"
+    return f"{cpu}, {os.cpu_count()} cores, {platform.system()} {platform.release()}"
 
 
 def report(rows, a, started_load):
@@ -233,8 +238,8 @@ def report(rows, a, started_load):
     out.append(f"Machine: {machine_line()}; load average at start {started_load:.2f}.")
     out.append("")
     out.append("| family | variant | size | input KiB | tool ms | floor ms | literal ms | "
-               "tool/floor | literal/tool | peak MiB | peak/input | runs | verdicts |")
-    out.append("|---|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|---|")
+               "tool/floor | tool/floor cpu | literal/tool | peak MiB | peak/input | runs | verdicts |")
+    out.append("|---|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|---|")
     for r in rows:
         lit = fmt_ms(r.literal) + (" (1 run)" if r.literal_runs == 1 else "")
         if r.literal is None:
@@ -245,7 +250,7 @@ def report(rows, a, started_load):
         out.append(
             f"| {r.family} | {'broken' if r.broken else 'preserving'} | {r.size} | "
             f"{fmt_size(r.bytes)} | {fmt_ms(r.tool)} | {fmt_ms(r.floor)} | {lit} | "
-            f"{r.tool / r.floor:.2f} | {lt} | {r.rss_kib / 1024:.1f} | "
+            f"{r.tool / r.floor:.2f} | {r.cpu_ratio:.2f} | {lt} | {r.rss_kib / 1024:.1f} | "
             f"{multiple} | {r.reps} | "
             f"{'ok' if not r.errors else 'WRONG: ' + '; '.join(r.errors)} |")
     out.append("")
@@ -281,7 +286,7 @@ def targets(rows, fits):
     worst = max(rows, key=lambda r: r.tool / r.floor)
     miss = [r for r in rows if r.tool / r.floor > 1.5]
     verdict = "met" if not miss else "MISSED on " + ", ".join(
-        f"{label(r)} ({r.tool / r.floor:.2f})" for r in miss)
+        f"{label(r)} ({r.tool / r.floor:.2f}, processor time {r.cpu_ratio:.2f})" for r in miss)
     out.append(f"- tool/floor <= 1.5: {verdict}; worst {worst.tool / worst.floor:.2f} "
                f"({label(worst)})")
     for family in dict.fromkeys(r.family for r in rows):
