@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <numeric>
 
 #include "compiled.h"
 
@@ -36,25 +35,48 @@ LezaroT lezaroKeszit(const IdListakT& bal, const IdListakT& jobb, std::uint32_t 
   L.n = n;
   std::vector<AttrId> ures_bal_jobb;
 
-  // Equal left sides end up next to each other.
-  std::vector<std::uint32_t> sorrend(bal.size());
-  std::iota(sorrend.begin(), sorrend.end(), 0);
-  std::sort(sorrend.begin(), sorrend.end(), [&](std::uint32_t x, std::uint32_t y) {
-    const auto bx = bal[x];
-    const auto by = bal[y];
-    return std::lexicographical_compare(bx.begin(), bx.end(), by.begin(), by.end());
-  });
+  // Group equal left sides through an open-addressing table of group numbers, in the order in
+  // which left sides first appear: linear, where sorting would compare lists.
+  std::vector<std::uint32_t> csoport(bal.size());
+  std::vector<std::uint32_t> minta;  // group -> a dependency with that left side
+  {
+    size_t meret = 16;
+    while (meret < 2 * bal.size()) meret *= 2;
+    std::vector<std::uint32_t> helyek(meret, 0);
+    for (std::uint32_t d = 0; d < bal.size(); ++d) {
+      const auto X = bal[d];
+      std::uint64_t h = 1469598103934665603ull;
+      for (const AttrId a : X) h = (h ^ a) * 1099511628211ull;
+      size_t i = (h ^ (h >> 29)) & (meret - 1);
+      while (helyek[i] != 0 && !std::ranges::equal(bal[minta[helyek[i] - 1]], X)) {
+        i = (i + 1) & (meret - 1);
+      }
+      if (helyek[i] == 0) {
+        minta.push_back(d);
+        helyek[i] = static_cast<std::uint32_t>(minta.size());
+      }
+      csoport[d] = helyek[i] - 1;
+    }
+  }
+  // Dependencies by group, by counting sort.
+  std::vector<std::uint32_t> eleje(minta.size() + 1, 0);
+  for (const std::uint32_t g : csoport) ++eleje[g + 1];
+  for (size_t g = 0; g < minta.size(); ++g) eleje[g + 1] += eleje[g];
+  std::vector<std::uint32_t> tagok(bal.size());
+  {
+    std::vector<std::uint32_t> hely(eleje.begin(), eleje.end() - 1);
+    for (std::uint32_t d = 0; d < bal.size(); ++d) tagok[hely[csoport[d]]++] = d;
+  }
+
   std::vector<AttrId> jobb_most;
-  for (size_t i = 0; i < sorrend.size();) {
-    const auto X = bal[sorrend[i]];
+  for (size_t g = 0; g < minta.size(); ++g) {
+    const auto X = bal[minta[g]];
     jobb_most.clear();
-    size_t j = i;
-    for (; j < sorrend.size() && std::ranges::equal(bal[sorrend[j]], X); ++j) {
-      for (const AttrId b : jobb[sorrend[j]]) {
+    for (std::uint32_t t = eleje[g]; t < eleje[g + 1]; ++t) {
+      for (const AttrId b : jobb[tagok[t]]) {
         if (!std::binary_search(X.begin(), X.end(), b)) jobb_most.push_back(b);
       }
     }
-    i = j;
     if (jobb_most.empty()) continue;
     std::sort(jobb_most.begin(), jobb_most.end());
     jobb_most.erase(std::unique(jobb_most.begin(), jobb_most.end()), jobb_most.end());

@@ -22,6 +22,7 @@
 #include "preservation.h"
 
 #include <algorithm>
+#include <bit>
 #include <unordered_map>
 
 #include "closure.h"
@@ -339,11 +340,31 @@ bool reszhalmaz(std::span<const AttrId> a, std::span<const AttrId> b) {
   return std::includes(b.begin(), b.end(), a.begin(), a.end());
 }
 
+// For decompositions of at most 64 components: attribute -> the components that hold it, as
+// a bit mask, so that finding a component that holds a whole dependency is a few ANDs.
+std::vector<std::uint64_t> vagasMaszkok(const KodoltT& K) {
+  std::vector<std::uint64_t> maszkok;
+  if (K.vagasok.size() > 64) return maszkok;
+  maszkok.resize(K.nevek.size(), 0);
+  for (size_t a = 0; a < K.nevek.size(); ++a) {
+    for (const AttrId c : K.vagasai[a]) maszkok[a] |= std::uint64_t{1} << c;
+  }
+  return maszkok;
+}
+
 // The first component that holds every name of XY (ascending), if any.
-std::optional<size_t> kozosVagas(const KodoltT& K, std::span<const AttrId> XY) {
+std::optional<size_t> kozosVagas(const KodoltT& K, const std::vector<std::uint64_t>& maszkok,
+                                 std::span<const AttrId> XY) {
   if (XY.empty()) {
     return K.vagasok.size() > 0 ? std::optional<size_t>(0) : std::nullopt;
   }
+  if (!maszkok.empty()) {
+    std::uint64_t kozos = ~std::uint64_t{0};
+    for (const AttrId a : XY) kozos &= maszkok[a];
+    if (kozos == 0) return std::nullopt;
+    return static_cast<size_t>(std::countr_zero(kozos));
+  }
+  // Otherwise try the components of the rarest name.
   AttrId ritka = XY[0];
   for (const AttrId a : XY) {
     if (K.vagasai[a].size() < K.vagasai[ritka].size()) ritka = a;
@@ -390,13 +411,14 @@ void unioKodolt(std::span<const AttrId> a, std::span<const AttrId> b, std::vecto
 std::string megoriz(const VagasokT& szetvagas, const FuggosegSetT& F, LezarasModT mod) {
   if (F.empty()) return kFuggosegorzo;
   const KodoltT K = kodol(szetvagas, F);
+  const std::vector<std::uint64_t> maszkok = vagasMaszkok(K);
   std::vector<CsoportT> csoportok;
   CsoportTablaT tabla;
   std::vector<AttrId> XY;
   for (std::uint32_t d = 0; d < K.bal.size(); ++d) {
     if (reszhalmaz(K.jobb[d], K.bal[d])) continue;
     unioKodolt(K.bal[d], K.jobb[d], XY);
-    if (kozosVagas(K, XY)) continue;
+    if (kozosVagas(K, maszkok, XY)) continue;
     // A name of Y that no component holds can only come from X.
     for (const AttrId b : K.jobb[d]) {
       if (K.vagasai[b].empty() && !std::binary_search(K.bal[d].begin(), K.bal[d].end(), b)) {
@@ -418,13 +440,14 @@ std::string megoriz(const VagasokT& szetvagas, const FuggosegSetT& F, LezarasMod
 std::vector<MegorzesT> megorizReszletesen(const VagasokT& szetvagas, const FuggosegSetT& F,
                                           LezarasModT mod) {
   const KodoltT K = kodol(szetvagas, F);
+  const std::vector<std::uint64_t> maszkok = vagasMaszkok(K);
   std::vector<MegorzesT> eredmeny(K.bal.size());
   std::vector<CsoportT> csoportok;
   CsoportTablaT tabla;
   std::vector<AttrId> XY;
   for (std::uint32_t d = 0; d < K.bal.size(); ++d) {
     unioKodolt(K.bal[d], K.jobb[d], XY);
-    eredmeny[d].vagas = kozosVagas(K, XY);
+    eredmeny[d].vagas = kozosVagas(K, maszkok, XY);
     if (!eredmeny[d].vagas && !reszhalmaz(K.jobb[d], K.bal[d])) {
       csoportba(csoportok, tabla, K, d);
     }

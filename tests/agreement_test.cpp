@@ -123,7 +123,11 @@ TEST(Agreement, ClosureMatchesSweeps) {
 TEST(Agreement, DetailsMatchPassLoop) {
   std::mt19937 rng(11);
   for (int round = 0; round < 3000; ++round) {
-    const Bemenet b = randomBemenet(rng);
+    Bemenet b = randomBemenet(rng);
+    if (round % 3 == 0 && !b.v.empty()) {
+      // Past 64 components the search for a component holding a dependency takes another way.
+      b.v.insert(b.v.begin() + static_cast<long>(rng() % b.v.size()), 64, AttributumSetT{});
+    }
     SCOPED_TRACE(describe(b));
     const auto mod = round % 2 == 0 ? LezarasModT::kBitek : LezarasModT::kListak;
     const std::vector<MegorzesT> reszletek = megorizReszletesen(b.v, b.F, mod);
