@@ -1,7 +1,8 @@
 // dekompviz_bench_launch: runs one command and reports its wall time and peak memory, for
 // bench/run.py. Usage: dekompviz_bench_launch TIMEOUT STDOUT_FILE COMMAND [ARGS...]
 // Prints "SECONDS CPU_SECONDS MAXRSS_KIB STATUS" (wall time; user plus system time; STATUS: the
-// exit code, or -SIGNAL) on its own standard output; the command's standard output goes to STDOUT_FILE, its standard error to /dev/null.
+// exit code, or -SIGNAL) on its own standard output. The command's standard output goes to
+// STDOUT_FILE, its standard error to /dev/null.
 //
 // Why not time the command from Python directly: Linux carries the peak resident set of a
 // process across exec, so a child forked from the Python interpreter starts with the

@@ -3,7 +3,7 @@
 
 One command from the repository root:
 
-    bench/run.py            # the full ladder (about 15 minutes on 2 cores)
+    bench/run.py            # the full ladder (about 20 minutes on 2 cores)
     bench/run.py --quick    # small sizes only, with the literal on every row (under a minute)
 
 It configures and builds build-release/ (Release, -DDEKOMPVIZ_BUILD_BENCH=ON), generates the
@@ -171,7 +171,8 @@ def measure_row(a, exes, family, size, broken, workdir, literal_state):
     row.literal_runs = len(times["literal"])
     # On a shared machine wall time includes waiting for a core; the processor time of the
     # same runs shows how much of a ratio is the work itself.
-    row.cpu_ratio = statistics.median(cpu["tool"]) / max(statistics.median(cpu["floor"]), 1e-6)
+    row.cpu = {k: statistics.median(v) for k, v in cpu.items() if v}
+    row.cpu_ratio = row.cpu["tool"] / max(row.cpu["floor"], 1e-6)
     row.reps = reps
     row.rss_kib = max(rss)
     if row.literal is not None:
@@ -254,14 +255,16 @@ def report(rows, a, started_load):
             f"{multiple} | {r.reps} | "
             f"{'ok' if not r.errors else 'WRONG: ' + '; '.join(r.errors)} |")
     out.append("")
-    out.append("| family | exponent tool | exponent floor | exponent literal | fitted over |")
-    out.append("|---|--:|--:|--:|---|")
+    out.append("| family | exponent tool | exponent tool cpu | exponent floor | exponent literal | "
+               "fitted over |")
+    out.append("|---|--:|--:|--:|--:|---|")
     fits = {}
     for family in dict.fromkeys(r.family for r in rows):
         fr = [r for r in rows if r.family == family]
         biggest = max(r.bytes for r in fr)
         big = [r for r in fr if r.bytes * 100 >= biggest]
         et = fit_exponent([(r.bytes, r.tool) for r in big])
+        ec = fit_exponent([(r.bytes, r.cpu["tool"]) for r in big])
         ef = fit_exponent([(r.bytes, r.floor) for r in big])
         lit = [r for r in fr if r.literal is not None and not r.broken]
         el = fit_exponent([(r.bytes, r.literal) for r in lit])
@@ -269,7 +272,7 @@ def report(rows, a, started_load):
         sizes = sorted({r.size for r in big})
         over = f"sizes {sizes[0]}..{sizes[-1]} ({len(big)} rows)" if sizes else "-"
         f = lambda e: "-" if e is None else f"{e:.2f}"
-        out.append(f"| {family} | {f(et)} | {f(ef)} | {f(el)} | {over} |")
+        out.append(f"| {family} | {f(et)} | {f(ec)} | {f(ef)} | {f(el)} | {over} |")
     out.append("")
     out.extend(targets(rows, fits))
     return "\n".join(out)
@@ -299,8 +302,10 @@ def targets(rows, fits):
                 judged = "met" if ratio >= 1000 else "MISSED"
                 if r.literal < 5:
                     judged = "not judged: the literal stopped short of 5 s"
+                cpu_ratio = r.cpu["literal"] / max(r.cpu["tool"], 1e-6)
                 out.append(f"- literal/tool >= 1000 at the largest literal size, {label(r)} "
-                           f"(literal {r.literal:.1f} s): {ratio:.0f}, {judged}")
+                           f"(literal {r.literal:.1f} s): {ratio:.0f}, {judged} "
+                           f"(processor time: {cpu_ratio:.0f})")
     for family in ("synthesized", "profiled"):
         if fits.get(family) is not None:
             e = fits[family]
