@@ -244,7 +244,9 @@ def report(rows, a, started_load):
     for r in rows:
         lit = fmt_ms(r.literal) + (" (1 run)" if r.literal_runs == 1 else "")
         if r.literal is None:
-            lit = f"skipped (~{r.literal_estimate:.0f} s)" if r.literal_estimate else "skipped"
+            est = r.literal_estimate
+            lit = "skipped" if not est else (
+                f"skipped (~{est:.0f} s)" if est < 86400 else "skipped (> 1 day)")
         lt = f"{r.literal / r.tool:.0f}" if r.literal is not None else "-"
         # Below a quarter MiB the process's own start-up memory is all the column would show.
         multiple = f"{r.rss_kib * 1024 / r.bytes:.1f}" if r.bytes >= 1 << 18 else "-"
