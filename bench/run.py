@@ -3,7 +3,7 @@
 
 One command from the repository root:
 
-    bench/run.py            # the full ladder (about 20 minutes on 2 cores)
+    bench/run.py            # the full ladder (about 15 minutes on 2 cores)
     bench/run.py --quick    # small sizes only, with the literal on every row (under a minute)
 
 It configures and builds build-release/ (Release, -DDEKOMPVIZ_BUILD_BENCH=ON), generates the
