@@ -1,0 +1,66 @@
+// dekompviz-literal: the tool's command line, console output and report, deciding with the plain
+// literal pass loop (tests/reference) instead of the product's analysis. It exists only so that
+// the benchmark can time the literal implementation as a whole process, reading, listing and
+// writing exactly what dekompviz does; it is never installed.
+//
+// Kept small on purpose: the reader and the listing are the library's own, and the error
+// handling covers what a benchmark run can meet (unopenable files, read and write failures).
+// The tool's full failure behaviour is tested on dekompviz itself by tests/e2e_test.cpp.
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "input_reader.h"
+#include "listing.h"
+#include "literal.h"
+#include "preservation.h"
+
+namespace {
+
+int hiba(const char* szoveg, const std::string& fajlnev) {
+  std::cout << szoveg << fajlnev << '\n';
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  std::ios::sync_with_stdio(false);
+  std::string input_nev = "inputdv.txt";
+  std::string output_nev = "outputdv.txt";
+  if (argc == 3) {
+    input_nev = argv[1];
+    output_nev = argv[2];
+  } else {
+    std::cout << "Hibas parameterek!\n"
+              << "Hasznalat: dekompviz inputfajlnev outputfajlnev\n"
+              << "Default parameterek: inputdv.txt, outputdv.txt\n";
+  }
+  std::ifstream input(input_nev, std::ios::binary);
+  if (!input) return hiba("Nem sikerult a fajlt megnyitni:", input_nev);
+  std::ofstream output(output_nev, std::ios::binary | std::ios::trunc);
+  if (!output) return hiba("Nem sikerult a fajlt megnyitni:", output_nev);
+
+  VagasokT vagasok;
+  FuggosegSetT fuggosegek;
+  switch (read_input(input, vagasok, fuggosegek, output)) {
+    case OlvasasT::kRendben:
+      break;
+    case OlvasasT::kOlvasasiHiba:
+      return hiba("Hiba a fajl olvasasa kozben:", input_nev);
+    case OlvasasT::kIrasiHiba:
+      return hiba("Nem sikerult a fajlt irni:", output_nev);
+  }
+  input.close();
+  kiiras(vagasok, fuggosegek, std::cout);
+  std::cout.flush();
+
+  const char* verdict = literal::megoriz(vagasok, fuggosegek) ? kFuggosegorzo : kNemFuggosegorzo;
+  std::cout << verdict << '\n';
+  output << '\n' << verdict;
+  output.close();
+  if (!output) return hiba("Nem sikerult a fajlt irni:", output_nev);
+  std::cout << "Normal EXIT\n";
+  std::cout.flush();
+  return std::cout ? 0 : 1;
+}
