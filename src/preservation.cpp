@@ -80,7 +80,7 @@ struct ElemzoT {
   std::vector<std::uint32_t> lepes_vagas;  // step -> component
   std::uint32_t hianyzo = 0;
 
-  // Component -> what the closure of the empty set adds to it, for the components where that
+  // Component -> what the closure of the empty set holds of it, for the components where that
   // is not empty.
   std::vector<std::pair<std::uint32_t, std::vector<AttrId>>> C0_vagasban;
 };
@@ -292,14 +292,16 @@ bool novel(ElemzoT& E, const KodoltT& K, std::span<const AttrId> X, std::span<co
     }
   }
   for (const AttrId a : X) zHozzaad(E, K, a, kNincsLepes, kNincsLepes);
+  // A component that meets no name of Z still gains the closure of the empty set: it waits in
+  // the work list like the others, so that every step is a whole step, which replayed on its
+  // own adds exactly what it added here.
   for (const auto& [c, resz] : E.C0_vagasban) {
-    bool hozzaadott = false;
-    for (const AttrId b : resz) {
-      if (E.z_kor[b] == E.kor) continue;
-      zHozzaad(E, K, b, static_cast<std::uint32_t>(E.lepes_vagas.size()), c);
-      hozzaadott = true;
+    const bool ad =
+        std::any_of(resz.begin(), resz.end(), [&](AttrId b) { return E.z_kor[b] != E.kor; });
+    if (ad && E.sorban_kor[c] != E.kor) {
+      E.sorban_kor[c] = E.kor;
+      E.sor.push_back(c);
     }
-    if (hozzaadott) E.lepes_vagas.push_back(c);
   }
 
   for (size_t fej = 0; E.hianyzo > 0 && fej < E.sor.size(); ++fej) {
@@ -409,24 +411,74 @@ struct CsoportT {
   std::vector<std::uint32_t> tagok;  // the group's dependencies
 };
 
-using CsoportTablaT = std::unordered_map<std::vector<AttrId>, std::uint32_t, KulcsHash>;
+bool tartalmaz(const KodoltT& K, const VagasMaszkokT& M, std::uint32_t c, AttrId a) {
+  if (M.W > 0) return (M.bitek[a * M.W + c / 64] >> (c % 64)) & 1;
+  const auto R = K.vagasok[c];
+  return std::binary_search(R.begin(), R.end(), a);
+}
 
-void csoportba(std::vector<CsoportT>& csoportok, CsoportTablaT& tabla, const KodoltT& K,
-               std::uint32_t d) {
-  const auto X = K.bal[d];
-  const auto [it, uj] = tabla.try_emplace(std::vector<AttrId>(X.begin(), X.end()),
-                                          static_cast<std::uint32_t>(csoportok.size()));
-  if (uj) csoportok.push_back({d, {}, {}});
-  CsoportT& cs = csoportok[it->second];
-  cs.tagok.push_back(d);
-  for (const AttrId b : K.jobb[d]) {
-    if (!std::binary_search(X.begin(), X.end(), b)) cs.cel.push_back(b);
+// Components that hold all of X (not empty), ascending: the candidates of the rarest name.
+void jeloltek(const KodoltT& K, const VagasMaszkokT& M, std::span<const AttrId> X,
+              std::vector<std::uint32_t>& ki) {
+  ki.clear();
+  AttrId ritka = X[0];
+  for (const AttrId a : X) {
+    if (K.vagasai[a].size() < K.vagasai[ritka].size()) ritka = a;
+  }
+  for (const AttrId c : K.vagasai[ritka]) {
+    if (std::all_of(X.begin(), X.end(), [&](AttrId a) { return tartalmaz(K, M, c, a); })) {
+      ki.push_back(c);
+    }
   }
 }
 
-void unioKodolt(std::span<const AttrId> a, std::span<const AttrId> b, std::vector<AttrId>& ki) {
-  ki.clear();
-  std::set_union(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(ki));
+// Sorts the dependencies. One whose Y lies within X needs nothing (unless minden asks for its
+// component too). Every other one either lies in a component, recorded in vagas, or joins the
+// group of its left side, whose computation of Z decides it. Dependencies are looked at by
+// left side, so the components that hold X are found once per distinct X.
+std::vector<CsoportT> osztalyoz(const KodoltT& K, const VagasMaszkokT& M, bool minden,
+                                std::vector<std::optional<size_t>>& vagas) {
+  vagas.assign(K.bal.size(), std::nullopt);
+  std::unordered_map<std::vector<AttrId>, std::uint32_t, KulcsHash> tabla;
+  std::vector<std::vector<std::uint32_t>> bal_szerint;
+  for (std::uint32_t d = 0; d < K.bal.size(); ++d) {
+    if (!minden && reszhalmaz(K.jobb[d], K.bal[d])) continue;
+    const auto X = K.bal[d];
+    const auto [it, uj] = tabla.try_emplace(std::vector<AttrId>(X.begin(), X.end()),
+                                            static_cast<std::uint32_t>(bal_szerint.size()));
+    if (uj) bal_szerint.emplace_back();
+    bal_szerint[it->second].push_back(d);
+  }
+
+  std::vector<CsoportT> csoportok;
+  std::vector<std::uint32_t> jelolt;
+  std::vector<AttrId> XY;
+  for (const std::vector<std::uint32_t>& tagok : bal_szerint) {
+    const auto X = K.bal[tagok[0]];
+    if (!X.empty()) jeloltek(K, M, X, jelolt);
+    CsoportT cs{tagok[0], {}, {}};
+    for (const std::uint32_t d : tagok) {
+      const auto Y = K.jobb[d];
+      if (X.empty()) {
+        XY.assign(Y.begin(), Y.end());
+        vagas[d] = kozosVagas(K, M, XY);
+      } else {
+        for (const std::uint32_t c : jelolt) {
+          if (std::all_of(Y.begin(), Y.end(), [&](AttrId a) { return tartalmaz(K, M, c, a); })) {
+            vagas[d] = c;
+            break;
+          }
+        }
+      }
+      if (vagas[d] || reszhalmaz(Y, X)) continue;
+      cs.tagok.push_back(d);
+      for (const AttrId b : Y) {
+        if (!std::binary_search(X.begin(), X.end(), b)) cs.cel.push_back(b);
+      }
+    }
+    if (!cs.tagok.empty()) csoportok.push_back(std::move(cs));
+  }
+  return csoportok;
 }
 
 }  // namespace
@@ -434,21 +486,13 @@ void unioKodolt(std::span<const AttrId> a, std::span<const AttrId> b, std::vecto
 std::string megoriz(const VagasokT& szetvagas, const FuggosegSetT& F, LezarasModT mod) {
   if (F.empty()) return kFuggosegorzo;
   const KodoltT K = kodol(szetvagas, F);
-  const VagasMaszkokT maszkok = vagasMaszkok(K);
-  std::vector<CsoportT> csoportok;
-  CsoportTablaT tabla;
-  std::vector<AttrId> XY;
-  for (std::uint32_t d = 0; d < K.bal.size(); ++d) {
-    if (reszhalmaz(K.jobb[d], K.bal[d])) continue;
-    unioKodolt(K.bal[d], K.jobb[d], XY);
-    if (kozosVagas(K, maszkok, XY)) continue;
-    // A name of Y that no component holds can only come from X.
-    for (const AttrId b : K.jobb[d]) {
-      if (K.vagasai[b].empty() && !std::binary_search(K.bal[d].begin(), K.bal[d].end(), b)) {
-        return kNemFuggosegorzo;
-      }
+  std::vector<std::optional<size_t>> vagas;
+  const std::vector<CsoportT> csoportok = osztalyoz(K, vagasMaszkok(K), false, vagas);
+  // A name of Y that no component holds can only come from X, and cel holds no name of X.
+  for (const CsoportT& cs : csoportok) {
+    for (const AttrId b : cs.cel) {
+      if (K.vagasai[b].empty()) return kNemFuggosegorzo;
     }
-    csoportba(csoportok, tabla, K, d);
   }
   if (csoportok.empty()) return kFuggosegorzo;
 
@@ -463,18 +507,10 @@ std::string megoriz(const VagasokT& szetvagas, const FuggosegSetT& F, LezarasMod
 std::vector<MegorzesT> megorizReszletesen(const VagasokT& szetvagas, const FuggosegSetT& F,
                                           LezarasModT mod) {
   const KodoltT K = kodol(szetvagas, F);
-  const VagasMaszkokT maszkok = vagasMaszkok(K);
+  std::vector<std::optional<size_t>> vagas;
+  const std::vector<CsoportT> csoportok = osztalyoz(K, vagasMaszkok(K), true, vagas);
   std::vector<MegorzesT> eredmeny(K.bal.size());
-  std::vector<CsoportT> csoportok;
-  CsoportTablaT tabla;
-  std::vector<AttrId> XY;
-  for (std::uint32_t d = 0; d < K.bal.size(); ++d) {
-    unioKodolt(K.bal[d], K.jobb[d], XY);
-    eredmeny[d].vagas = kozosVagas(K, maszkok, XY);
-    if (!eredmeny[d].vagas && !reszhalmaz(K.jobb[d], K.bal[d])) {
-      csoportba(csoportok, tabla, K, d);
-    }
-  }
+  for (size_t d = 0; d < eredmeny.size(); ++d) eredmeny[d].vagas = vagas[d];
   if (csoportok.empty()) return eredmeny;
 
   ElemzoT E;

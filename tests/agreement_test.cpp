@@ -152,7 +152,10 @@ TEST(Agreement, DetailsMatchPassLoop) {
       } else {
         AttributumSetT Z_ujra = f.left;
         for (const size_t i : m->lepesek) {
+          ASSERT_FALSE(MyIsSubSet(f.right, Z_ujra)) << "a step after Y was reached";
+          const AttributumSetT elotte = Z_ujra;
           Z_ujra = unio(Z_ujra, metszet(literal::lezaras(b.F, metszet(Z_ujra, b.v.at(i))), b.v[i]));
+          ASSERT_NE(elotte, Z_ujra) << "a step that adds nothing";
         }
         EXPECT_TRUE(MyIsSubSet(f.right, Z_ujra)) << "steps do not reach Y";
       }

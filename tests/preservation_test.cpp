@@ -53,3 +53,16 @@ TEST(Megoriz, TextbookCases) {
     EXPECT_EQ(c.megorzo, literal::megorizProjekciokkal(v, F));
   }
 }
+
+// Issue 4: the fuzzer found a witness whose steps went on after Y lay within Z. The closure of
+// the empty set used to enter as steps of its own, which replayed as whole steps add more.
+TEST(MegorizReszletesen, WitnessStepsAreWholeStepsUntilYIsReached) {
+  const VagasokT v = vagasok("A, B, C | F");
+  const FuggosegSetT F = deps("-> B, F; A -> C, F");
+  for (const LezarasModT mod : {LezarasModT::kBitek, LezarasModT::kListak}) {
+    const std::vector<MegorzesT> m = megorizReszletesen(v, F, mod);
+    ASSERT_EQ(2u, m.size());
+    EXPECT_TRUE(m[1].megorzott);
+    EXPECT_EQ((std::vector<size_t>{0, 1}), m[1].lepesek);
+  }
+}
