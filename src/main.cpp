@@ -3,21 +3,27 @@
 // and falls back to inputdv.txt and outputdv.txt in the working directory.
 //
 // The run is one straight sequence: open the input, make sure the report is another file, open
-// the report, read (echoing every line into the report), list, decide, write the verdict,
-// close. Every failure is a value that main alone turns into one console line and exit
-// status 1; nothing after a failure is printed, so a listing or a verdict on the console always
-// means the whole input was read. Console lines and report lines are buffered and flushed once
-// at the end of each phase, and every flush is checked: a full disk often shows only there.
-// Tested end to end by tests/e2e_test.cpp.
+// the report, read (echoing every line into memory), list, decide, and only then replace the
+// report by the echo and the verdict. Every failure is a value that main alone turns into one
+// console line and exit status 1; nothing after a failure is printed, so a listing or a verdict
+// on the console always means the whole input was read. A failure before the report is written
+// leaves every file as it was: an old report keeps its bytes, and a report that the run created
+// is removed. Console lines are buffered and flushed once at the end of each phase, and every
+// flush and write is checked: a full disk often shows only there.
+// Cost: the echo of the input is held in memory until the end, about the size of the input.
+// Tested end to end by tests/e2e_test.cpp and tests/e2e_large_test.cpp.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
 #include <iostream>
 #include <new>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <string_view>
 
 #include "input_reader.h"
 #include "listing.h"
@@ -66,22 +72,74 @@ bool isDirectory(const std::string& nev) {
   return stat(nev.c_str(), &s) == 0 && S_ISDIR(s.st_mode);
 }
 
+// The report file, open from before the input is read, so that a report that cannot be opened
+// is named before anything else happens; but neither emptied nor written until csere, once the
+// verdict is on the console. A Jelentes destroyed before csere closes the file and removes it
+// when this run created it, so a failed run changes no file.
+class Jelentes {
+ public:
+  // Opens nev for writing, creating it when it does not exist; ok() tells whether it opened.
+  explicit Jelentes(std::string nev) : nev_(std::move(nev)) {
+    fd_ = open(nev_.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd_ < 0 && errno == ENOENT) {
+      // O_EXCL: never create through a dangling symbolic link, whose removal would then remove
+      // the link and leave the new file.
+      fd_ = open(nev_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      uj_ = fd_ >= 0;
+    }
+  }
+  Jelentes(const Jelentes&) = delete;
+  Jelentes& operator=(const Jelentes&) = delete;
+  ~Jelentes() {
+    if (fd_ < 0) return;
+    close(fd_);
+    if (uj_) unlink(nev_.c_str());
+  }
+
+  bool ok() const { return fd_ >= 0; }
+
+  // Replaces the contents of the report by bytes and closes it; false when any step failed.
+  // REQUIRES: ok().
+  bool csere(std::string_view bytes) {
+    const int fd = fd_;
+    fd_ = -1;  // from here on the report is this run's, whatever happens
+    struct stat s {};
+    // Only a regular file can be emptied; a device such as /dev/full is written as it is.
+    bool ok = fstat(fd, &s) == 0 && (!S_ISREG(s.st_mode) || ftruncate(fd, 0) == 0);
+    while (ok && !bytes.empty()) {
+      const ssize_t n = write(fd, bytes.data(), bytes.size());
+      if (n < 0 && errno == EINTR) continue;
+      ok = n > 0;
+      if (ok) bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    // Some file systems report a failed write only at close. Don't retry close on EINTR.
+    return close(fd) == 0 && ok;
+  }
+
+ private:
+  std::string nev_;
+  int fd_ = -1;
+  bool uj_ = false;  // created by this run
+};
+
 std::optional<HibaT> run(const std::string& input_nev, const std::string& output_nev) {
   std::ifstream input(input_nev, std::ios::binary);
   if (!input || isDirectory(input_nev)) return HibaT{kNemNyithato, input_nev};
   if (ugyanazAFajl(input_nev, output_nev)) return HibaT{kUgyanaz, input_nev};
-  std::ofstream output(output_nev, std::ios::binary | std::ios::trunc);
-  if (!output) return HibaT{kNemNyithato, output_nev};
+  Jelentes output(output_nev);
+  if (!output.ok()) return HibaT{kNemNyithato, output_nev};
 
+  // The echo waits in memory for the verdict; an in-memory stream fails only for want of it.
   VagasokT vagasok;
   FuggosegSetT fuggosegek;
-  switch (read_input(input, vagasok, fuggosegek, output)) {
+  std::ostringstream echo;
+  switch (read_input(input, vagasok, fuggosegek, echo)) {
     case OlvasasT::kRendben:
       break;
     case OlvasasT::kOlvasasiHiba:
       return HibaT{kOlvasasiHiba, input_nev};
     case OlvasasT::kIrasiHiba:
-      return HibaT{kIrasiHiba, output_nev};
+      return HibaT{kNincsMemoria, input_nev};
   }
   input.close();
 
@@ -93,11 +151,9 @@ std::optional<HibaT> run(const std::string& input_nev, const std::string& output
   if (!flushKonzol()) return kKonzolHiba;
 
   // The report never ends with a line end.
-  output << '\n' << verdict;
-  output.flush();
-  if (!output) return HibaT{kIrasiHiba, output_nev};
-  output.close();
-  if (!output) return HibaT{kIrasiHiba, output_nev};
+  echo << '\n' << verdict;
+  if (!echo) return HibaT{kNincsMemoria, input_nev};
+  if (!output.csere(echo.view())) return HibaT{kIrasiHiba, output_nev};
   return std::nullopt;
 }
 
