@@ -122,6 +122,13 @@ class Jelentes {
   bool uj_ = false;  // created by this run
 };
 
+// The size of a regular file; 0 for anything else, whose size says nothing about its contents.
+size_t fajlMeret(const std::string& nev) {
+  struct stat s {};
+  if (stat(nev.c_str(), &s) != 0 || !S_ISREG(s.st_mode)) return 0;
+  return static_cast<size_t>(s.st_size);
+}
+
 std::optional<HibaT> run(const std::string& input_nev, const std::string& output_nev) {
   std::ifstream input(input_nev, std::ios::binary);
   if (!input || isDirectory(input_nev)) return HibaT{kNemNyithato, input_nev};
@@ -130,9 +137,13 @@ std::optional<HibaT> run(const std::string& input_nev, const std::string& output
   if (!output.ok()) return HibaT{kNemNyithato, output_nev};
 
   // The echo waits in memory for the verdict; an in-memory stream fails only for want of it.
+  // It is never longer than the file plus the line ends and the verdict appended to it, so
+  // room for that is taken at once: growing by doubling would briefly hold it twice over.
   VagasokT vagasok;
   FuggosegSetT fuggosegek;
-  std::ostringstream echo;
+  std::string echo_puffer;
+  echo_puffer.reserve(fajlMeret(input_nev) + 32);
+  std::ostringstream echo(std::move(echo_puffer));
   switch (read_input(input, vagasok, fuggosegek, echo)) {
     case OlvasasT::kRendben:
       break;
