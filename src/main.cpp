@@ -102,7 +102,7 @@ class Jelentes {
   // REQUIRES: ok().
   bool csere(std::string_view bytes) {
     const int fd = fd_;
-    fd_ = -1;  // from here on the report is this run's, whatever happens
+    fd_ = -1;  // from here on the file is the new report, whole or not: never removed
     struct stat s {};
     // Only a regular file can be emptied; a device such as /dev/full is written as it is.
     bool ok = fstat(fd, &s) == 0 && (!S_ISREG(s.st_mode) || ftruncate(fd, 0) == 0);
