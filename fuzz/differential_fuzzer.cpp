@@ -1,13 +1,15 @@
 // differential_fuzzer: the product's analysis against the plain literal implementation of
 // tests/reference, on whatever the reader makes of arbitrary bytes. Any disagreement aborts:
-//   - the verdict of megoriz against literal::megoriz;
+//   - the verdict of megoriz, in each of its closure modes, against literal::megoriz;
 //   - the closure lezaras(F, X) against literal::lezaras for the empty set, every left side,
 //     every component and every left side cut to every component;
-//   - every result of megorizReszletesen against the literal pass loop for its dependency:
+//   - every result of megorizReszletesen, in each mode, against literal::novel for its
+//     dependency:
 //     preserved or lost, the component that holds the dependency, Z and what is missing, and
 //     the listed steps, replayed with the literal closure, must reach the right side.
 // The literal side copies the dependency list for every closure, so inputs beyond a few
-// attributes, components and dependencies are skipped to keep every unit fast.
+// attributes and dependencies are skipped to keep every unit fast. Up to 70 components are
+// allowed, so that decompositions on both sides of 64 components are compared.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -24,8 +26,11 @@
 namespace {
 
 constexpr size_t kMaxAttributumok = 12;
-constexpr size_t kMaxVagasok = 10;
+constexpr size_t kMaxVagasok = 70;
 constexpr size_t kMaxFuggosegek = 30;
+constexpr size_t kMaxMunka = 600;  // components times dependencies
+
+constexpr LezarasModT kModok[] = {LezarasModT::kAuto, LezarasModT::kBitek, LezarasModT::kListak};
 
 void check(bool ok, const char* what) {
   if (!ok) {
@@ -36,22 +41,11 @@ void check(bool ok, const char* what) {
 
 bool smallEnough(const VagasokT& V, const FuggosegSetT& F) {
   if (V.size() > kMaxVagasok || F.size() > kMaxFuggosegek) return false;
+  if (V.size() * F.size() > kMaxMunka) return false;
   AttributumSetT nevek;
   for (const AttributumSetT& R : V) nevek = unio(nevek, R);
   for (const FuggosegT& f : F) nevek = unio(nevek, unio(f.left, f.right));
   return nevek.size() <= kMaxAttributumok;
-}
-
-// Z for one dependency by the literal pass loop: grow from X by the closure of Z n R cut back
-// to R, for every component R in order, until a pass adds nothing.
-AttributumSetT literalZ(const VagasokT& V, const FuggosegSetT& F, const AttributumSetT& X) {
-  AttributumSetT Z = X;
-  AttributumSetT W;
-  do {
-    W = Z;
-    for (const AttributumSetT& R : V) Z = unio(Z, metszet(literal::lezaras(F, metszet(Z, R)), R));
-  } while (Z != W);
-  return Z;
 }
 
 void checkClosures(const VagasokT& V, const FuggosegSetT& F) {
@@ -66,8 +60,8 @@ void checkClosures(const VagasokT& V, const FuggosegSetT& F) {
   }
 }
 
-void checkReszletesen(const VagasokT& V, const FuggosegSetT& F, bool megorzott) {
-  const std::vector<MegorzesT> eredmenyek = megorizReszletesen(V, F);
+void checkReszletesen(const VagasokT& V, const FuggosegSetT& F, bool megorzott, LezarasModT mod) {
+  const std::vector<MegorzesT> eredmenyek = megorizReszletesen(V, F, mod);
   check(eredmenyek.size() == F.size(), "not one result per dependency");
   bool mind_megorzott = true;
   auto m = eredmenyek.begin();
@@ -75,7 +69,7 @@ void checkReszletesen(const VagasokT& V, const FuggosegSetT& F, bool megorzott) 
     const AttributumSetT& X = f.left;
     const AttributumSetT& Y = f.right;
     const AttributumSetT XY = unio(X, Y);
-    const AttributumSetT Z = literalZ(V, F, X);
+    const AttributumSetT Z = literal::novel(V, F, X);
     const bool megvan = MyIsSubSet(Y, Z);
     mind_megorzott = mind_megorzott && megvan;
     check(m->megorzott == megvan, "preserved or lost differs for a dependency");
@@ -120,8 +114,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!smallEnough(V, F)) return -1;  // not worth keeping in the corpus
 
   const bool megorzott = literal::megoriz(V, F);
-  check(megoriz(V, F) == (megorzott ? kFuggosegorzo : kNemFuggosegorzo), "verdict differs");
+  for (const LezarasModT mod : kModok) {
+    check(megoriz(V, F, mod) == (megorzott ? kFuggosegorzo : kNemFuggosegorzo), "verdict differs");
+    checkReszletesen(V, F, megorzott, mod);
+  }
   checkClosures(V, F);
-  checkReszletesen(V, F, megorzott);
   return 0;
 }
