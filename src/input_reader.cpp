@@ -1,5 +1,6 @@
 // input_reader: line parsers over string_views, so a long line is scanned once and never
-// copied piece by piece (cutting the rest of the line after each comma would be quadratic).
+// copied piece by piece (cutting the rest of the line after each comma would be quadratic), nor
+// copied whole to append a comma.
 #include "input_reader.h"
 
 #include <string>
@@ -19,9 +20,24 @@ bool isBlank(std::string_view line) {
   return line.find_first_not_of(kSzokoz) == std::string_view::npos;
 }
 
-// Reads the side text of a dependency as callers of readAttributumSet do: with a comma
-// appended, so that the last name is taken too.
-AttributumSetT readSide(const std::string& side) { return readAttributumSet(side + ","); }
+// Inserts name unless it is empty or already there. A repeated name costs a comparison, not an
+// allocation: a line that repeats a few names millions of times builds no node per piece.
+void addName(AttributumSetT& names, std::string_view name) {
+  if (name.empty()) return;
+  std::string key(name);
+  const auto it = names.lower_bound(key);
+  if (it == names.end() || *it != key) names.emplace_hint(it, std::move(key));
+}
+
+// What readAttributumSet reads from list + ",", without copying list to append the comma: on a
+// 50 MB line that copy would be another 50 MB.
+AttributumSetT readNevek(std::string_view list) {
+  AttributumSetT result = readAttributumSet(list);
+  const size_t last_comma = list.rfind(',');
+  addName(result,
+          trimView(last_comma == std::string_view::npos ? list : list.substr(last_comma + 1)));
+  return result;
+}
 
 }  // namespace
 
@@ -32,8 +48,7 @@ AttributumSetT readAttributumSet(std::string_view line) {
   size_t start = 0;
   for (size_t comma = line.find(','); comma != std::string_view::npos;
        comma = line.find(',', start)) {
-    const std::string_view name = trimView(line.substr(start, comma - start));
-    if (!name.empty()) result.emplace(name);
+    addName(result, trimView(line.substr(start, comma - start)));
     start = comma + 1;
   }
   return result;
@@ -48,10 +63,12 @@ std::string vege(std::string_view fuggoseg) {
   return trimString(arrow == std::string_view::npos ? fuggoseg : fuggoseg.substr(arrow + 1));
 }
 
+// The sides as eleje and vege cut them, as views: the names are trimmed one by one, so trimming
+// a side first would change nothing.
 FuggosegT readFuggoseg(std::string_view line) {
-  const std::string eleje_str = eleje(line);
-  const std::string vege_str = vege(line);
-  return FuggosegT{readSide(eleje_str), readSide(vege_str)};
+  const size_t arrow = line.find('>');
+  return FuggosegT{readNevek(line.substr(0, line.find('-'))),
+                   readNevek(arrow == std::string_view::npos ? line : line.substr(arrow + 1))};
 }
 
 OlvasasT read_input(std::istream& input, VagasokT& vagasok, FuggosegSetT& fuggosegek,
@@ -77,7 +94,7 @@ OlvasasT read_input(std::istream& input, VagasokT& vagasok, FuggosegSetT& fuggos
     if (isBlank(line)) {
       vagasok_jonnek = false;
     } else if (vagasok_jonnek) {
-      vagasok.push_back(readAttributumSet(line + ","));
+      vagasok.push_back(readNevek(line));
     } else {
       fuggosegek.push_front(readFuggoseg(line));
     }

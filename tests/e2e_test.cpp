@@ -8,108 +8,23 @@
 //   before/  the files in the working directory before the run (symbolic links are followed,
 //            so a fixture can point at a file under examples/)
 //   after/   every file expected in the working directory after the run, byte for byte
-// Cases that need a link, a device or a closed descriptor are written out below.
-#include <fcntl.h>
+// Cases that need a link, a device, a closed descriptor or bytes that a fixture file would hide
+// are written out below, as the fault matrix. The inputs of a million lines and of one 50 MB
+// line are in e2e_large_test.cpp.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
-namespace fs = std::filesystem;
+#include "e2e_util.h"
+#include "preservation.h"
 
+namespace e2e {
 namespace {
-
-std::string readFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeFile(const fs::path& p, const std::string& bytes) {
-  fs::create_directories(p.parent_path());
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
-
-// Every regular file under dir, by relative path, with its bytes.
-std::map<std::string, std::string> snapshot(const fs::path& dir) {
-  std::map<std::string, std::string> files;
-  if (!fs::exists(dir)) return files;
-  for (const auto& e : fs::recursive_directory_iterator(dir)) {
-    if (fs::is_regular_file(e.path())) {
-      files[e.path().lexically_relative(dir).string()] = readFile(e.path());
-    }
-  }
-  return files;
-}
-
-// A fresh directory, removed with everything in it at the end of the test.
-class TempDir {
- public:
-  TempDir() {
-    std::string tmpl = (fs::temp_directory_path() / "dekompviz-e2e-XXXXXX").string();
-    path_ = mkdtemp(tmpl.data());
-    fs::create_directory(path_ / "work");
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  fs::path work() const { return path_ / "work"; }
-  fs::path stdoutFile() const { return path_ / "stdout"; }
-
- private:
-  fs::path path_;
-};
-
-struct RunResult {
-  std::string out;
-  int status = -1;
-};
-
-// How the child's standard output is set up.
-enum class Stdout { kCapture, kDevFull, kClosed };
-
-// Runs the tool in cwd with args; no shell is involved, so every byte of an argument arrives.
-RunResult runTool(const fs::path& cwd, const std::vector<std::string>& args, const fs::path& out,
-                  Stdout mode = Stdout::kCapture) {
-  std::vector<char*> argv;
-  std::string bin = DEKOMPVIZ_BIN;
-  argv.push_back(bin.data());
-  std::vector<std::string> copies = args;
-  for (std::string& a : copies) argv.push_back(a.data());
-  argv.push_back(nullptr);
-
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(cwd.c_str()) != 0) _exit(126);
-    if (mode == Stdout::kClosed) {
-      close(STDOUT_FILENO);
-    } else {
-      const int fd = mode == Stdout::kDevFull
-                         ? open("/dev/full", O_WRONLY)
-                         : open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      if (fd < 0 || dup2(fd, STDOUT_FILENO) < 0) _exit(126);
-      close(fd);
-    }
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  int wstatus = 0;
-  waitpid(pid, &wstatus, 0);
-  RunResult r;
-  r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-  if (mode == Stdout::kCapture) r.out = readFile(out);
-  return r;
-}
 
 std::vector<std::string> readArgs(const fs::path& p) {
   std::vector<std::string> args;
@@ -135,7 +50,7 @@ TEST_P(Fixture, MatchesExactBytes) {
   TempDir tmp;
   for (const auto& [name, bytes] : snapshot(dir / "before")) writeFile(tmp.work() / name, bytes);
 
-  const RunResult r = runTool(tmp.work(), readArgs(dir / "args"), tmp.stdoutFile());
+  const RunResult r = runTool(tmp, readArgs(dir / "args"));
 
   const int want_status = fs::exists(dir / "status") ? std::stoi(readFile(dir / "status")) : 0;
   EXPECT_EQ(readFile(dir / "stdout"), r.out);
@@ -153,6 +68,7 @@ INSTANTIATE_TEST_SUITE_P(E2e, Fixture, ::testing::ValuesIn(fixtureNames()), [](c
 
 // The same file under two names must be refused before anything is opened for writing.
 constexpr char kInput[] = "A, B\n\nA -> B\n";
+constexpr char kOldReport[] = "old report";
 constexpr char kSameFile[] = "Az inputfajl es az outputfajl ugyanaz:in.txt\n";
 
 TEST(E2eSameFile, RefusedByEveryKindOfSecondName) {
@@ -173,51 +89,144 @@ TEST(E2eSameFile, RefusedByEveryKindOfSecondName) {
     TempDir tmp;
     writeFile(tmp.work() / "in.txt", kInput);
     c.make(tmp.work());
-    const RunResult r = runTool(tmp.work(), {"in.txt", c.report}, tmp.stdoutFile());
+    const auto before = snapshot(tmp.work());
+    const RunResult r = runTool(tmp, {"in.txt", c.report});
     EXPECT_EQ(kSameFile, r.out);
+    EXPECT_EQ("", r.err);
     EXPECT_EQ(1, r.status);
-    EXPECT_EQ(kInput, readFile(tmp.work() / "in.txt"));
+    EXPECT_EQ(before, snapshot(tmp.work()));
   }
 }
 
-TEST(E2eFaults, InputIsADirectory) {
-  TempDir tmp;
-  fs::create_directory(tmp.work() / "dir");
-  writeFile(tmp.work() / "out.txt", "old report");
-  const RunResult r = runTool(tmp.work(), {"dir", "out.txt"}, tmp.stdoutFile());
-  EXPECT_EQ("Nem sikerult a fajlt megnyitni:dir\n", r.out);
-  EXPECT_EQ(1, r.status);
-  EXPECT_EQ("old report", readFile(tmp.work() / "out.txt"));
-}
-
-TEST(E2eFaults, ReportOnFullDevice) {
-  TempDir tmp;
-  writeFile(tmp.work() / "in.txt", kInput);
-  const RunResult r = runTool(tmp.work(), {"in.txt", "/dev/full"}, tmp.stdoutFile());
-  EXPECT_EQ("Nem sikerult a fajlt irni:/dev/full\n", r.out);
-  EXPECT_EQ(1, r.status);
-}
-
-TEST(E2eFaults, InputFailsWhileReading) {
-  // Offset 0 of a process's own memory is never mapped: the open succeeds, the read fails.
-  TempDir tmp;
-  const RunResult r = runTool(tmp.work(), {"/proc/self/mem", "out.txt"}, tmp.stdoutFile());
-  EXPECT_EQ("Hiba a fajl olvasasa kozben:/proc/self/mem\n", r.out);
-  EXPECT_EQ(1, r.status);
-}
-
-TEST(E2eFaults, StandardOutputFullOrClosed) {
-  for (const Stdout mode : {Stdout::kDevFull, Stdout::kClosed}) {
-    SCOPED_TRACE(mode == Stdout::kDevFull ? "full" : "closed");
+// Every failure stops the run with one line and status 1. A failure found before the report is
+// opened (the input cannot be opened, input and report are one file, the report cannot be
+// opened) leaves every file as it was; after that the report holds what was read so far.
+// The working directory holds in.txt (kInput), out.txt (kOldReport) and an empty folder dir.
+TEST(E2eFaults, FailureChangesNoFile) {
+  const std::string kKonzolHiba = "dekompviz: Hiba a standard kimenet irasa kozben\n";
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    Stdout mode;
+    std::string out;
+    std::string err;
+    // Files that the run has written before it failed; every other file stays as it was.
+    std::map<std::string, std::string> changed = {};
+  } kCases[] = {
+      {"missing input",
+       {"missing.txt", "out.txt"},
+       Stdout::kCapture,
+       "Nem sikerult a fajlt megnyitni:missing.txt\n",
+       ""},
+      {"input is a directory",
+       {"dir", "out.txt"},
+       Stdout::kCapture,
+       "Nem sikerult a fajlt megnyitni:dir\n",
+       ""},
+      {"report in a missing directory",
+       {"in.txt", "nodir/out.txt"},
+       Stdout::kCapture,
+       "Nem sikerult a fajlt megnyitni:nodir/out.txt\n",
+       ""},
+      {"report is a directory",
+       {"in.txt", "dir"},
+       Stdout::kCapture,
+       "Nem sikerult a fajlt megnyitni:dir\n",
+       ""},
+      // The echo is flushed before anything is listed: the run stops there.
+      {"report on a full device",
+       {"in.txt", "/dev/full"},
+       Stdout::kCapture,
+       "Nem sikerult a fajlt irni:/dev/full\n",
+       ""},
+      // Offset 0 of a process's own memory is never mapped: the open succeeds, the read fails.
+      // The report was opened, and emptied, before the input was read.
+      {"read error, old report",
+       {"/proc/self/mem", "out.txt"},
+       Stdout::kCapture,
+       "Hiba a fajl olvasasa kozben:/proc/self/mem\n",
+       "",
+       {{"out.txt", ""}}},
+      {"read error, new report",
+       {"/proc/self/mem", "new.txt"},
+       Stdout::kCapture,
+       "Hiba a fajl olvasasa kozben:/proc/self/mem\n",
+       "",
+       {{"new.txt", ""}}},
+      // The report holds what was read, and no verdict, since none reached the console.
+      {"standard output full",
+       {"in.txt", "out.txt"},
+       Stdout::kDevFull,
+       "",
+       kKonzolHiba,
+       {{"out.txt", std::string(kInput) + "\n"}}},
+      {"standard output full, new report",
+       {"in.txt", "new.txt"},
+       Stdout::kDevFull,
+       "",
+       kKonzolHiba,
+       {{"new.txt", std::string(kInput) + "\n"}}},
+      {"standard output full, usage lines", {}, Stdout::kDevFull, "", kKonzolHiba},
+      // A closed descriptor 1 would be handed to the report: the run stops before any open.
+      {"standard output closed", {"in.txt", "out.txt"}, Stdout::kClosed, "", ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
     TempDir tmp;
     writeFile(tmp.work() / "in.txt", kInput);
-    const RunResult r = runTool(tmp.work(), {"in.txt", "out.txt"}, tmp.stdoutFile(), mode);
+    writeFile(tmp.work() / "out.txt", kOldReport);
+    fs::create_directory(tmp.work() / "dir");
+    const RunResult r = runTool(tmp, c.args, c.mode);
+    EXPECT_EQ(c.out, r.out);
+    EXPECT_EQ(c.err, r.err);
     EXPECT_EQ(1, r.status);
-    if (mode == Stdout::kClosed) {
-      // Nothing was opened: the console lines cannot have landed in the report.
-      EXPECT_FALSE(fs::exists(tmp.work() / "out.txt"));
-    }
+    std::map<std::string, std::string> want{{"in.txt", kInput}, {"out.txt", kOldReport}};
+    for (const auto& [name, bytes] : c.changed) want[name] = bytes;
+    EXPECT_EQ(want, snapshot(tmp.work()));
+    EXPECT_TRUE(fs::is_directory(tmp.work() / "dir"));
+  }
+}
+
+// Bytes that editors, scripts and the wrong file bring: each is an ordinary name byte. The run
+// completes, the input stays as it was, and the old report is replaced by the echo and verdict.
+TEST(E2eOddBytes, ReadAsNameBytes) {
+  using namespace std::string_literals;
+  const std::string kNem = kNemFuggosegorzo;
+  const std::string kIgen = kFuggosegorzo;
+  const struct {
+    const char* name;
+    std::string input;
+    std::string out;
+    std::string report;
+  } kCases[] = {
+      {"nul bytes", "A\0B, C\n\n\0 -> A\0B\n"s,
+       "Vagasok:\nA\0B,C,\n\nfuggosegek:\n\0, -> A\0B,\n"s + kNem + "\nNormal EXIT\n",
+       "A\0B, C\n\n\0 -> A\0B\n\n\n"s + kNem},
+      // Without a line feed the whole file is one component line; a CR ends no line.
+      {"carriage returns without line feeds", "A, B\rB, C\r\rA -> B\r",
+       "Vagasok:\nA,B\rB,C\r\rA -> B\r,\n\nfuggosegek:\n" + kIgen + "\nNormal EXIT\n",
+       "A, B\rB, C\r\rA -> B\r\n\n" + kIgen},
+      // Names ascend by unsigned byte: 0xC3 < 0xE9 < 0xFF.
+      {"bytes above 0x7F that are not UTF-8",
+       "\xC3\x28, \xFF\xFE, \xE9\n\n\xC3\x28 -> \xFF\xFE\n\xE9 -> \xC3\x28\n",
+       "Vagasok:\n\xC3\x28,\xE9,\xFF\xFE,\n\nfuggosegek:\n\xE9, -> \xC3\x28,\n"
+       "\xC3\x28, -> \xFF\xFE,\n" +
+           kIgen + "\nNormal EXIT\n",
+       "\xC3\x28, \xFF\xFE, \xE9\n\n\xC3\x28 -> \xFF\xFE\n\xE9 -> \xC3\x28\n\n\n" + kIgen},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TempDir tmp;
+    writeFile(tmp.work() / "in.txt", c.input);
+    writeFile(tmp.work() / "out.txt", kOldReport);
+    const RunResult r = runTool(tmp, {"in.txt", "out.txt"});
+    EXPECT_EQ(c.out, r.out);
+    EXPECT_EQ("", r.err);
+    EXPECT_EQ(0, r.status);
+    const std::map<std::string, std::string> want{{"in.txt", c.input}, {"out.txt", c.report}};
+    EXPECT_EQ(want, snapshot(tmp.work()));
   }
 }
 
 }  // namespace
+}  // namespace e2e

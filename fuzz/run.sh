@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds the two fuzz targets (the "fuzz" preset: clang, libFuzzer, ASan, UBSan) and runs each
+# for SECONDS seconds (default 30) on its corpus under fuzz/corpus_*, with fuzz/dekompviz.dict.
+# New units go to build-fuzz/corpus/<target>, crashes to build-fuzz/artifacts/; the checked-in
+# corpora are only read. Exit status 0 when both runs ended without a finding.
+#   fuzz/run.sh 30                    # the CI smoke run
+#   nice -n 10 fuzz/run.sh 1800       # a long local run
+set -uo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-30}
+
+cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j2 || exit 1
+
+mkdir -p build-fuzz/artifacts
+failed=0
+for target in pipeline differential; do
+  mkdir -p "build-fuzz/corpus/$target"
+  log="build-fuzz/${target}.log"
+  echo "--- ${target}_fuzzer for ${seconds}s (log: $log)"
+  # -max_len keeps a unit's analysis short; -timeout turns a hang into a finding.
+  if build-fuzz/fuzz/${target}_fuzzer "build-fuzz/corpus/$target" "fuzz/corpus_$target" \
+    -dict=fuzz/dekompviz.dict -max_total_time="$seconds" -max_len=2048 -timeout=60 \
+    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="build-fuzz/artifacts/${target}-" \
+    >"$log" 2>&1; then
+    grep '^stat::' "$log"
+  else
+    cat "$log"
+    failed=1
+  fi
+done
+exit $failed

@@ -1,0 +1,120 @@
+// Helpers of the end-to-end tests: a temporary working directory, file snapshots, and a runner
+// that starts the real dekompviz binary with exact arguments and captures what it prints.
+// REQUIRES: DEKOMPVIZ_BIN names the binary under test.
+#ifndef DEKOMPVIZ_TESTS_E2E_UTIL_H_
+#define DEKOMPVIZ_TESTS_E2E_UTIL_H_
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+namespace fs = std::filesystem;
+
+inline std::string readFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline void writeFile(const fs::path& p, const std::string& bytes) {
+  fs::create_directories(p.parent_path());
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+// Every regular file under dir, by relative path, with its bytes.
+inline std::map<std::string, std::string> snapshot(const fs::path& dir) {
+  std::map<std::string, std::string> files;
+  if (!fs::exists(dir)) return files;
+  for (const auto& e : fs::recursive_directory_iterator(dir)) {
+    if (fs::is_regular_file(e.path())) {
+      files[e.path().lexically_relative(dir).string()] = readFile(e.path());
+    }
+  }
+  return files;
+}
+
+// A fresh directory, removed with everything in it at the end of the test.
+class TempDir {
+ public:
+  TempDir() {
+    std::string tmpl = (fs::temp_directory_path() / "dekompviz-e2e-XXXXXX").string();
+    path_ = mkdtemp(tmpl.data());
+    fs::create_directory(path_ / "work");
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  ~TempDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  fs::path work() const { return path_ / "work"; }
+  fs::path stdoutFile() const { return path_ / "stdout"; }
+  fs::path stderrFile() const { return path_ / "stderr"; }
+
+ private:
+  fs::path path_;
+};
+
+struct RunResult {
+  std::string out;  // standard output, when it was captured
+  std::string err;  // standard error
+  int status = -1;
+};
+
+// How the child's standard output is set up.
+enum class Stdout { kCapture, kDevFull, kClosed };
+
+// Runs the tool in tmp.work() with args; no shell is involved, so every byte of an argument
+// arrives. Standard output and standard error go to files beside the working directory.
+inline RunResult runTool(const TempDir& tmp, const std::vector<std::string>& args,
+                         Stdout mode = Stdout::kCapture) {
+  std::vector<char*> argv;
+  std::string bin = DEKOMPVIZ_BIN;
+  argv.push_back(bin.data());
+  std::vector<std::string> copies = args;
+  for (std::string& a : copies) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const std::string cwd = tmp.work().string();
+  const std::string out = tmp.stdoutFile().string();
+  const std::string err = tmp.stderrFile().string();
+
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(cwd.c_str()) != 0) _exit(126);
+    const int err_fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (err_fd < 0 || dup2(err_fd, STDERR_FILENO) < 0) _exit(126);
+    close(err_fd);
+    if (mode == Stdout::kClosed) {
+      close(STDOUT_FILENO);
+    } else {
+      const int fd = mode == Stdout::kDevFull
+                         ? open("/dev/full", O_WRONLY)
+                         : open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (fd < 0 || dup2(fd, STDOUT_FILENO) < 0) _exit(126);
+      close(fd);
+    }
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  int wstatus = 0;
+  waitpid(pid, &wstatus, 0);
+  RunResult r;
+  r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+  if (mode == Stdout::kCapture) r.out = readFile(out);
+  r.err = readFile(err);
+  return r;
+}
+
+}  // namespace e2e
+
+#endif  // DEKOMPVIZ_TESTS_E2E_UTIL_H_
