@@ -48,9 +48,9 @@ std::string utf8(unsigned long code) {
 // The named characters that the pages use, as mandoc_char(7) spells them.
 const std::map<std::string, std::string>& namedCharacters() {
   static const std::map<std::string, std::string> kNames = {
-      {":u", utf8(0xFC)}, {":o", utf8(0xF6)}, {"'a", utf8(0xE1)}, {"'e", utf8(0xE9)},
-      {"'i", utf8(0xED)}, {"'o", utf8(0xF3)}, {"'u", utf8(0xFA)}, {"lq", utf8(0x201C)},
-      {"rq", utf8(0x201D)}};
+      {":u", utf8(0xFC)}, {":o", utf8(0xF6)},   {"'a", utf8(0xE1)},
+      {"'e", utf8(0xE9)}, {"'i", utf8(0xED)},   {"'o", utf8(0xF3)},
+      {"'u", utf8(0xFA)}, {"lq", utf8(0x201C)}, {"rq", utf8(0x201D)}};
   return kNames;
 }
 
