@@ -24,9 +24,14 @@ constexpr char kNemFuggosegorzo[] =
     "g\xF5"
     "rz\xF5";  // 16 bytes
 
+// How closures are computed: by bit masks over few attributes, by counters and lists over
+// many. Both give the same results; tests force each one to check that they do.
+enum class LezarasModT { kAuto, kBitek, kListak };
+
 // Returns kFuggosegorzo when every dependency of F follows from the dependencies that hold
 // within single components of szetvagas, kNemFuggosegorzo otherwise. Neither argument changes.
-std::string megoriz(const VagasokT& szetvagas, const FuggosegSetT& F);
+std::string megoriz(const VagasokT& szetvagas, const FuggosegSetT& F,
+                    LezarasModT mod = LezarasModT::kAuto);
 
 // Why one dependency X -> Y is, or is not, preserved.
 struct MegorzesT {
@@ -44,6 +49,7 @@ struct MegorzesT {
 
 // One result per dependency of F, in the list's traversal order (newest first), from the same
 // computation that megoriz runs. megoriz says kNemFuggosegorzo exactly when one of them is lost.
-std::vector<MegorzesT> megorizReszletesen(const VagasokT& szetvagas, const FuggosegSetT& F);
+std::vector<MegorzesT> megorizReszletesen(const VagasokT& szetvagas, const FuggosegSetT& F,
+                                          LezarasModT mod = LezarasModT::kAuto);
 
 #endif  // DEKOMPVIZ_PRESERVATION_H_

@@ -1,45 +1,211 @@
 // The tool's analysis against the literal pass loop and against the definition through
-// projections, on many small random inputs from a fixed generator.
+// projections, on many random inputs from a fixed generator, shaped so that every shortcut of
+// the analysis is taken: trivial and local dependencies, shared left sides, empty left sides,
+// cycles and chains across components, names that sort unusually, duplicate components.
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "closure.h"
+#include "compiled.h"
 #include "literal.h"
 #include "preservation.h"
 #include "test_util.h"
 
 namespace {
 
+constexpr const char* kNevek[] = {"A", "B", "C", "D", "E", "AB", "a", "b", "x y", "\xE9", "F", "G"};
+
+struct Bemenet {
+  VagasokT v;
+  FuggosegSetT F;
+};
+
 AttributumSetT randomSet(std::mt19937& rng, int n_attrs, int max_size) {
   AttributumSetT s;
   const int size = std::uniform_int_distribution<int>(0, max_size)(rng);
-  for (int i = 0; i < size; ++i) {
-    s.insert(std::string(1, static_cast<char>('A' + rng() % n_attrs)));
-  }
+  for (int i = 0; i < size; ++i) s.insert(kNevek[rng() % n_attrs]);
   return s;
+}
+
+Bemenet randomBemenet(std::mt19937& rng) {
+  Bemenet b;
+  const int n_attrs = 2 + static_cast<int>(rng() % 10);
+  std::vector<AttributumSetT> baloldalak;
+  for (int i = 1 + static_cast<int>(rng() % 4); i > 0; --i) {
+    baloldalak.push_back(randomSet(rng, n_attrs, 3));
+  }
+  for (int i = static_cast<int>(rng() % 10); i > 0; --i) {
+    FuggosegT f;
+    switch (rng() % 6) {
+      case 0:  // a chain link or a cycle edge
+        f.left = {kNevek[i % n_attrs]};
+        f.right = {kNevek[(i + 1) % n_attrs]};
+        break;
+      case 1:  // empty left side
+        f.right = randomSet(rng, n_attrs, 2);
+        break;
+      case 2:
+      case 3:  // a shared left side
+        f.left = baloldalak[rng() % baloldalak.size()];
+        f.right = randomSet(rng, n_attrs, 2);
+        break;
+      default:
+        f.left = randomSet(rng, n_attrs, 3);
+        f.right = randomSet(rng, n_attrs, 2);
+    }
+    b.F.push_front(f);
+  }
+  for (int i = static_cast<int>(rng() % 6); i > 0; --i) {
+    if (!b.F.empty() && rng() % 3 == 0) {  // a component that holds a whole dependency
+      auto it = b.F.begin();
+      std::advance(it, rng() % b.F.size());
+      b.v.push_back(unio(unio(it->left, it->right), randomSet(rng, n_attrs, 1)));
+    } else if (!b.v.empty() && rng() % 8 == 0) {
+      b.v.push_back(b.v.back());
+    } else {
+      b.v.push_back(randomSet(rng, n_attrs, 4));
+    }
+  }
+  return b;
+}
+
+std::string describe(const Bemenet& b) {
+  std::string s = "R:";
+  for (const auto& R : b.v) s += " [" + dump(R) + "]";
+  return s + " F: " + dump(b.F);
 }
 
 }  // namespace
 
-TEST(Agreement, SmallRandomInputs) {
+TEST(Agreement, VerdictMatchesPassLoopAndProjections) {
   std::mt19937 rng(20261215);
-  for (int round = 0; round < 3000; ++round) {
-    const int n_attrs = 2 + static_cast<int>(rng() % 6);
-    VagasokT v;
-    for (int i = static_cast<int>(rng() % 5); i > 0; --i) v.push_back(randomSet(rng, n_attrs, 4));
-    FuggosegSetT F;
-    for (int i = static_cast<int>(rng() % 8); i > 0; --i) {
-      F.push_front(FuggosegT{randomSet(rng, n_attrs, 3), randomSet(rng, n_attrs, 2)});
+  for (int round = 0; round < 4000; ++round) {
+    const Bemenet b = randomBemenet(rng);
+    SCOPED_TRACE(describe(b));
+    const bool want = literal::megoriz(b.v, b.F);
+    ASSERT_EQ(want, literal::megorizProjekciokkal(b.v, b.F));
+    for (const LezarasModT mod : {LezarasModT::kBitek, LezarasModT::kListak}) {
+      ASSERT_EQ(want ? kFuggosegorzo : kNemFuggosegorzo, megoriz(b.v, b.F, mod));
     }
-    std::string trace = "R:";
-    for (const auto& R : v) trace += " [" + dump(R) + "]";
-    SCOPED_TRACE(trace + " F: " + dump(F));
+  }
+}
 
-    const bool want = literal::megoriz(v, F);
-    ASSERT_EQ(want, literal::megorizProjekciokkal(v, F));
-    ASSERT_EQ(want ? kFuggosegorzo : kNemFuggosegorzo, megoriz(v, F));
-    const AttributumSetT X = randomSet(rng, n_attrs, 3);
-    ASSERT_EQ(dump(literal::lezaras(F, X)), dump(lezaras(F, X)));
+// Both ways of computing a closure against the sweeps: the counters behind lezaras, and the
+// bit masks (subset lookups for small sets, sweeps for larger ones) run to the end.
+TEST(Agreement, ClosureMatchesSweeps) {
+  std::mt19937 rng(7);
+  for (int round = 0; round < 4000; ++round) {
+    const Bemenet b = randomBemenet(rng);
+    const AttributumSetT X = randomSet(rng, 12, 6);
+    SCOPED_TRACE(describe(b) + " X: " + dump(X));
+    const std::string want = dump(literal::lezaras(b.F, X));
+    ASSERT_EQ(want, dump(lezaras(b.F, X)));
+
+    const KodoltT K = kodol(VagasokT{X}, b.F);
+    const LezaroT L = lezaroKeszit(K.bal, K.jobb, static_cast<std::uint32_t>(K.nevek.size()));
+    const BitLezaroT B = bitLezaroKeszit(L);
+    std::vector<std::uint64_t> S(B.W, 0);
+    const std::vector<std::uint64_t> soha(B.W, ~std::uint64_t{0});
+    for (const AttrId a : K.vagasok[0]) S[a / 64] |= std::uint64_t{1} << (a % 64);
+    bitLezaras(B, S, soha);
+    std::vector<AttrId> ids;
+    for (AttrId a = 0; a < K.nevek.size(); ++a) {
+      if (S[a / 64] >> (a % 64) & 1) ids.push_back(a);
+    }
+    ASSERT_EQ(want, dump(unio(X, dekodol(K, ids))));
+  }
+}
+
+// Every per-dependency result agrees with the pass loop for that dependency: lost exactly when
+// Y is not within the pass loop's Z, the same Z when lost, and for a preserved one the listed
+// steps, replayed in order, do reach Y.
+TEST(Agreement, DetailsMatchPassLoop) {
+  std::mt19937 rng(11);
+  for (int round = 0; round < 3000; ++round) {
+    Bemenet b = randomBemenet(rng);
+    if (round % 3 == 0 && !b.v.empty()) {
+      // Past 64 components the search for a component holding a dependency takes another way.
+      b.v.insert(b.v.begin() + static_cast<long>(rng() % b.v.size()), 64, AttributumSetT{});
+    }
+    SCOPED_TRACE(describe(b));
+    const auto mod = round % 2 == 0 ? LezarasModT::kBitek : LezarasModT::kListak;
+    const std::vector<MegorzesT> reszletek = megorizReszletesen(b.v, b.F, mod);
+    ASSERT_EQ(b.F.size(), reszletek.size());
+    bool mind = true;
+    auto m = reszletek.begin();
+    for (const FuggosegT& f : b.F) {
+      SCOPED_TRACE(dump(f));
+      const AttributumSetT Z = literal::novel(b.v, b.F, f.left);
+      const bool megorzott = MyIsSubSet(f.right, Z);
+      mind = mind && megorzott;
+      ASSERT_EQ(megorzott, m->megorzott);
+      if (!megorzott) {
+        EXPECT_EQ(dump(Z), dump(m->Z));
+        AttributumSetT hianyzik;
+        for (const auto& a : f.right) {
+          if (!Z.count(a)) hianyzik.insert(a);
+        }
+        EXPECT_EQ(dump(hianyzik), dump(m->hianyzik));
+      } else if (m->vagas) {
+        EXPECT_TRUE(MyIsSubSet(unio(f.left, f.right), b.v.at(*m->vagas)));
+      } else {
+        AttributumSetT Z_ujra = f.left;
+        for (const size_t i : m->lepesek) {
+          Z_ujra = unio(Z_ujra, metszet(literal::lezaras(b.F, metszet(Z_ujra, b.v.at(i))), b.v[i]));
+        }
+        EXPECT_TRUE(MyIsSubSet(f.right, Z_ujra)) << "steps do not reach Y";
+      }
+      ++m;
+    }
+    ASSERT_EQ(mind ? kFuggosegorzo : kNemFuggosegorzo, megoriz(b.v, b.F, mod));
+  }
+}
+
+namespace {
+
+// A chain A0 -> A1 -> ... -> An over the path of components {Ai, Ai+1}, optionally closed into
+// a cycle by An -> A0 and {An, A0}, and one dependency derived across the whole path. The literal
+// loop would need n passes of n closures here; the known verdict is checked instead.
+Bemenet lanc(int n, bool kor, int kihagyott_vagas) {
+  Bemenet b;
+  const auto nev = [](int i) { return "A" + std::to_string(i); };
+  for (int i = 0; i < n; ++i) {
+    b.F.push_back(FuggosegT{{nev(i)}, {nev(i + 1)}});
+    if (i != kihagyott_vagas) b.v.push_back({nev(i), nev(i + 1)});
+  }
+  if (kor) {
+    b.F.push_back(FuggosegT{{nev(n)}, {nev(0)}});
+    b.v.push_back({nev(n), nev(0)});
+  }
+  b.F.push_front(FuggosegT{{nev(0)}, {nev(n)}});
+  return b;
+}
+
+}  // namespace
+
+TEST(Agreement, LongChainsAndCyclesOverflowTheClosureCache) {
+  const struct {
+    const char* name;
+    int n;
+    bool kor;
+    int kihagyott;
+    bool want;
+  } kCases[] = {
+      {"short chain", 200, false, -1, true},
+      {"short cycle with a missing link", 200, true, 50, true},
+      {"chain", 1500, false, -1, true},
+      {"chain with a missing link", 1500, false, 700, false},
+      {"cycle", 20000, true, -1, true},
+      {"cycle with a missing link", 20000, true, 9000, true},  // derived the other way round
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const Bemenet b = lanc(c.n, c.kor, c.kihagyott);
+    for (const LezarasModT mod : {LezarasModT::kAuto, LezarasModT::kBitek, LezarasModT::kListak}) {
+      EXPECT_EQ(c.want ? kFuggosegorzo : kNemFuggosegorzo, megoriz(b.v, b.F, mod));
+      const std::vector<MegorzesT> reszletek = megorizReszletesen(b.v, b.F, mod);
+      EXPECT_EQ(c.want, reszletek.front().megorzott);
+    }
   }
 }

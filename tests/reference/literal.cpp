@@ -21,20 +21,25 @@ AttributumSetT lezaras(FuggosegSetT F, AttributumSetT X) {
   return X;
 }
 
+AttributumSetT novel(const VagasokT& szetvagas, const FuggosegSetT& F, AttributumSetT X) {
+  AttributumSetT Z = std::move(X);
+  AttributumSetT W;
+  do {
+    W = Z;
+    for (const AttributumSetT& R : szetvagas) {
+      // The closure of an empty intersection is taken too: empty left sides fire in it.
+      const AttributumSetT Z_metszet_Szetvagas = metszet(Z, R);
+      const AttributumSetT E = lezaras(F, Z_metszet_Szetvagas);
+      const AttributumSetT E_metszet_Szetvagas = metszet(E, R);
+      Z = unio(Z, E_metszet_Szetvagas);
+    }
+  } while (Z != W);
+  return Z;
+}
+
 bool megoriz(VagasokT szetvagas, FuggosegSetT F) {
   for (const FuggosegT& fuggoseg : F) {
-    AttributumSetT Z = fuggoseg.left;
-    AttributumSetT W;
-    do {
-      W = Z;
-      for (const AttributumSetT& R : szetvagas) {
-        const AttributumSetT Z_metszet_Szetvagas = metszet(Z, R);
-        const AttributumSetT E = lezaras(F, Z_metszet_Szetvagas);
-        const AttributumSetT E_metszet_Szetvagas = metszet(E, R);
-        Z = unio(Z, E_metszet_Szetvagas);
-      }
-    } while (Z != W);
-    if (!MyIsSubSet(fuggoseg.right, Z)) return false;
+    if (!MyIsSubSet(fuggoseg.right, novel(szetvagas, F, fuggoseg.left))) return false;
   }
   return true;
 }

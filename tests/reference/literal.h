@@ -13,9 +13,12 @@ namespace literal {
 // lies in the set as it stood when the sweep began fires once and leaves the working list.
 AttributumSetT lezaras(FuggosegSetT F, AttributumSetT X);
 
-// The pass loop: for each X -> Y newest first, Z grows from X by lezaras(F, Z n Ri) n Ri for
-// each component Ri in order, pass after pass until a pass adds nothing; false at the first
-// dependency whose Y is not within Z.
+// The pass loop for one left side: Z grows from X by lezaras(F, Z n Ri) n Ri for each
+// component Ri in order, pass after pass until a pass adds nothing.
+AttributumSetT novel(const VagasokT& szetvagas, const FuggosegSetT& F, AttributumSetT X);
+
+// For each X -> Y newest first, Z = novel(X); false at the first dependency whose Y is not
+// within Z.
 bool megoriz(VagasokT szetvagas, FuggosegSetT F);
 
 // The definition itself, for small inputs only (exponential): the union G of the projections
