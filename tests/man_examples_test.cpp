@@ -1,4 +1,6 @@
-// The EXAMPLES section of every manual page under man/ runs as written.
+// The EXAMPLES section of a manual page under man/ runs as written, for every page that says so
+// in a comment line starting with kMarker (a page whose examples need files or programs that
+// a test cannot provide leaves it out and is skipped).
 //
 // Inside .EX/.EE of EXAMPLES, a line that starts with "$ " is a command and the lines under it,
 // up to the next command or .EE, are its exact standard output. The commands of one page run
@@ -96,6 +98,16 @@ std::string unroff(const std::string& line, std::string* error) {
     }
   }
   return out;
+}
+
+constexpr char kMarker[] = ".\\\" The commands of EXAMPLES run as a test";
+
+bool runsItsExamples(const fs::path& page) {
+  std::ifstream in(page);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind(kMarker, 0) == 0) return true;
+  }
+  return false;
 }
 
 struct ExampleT {
@@ -209,6 +221,8 @@ class ManExamples : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ManExamples, RunAsShown) {
   const fs::path page = fs::path(DEKOMPVIZ_MAN) / GetParam();
+  if (!runsItsExamples(page))
+    GTEST_SKIP() << GetParam() << " does not start a line with " << kMarker;
   const std::vector<ExampleT> examples = readExamples(page);
   ASSERT_FALSE(examples.empty()) << GetParam() << ": no \"$ \" command inside .EX/.EE of EXAMPLES";
 

@@ -1,0 +1,47 @@
+// chase: the lossless-join test of a decomposition, by the chase of its tableau.
+// The tableau has one row per component and one column per attribute; a row holds the
+// distinguished symbol "a" in the columns of its component and a symbol of its own elsewhere.
+// Every dependency X -> Y equates, in the columns of Y, the symbols of rows that agree on X,
+// until nothing changes. The join is lossless exactly when some row ends up distinguished in
+// every column of the schema.
+//
+// The schema is the union of the components. An attribute that a dependency names but no
+// component holds is "not covered": it gets a column in which no row is distinguished, so a
+// dependency can still carry equalities through it (A -> Q, Q -> B with Q uncovered equates on
+// B like A -> B), but the verdict looks at the schema's columns only.
+//
+// Tested by tests/chase_test.cpp.
+#ifndef DEKOMPVIZ_CHASE_H_
+#define DEKOMPVIZ_CHASE_H_
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "types.h"
+
+// The outcome of the chase.
+struct ChaseT {
+  // The columns: the schema (every attribute of some component) in ascending order, followed
+  // by the attributes that only dependencies name, in ascending order.
+  std::vector<std::string> oszlopok;
+  size_t sema_meret = 0;      // the first sema_meret columns are the schema
+  AttributumSetT nem_fedett;  // the columns after the schema, as a set
+  // tabla[i][j]: the symbol of row i (component i) in column j. 0 is the distinguished "a";
+  // r > 0 is "b" of row r (numbered from 1): the smallest row number among the rows equated
+  // with it in that column. When the join is lossless the chase stops at the first row that
+  // became distinguished everywhere, so the table is the one at that moment; when it is lossy
+  // the table is the final one.
+  std::vector<std::vector<size_t>> tabla;
+  // A row (index from 0) that is distinguished in every schema column; none when lossy. With no
+  // components there is no row, so the join is lossy; with only empty components every row
+  // qualifies vacuously.
+  std::optional<size_t> teljes_sor;
+
+  bool vesztesegmentes() const { return teljes_sor.has_value(); }
+};
+
+// Runs the chase of szetvagas under F. Neither argument changes.
+ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F);
+
+#endif  // DEKOMPVIZ_CHASE_H_

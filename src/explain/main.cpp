@@ -1,0 +1,135 @@
+// dekompviz-explain: says why a decomposition is or is not dependency-preserving, and whether
+// its join is lossless. Usage: dekompviz-explain [OPTIONS] INPUT, INPUT "-" for standard input.
+//
+// The run: parse the command line, read the input exactly as dekompviz does, explain, print in
+// the chosen format, flush. The exit status follows diff and grep: 0 when every dependency is
+// preserved, 1 when one is lost, 2 on any error; an error prints one line, prefixed with the
+// program name and naming the file, to standard error, and nothing else.
+// Tested end to end by tests/explain_e2e_test.cpp.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <new>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "explain.h"
+#include "explain_dot.h"
+#include "explain_json.h"
+#include "explain_text.h"
+
+namespace {
+
+constexpr int kMegorzo = 0;
+constexpr int kElveszett = 1;
+constexpr int kHiba = 2;
+
+constexpr char kNev[] = "dekompviz-explain";
+
+enum class FormaT { kText, kJson, kDot };
+
+// An error of the run: the message after the program name.
+struct HibaT {
+  std::string szoveg;
+};
+
+int hibaval(const HibaT& h) {
+  std::cerr << kNev << ": " << h.szoveg << '\n';
+  return kHiba;
+}
+
+bool flushKonzol() {
+  std::cout.flush();
+  return static_cast<bool>(std::cout);
+}
+
+std::string megjelenitett(const std::string& nev) { return nev == "-" ? "standard input" : nev; }
+
+// Runs the explanation; returns the exit status or the error.
+std::variant<int, HibaT> run(const std::string& input_nev, FormaT forma, bool nyommal) {
+  MagyarazatT m;
+  OlvasasT o;
+  if (input_nev == "-") {
+    o = beolvas(std::cin, m);
+  } else {
+    // A directory opens for reading on Linux and fails only at the first read.
+    struct stat s {};
+    if (stat(input_nev.c_str(), &s) == 0 && S_ISDIR(s.st_mode)) {
+      return HibaT{input_nev + ": Is a directory"};
+    }
+    std::ifstream input(input_nev, std::ios::binary);
+    if (!input) return HibaT{"cannot open " + input_nev + ": " + std::strerror(errno)};
+    o = beolvas(input, m);
+  }
+  if (o != OlvasasT::kRendben) return HibaT{"error reading " + megjelenitett(input_nev)};
+
+  magyaraz(m, nyommal && forma != FormaT::kDot);
+  switch (forma) {
+    case FormaT::kText:
+      kiirSzoveg(std::cout, m, nyommal);
+      break;
+    case FormaT::kJson:
+      kiirJson(std::cout, m, input_nev, nyommal);
+      break;
+    case FormaT::kDot:
+      kiirDot(std::cout, m);
+      break;
+  }
+  if (!flushKonzol()) return HibaT{"error writing standard output"};
+  return m.elveszett == 0 ? kMegorzo : kElveszett;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  std::ios::sync_with_stdio(false);
+
+  CLI::App app{
+      "Explains why a decomposition is, or is not, dependency-preserving, and tests whether\n"
+      "its join is lossless.",
+      kNev};
+  app.footer("Exit status: 0 dependency-preserving, 1 a dependency is lost, 2 error.");
+  std::string input_nev;
+  std::string forma_nev = "text";
+  bool nyommal = false;
+  app.add_option("INPUT", input_nev, "input file; - reads standard input")->required();
+  app.add_option("-f,--format", forma_nev, "output format: text (default), json or dot")
+      ->check(CLI::IsMember({"text", "json", "dot"}))
+      ->option_text("text|json|dot");
+  app.add_flag("-t,--trace", nyommal,
+               "show every step of every dependency, and the final tableau of a lossy join");
+  app.set_version_flag("--version", std::string(kNev) + " " + DEKOMPVIZ_VERSION);
+  app.get_formatter()->column_width(24);
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::cout << app.help();
+    return flushKonzol() ? kMegorzo : hibaval({"error writing standard output"});
+  } catch (const CLI::CallForVersion& e) {
+    std::cout << e.what() << '\n';
+    return flushKonzol() ? kMegorzo : hibaval({"error writing standard output"});
+  } catch (const CLI::ParseError& e) {
+    std::cerr << kNev << ": " << e.what() << '\n'
+              << "Try '" << kNev << " --help' for more information.\n";
+    return kHiba;
+  }
+
+  try {
+    const FormaT forma = forma_nev == "json"  ? FormaT::kJson
+                         : forma_nev == "dot" ? FormaT::kDot
+                                              : FormaT::kText;
+    const auto r = run(input_nev, forma, nyommal);
+    if (const HibaT* h = std::get_if<HibaT>(&r)) return hibaval(*h);
+    return std::get<int>(r);
+  } catch (const std::bad_alloc&) {
+    return hibaval({"not enough memory to explain " + megjelenitett(input_nev)});
+  }
+}
