@@ -98,7 +98,9 @@ ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F) {
     const uint32_t d = sor.front();
     sor.pop_front();
     varakozik[d] = 0;
-    const auto& [X, Y] = G[d];
+    // Named references, not a structured binding: clang 14 cannot capture a binding in a lambda.
+    const OszlopokT& X = G[d].first;
+    const OszlopokT& Y = G[d].second;
     // Rows that agree on X end up next to each other. The merges below rename symbols only in
     // columns of Y outside X (on a column of X n Y the rows of a group already agree), so the
     // order stays valid while the groups are worked through.

@@ -65,6 +65,7 @@ RunResult run(const TempDir& tmp, const std::string& bin, const std::vector<std:
   std::vector<std::string> copies{bin};
   copies.insert(copies.end(), args.begin(), args.end());
   std::vector<char*> argv;
+  argv.reserve(copies.size() + 1);
   for (std::string& a : copies) argv.push_back(a.data());
   argv.push_back(nullptr);
   const pid_t pid = fork();

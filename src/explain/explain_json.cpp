@@ -2,6 +2,7 @@
 // README lists them, and written with two-space indentation.
 #include "explain_json.h"
 
+#include <cstddef>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -107,7 +108,8 @@ Json osszekapcsolas(const ChaseT& c, bool nyommal) {
   Json j;
   j["lossless"] = c.vesztesegmentes();
   j["row"] = c.teljes_sor ? Json(*c.teljes_sor + 1) : Json(nullptr);
-  AttributumSetT sema(c.oszlopok.begin(), c.oszlopok.begin() + c.sema_meret);
+  AttributumSetT sema(c.oszlopok.begin(),
+                      c.oszlopok.begin() + static_cast<std::ptrdiff_t>(c.sema_meret));
   j["schema"] = nevek(sema);
   j["not_covered"] = nevek(c.nem_fedett);
   if (nyommal && !c.vesztesegmentes()) {

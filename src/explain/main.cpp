@@ -12,6 +12,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -86,9 +87,7 @@ std::variant<int, HibaT> run(const std::string& input_nev, FormaT forma, bool ny
   return m.elveszett == 0 ? kMegorzo : kElveszett;
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
+int explain(int argc, char* argv[]) {
   std::ios::sync_with_stdio(false);
 
   CLI::App app{
@@ -131,5 +130,18 @@ int main(int argc, char* argv[]) {
     return std::get<int>(r);
   } catch (const std::bad_alloc&) {
     return hibaval({"not enough memory to explain " + megjelenitett(input_nev)});
+  }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  // Whatever escapes (a library's own exception) ends in the error status with one line, not in
+  // std::terminate.
+  try {
+    return explain(argc, argv);
+  } catch (...) {
+    std::fputs("dekompviz-explain: internal error\n", stderr);
+    return kHiba;
   }
 }
