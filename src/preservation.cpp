@@ -344,6 +344,33 @@ bool novel(ElemzoT& E, const KodoltT& K, std::span<const AttrId> X, std::span<co
   return E.hianyzo == 0;
 }
 
+// Whether some component R holding b has b in the closure of R minus b. A step on R adds b
+// only from a part of R without b, and a closure grows with its start set, so a name for which
+// this fails never joins Z unless it was in X.
+bool eloallithatoNev(ElemzoT& E, const KodoltT& K, AttrId b) {
+  for (const AttrId c : K.vagasai[b]) {
+    const auto R = K.vagasok[c];
+    if (E.bitek) {
+      std::fill(E.S_maszk.begin(), E.S_maszk.end(), 0);
+      std::fill(E.cel_maszk.begin(), E.cel_maszk.end(), 0);
+      for (const AttrId a : R) {
+        if (a != b) E.S_maszk[a / 64] |= std::uint64_t{1} << (a % 64);
+      }
+      E.cel_maszk[b / 64] |= std::uint64_t{1} << (b % 64);
+      bitLezaras(E.B, E.S_maszk, E.cel_maszk);
+      if (E.S_maszk[b / 64] >> (b % 64) & 1) return true;
+    } else {
+      E.S.clear();
+      for (const AttrId a : R) {
+        if (a != b) E.S.push_back(a);
+      }
+      lezarasKodolt(E.L, E.munka, E.S);
+      if (E.munka.benne_kor[b] == E.munka.kor) return true;
+    }
+  }
+  return false;
+}
+
 bool reszhalmaz(std::span<const AttrId> a, std::span<const AttrId> b) {
   return std::includes(b.begin(), b.end(), a.begin(), a.end());
 }
@@ -411,74 +438,24 @@ struct CsoportT {
   std::vector<std::uint32_t> tagok;  // the group's dependencies
 };
 
-bool tartalmaz(const KodoltT& K, const VagasMaszkokT& M, std::uint32_t c, AttrId a) {
-  if (M.W > 0) return (M.bitek[a * M.W + c / 64] >> (c % 64)) & 1;
-  const auto R = K.vagasok[c];
-  return std::binary_search(R.begin(), R.end(), a);
+using CsoportTablaT = std::unordered_map<std::vector<AttrId>, std::uint32_t, KulcsHash>;
+
+void csoportba(std::vector<CsoportT>& csoportok, CsoportTablaT& tabla, const KodoltT& K,
+               std::uint32_t d) {
+  const auto X = K.bal[d];
+  const auto [it, uj] = tabla.try_emplace(std::vector<AttrId>(X.begin(), X.end()),
+                                          static_cast<std::uint32_t>(csoportok.size()));
+  if (uj) csoportok.push_back({d, {}, {}});
+  CsoportT& cs = csoportok[it->second];
+  cs.tagok.push_back(d);
+  for (const AttrId b : K.jobb[d]) {
+    if (!std::binary_search(X.begin(), X.end(), b)) cs.cel.push_back(b);
+  }
 }
 
-// Components that hold all of X (not empty), ascending: the candidates of the rarest name.
-void jeloltek(const KodoltT& K, const VagasMaszkokT& M, std::span<const AttrId> X,
-              std::vector<std::uint32_t>& ki) {
+void unioKodolt(std::span<const AttrId> a, std::span<const AttrId> b, std::vector<AttrId>& ki) {
   ki.clear();
-  AttrId ritka = X[0];
-  for (const AttrId a : X) {
-    if (K.vagasai[a].size() < K.vagasai[ritka].size()) ritka = a;
-  }
-  for (const AttrId c : K.vagasai[ritka]) {
-    if (std::all_of(X.begin(), X.end(), [&](AttrId a) { return tartalmaz(K, M, c, a); })) {
-      ki.push_back(c);
-    }
-  }
-}
-
-// Sorts the dependencies. One whose Y lies within X needs nothing (unless minden asks for its
-// component too). Every other one either lies in a component, recorded in vagas, or joins the
-// group of its left side, whose computation of Z decides it. Dependencies are looked at by
-// left side, so the components that hold X are found once per distinct X.
-std::vector<CsoportT> osztalyoz(const KodoltT& K, const VagasMaszkokT& M, bool minden,
-                                std::vector<std::optional<size_t>>& vagas) {
-  vagas.assign(K.bal.size(), std::nullopt);
-  std::unordered_map<std::vector<AttrId>, std::uint32_t, KulcsHash> tabla;
-  std::vector<std::vector<std::uint32_t>> bal_szerint;
-  for (std::uint32_t d = 0; d < K.bal.size(); ++d) {
-    if (!minden && reszhalmaz(K.jobb[d], K.bal[d])) continue;
-    const auto X = K.bal[d];
-    const auto [it, uj] = tabla.try_emplace(std::vector<AttrId>(X.begin(), X.end()),
-                                            static_cast<std::uint32_t>(bal_szerint.size()));
-    if (uj) bal_szerint.emplace_back();
-    bal_szerint[it->second].push_back(d);
-  }
-
-  std::vector<CsoportT> csoportok;
-  std::vector<std::uint32_t> jelolt;
-  std::vector<AttrId> XY;
-  for (const std::vector<std::uint32_t>& tagok : bal_szerint) {
-    const auto X = K.bal[tagok[0]];
-    if (!X.empty()) jeloltek(K, M, X, jelolt);
-    CsoportT cs{tagok[0], {}, {}};
-    for (const std::uint32_t d : tagok) {
-      const auto Y = K.jobb[d];
-      if (X.empty()) {
-        XY.assign(Y.begin(), Y.end());
-        vagas[d] = kozosVagas(K, M, XY);
-      } else {
-        for (const std::uint32_t c : jelolt) {
-          if (std::all_of(Y.begin(), Y.end(), [&](AttrId a) { return tartalmaz(K, M, c, a); })) {
-            vagas[d] = c;
-            break;
-          }
-        }
-      }
-      if (vagas[d] || reszhalmaz(Y, X)) continue;
-      cs.tagok.push_back(d);
-      for (const AttrId b : Y) {
-        if (!std::binary_search(X.begin(), X.end(), b)) cs.cel.push_back(b);
-      }
-    }
-    if (!cs.tagok.empty()) csoportok.push_back(std::move(cs));
-  }
-  return csoportok;
+  std::set_union(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(ki));
 }
 
 }  // namespace
@@ -486,18 +463,35 @@ std::vector<CsoportT> osztalyoz(const KodoltT& K, const VagasMaszkokT& M, bool m
 std::string megoriz(const VagasokT& szetvagas, const FuggosegSetT& F, LezarasModT mod) {
   if (F.empty()) return kFuggosegorzo;
   const KodoltT K = kodol(szetvagas, F);
-  std::vector<std::optional<size_t>> vagas;
-  const std::vector<CsoportT> csoportok = osztalyoz(K, vagasMaszkok(K), false, vagas);
-  // A name of Y that no component holds can only come from X, and cel holds no name of X.
-  for (const CsoportT& cs : csoportok) {
-    for (const AttrId b : cs.cel) {
-      if (K.vagasai[b].empty()) return kNemFuggosegorzo;
+  const VagasMaszkokT maszkok = vagasMaszkok(K);
+  std::vector<CsoportT> csoportok;
+  CsoportTablaT tabla;
+  std::vector<AttrId> XY;
+  for (std::uint32_t d = 0; d < K.bal.size(); ++d) {
+    if (reszhalmaz(K.jobb[d], K.bal[d])) continue;
+    unioKodolt(K.bal[d], K.jobb[d], XY);
+    if (kozosVagas(K, maszkok, XY)) continue;
+    // A name of Y that no component holds can only come from X.
+    for (const AttrId b : K.jobb[d]) {
+      if (K.vagasai[b].empty() && !std::binary_search(K.bal[d].begin(), K.bal[d].end(), b)) {
+        return kNemFuggosegorzo;
+      }
     }
+    csoportba(csoportok, tabla, K, d);
   }
   if (csoportok.empty()) return kFuggosegorzo;
 
   ElemzoT E;
   elokeszit(E, K, mod);
+  // A name that no component can produce settles the verdict without growing Z; a lost
+  // dependency would otherwise grow Z to its fixpoint across every component first.
+  std::vector<std::int8_t> eloallithato(K.nevek.size(), -1);
+  for (const CsoportT& cs : csoportok) {
+    for (const AttrId b : cs.cel) {
+      if (eloallithato[b] < 0) eloallithato[b] = eloallithatoNev(E, K, b);
+      if (eloallithato[b] == 0) return kNemFuggosegorzo;
+    }
+  }
   for (const CsoportT& cs : csoportok) {
     if (!novel(E, K, K.bal[cs.minta], cs.cel)) return kNemFuggosegorzo;
   }
@@ -507,10 +501,18 @@ std::string megoriz(const VagasokT& szetvagas, const FuggosegSetT& F, LezarasMod
 std::vector<MegorzesT> megorizReszletesen(const VagasokT& szetvagas, const FuggosegSetT& F,
                                           LezarasModT mod) {
   const KodoltT K = kodol(szetvagas, F);
-  std::vector<std::optional<size_t>> vagas;
-  const std::vector<CsoportT> csoportok = osztalyoz(K, vagasMaszkok(K), true, vagas);
+  const VagasMaszkokT maszkok = vagasMaszkok(K);
   std::vector<MegorzesT> eredmeny(K.bal.size());
-  for (size_t d = 0; d < eredmeny.size(); ++d) eredmeny[d].vagas = vagas[d];
+  std::vector<CsoportT> csoportok;
+  CsoportTablaT tabla;
+  std::vector<AttrId> XY;
+  for (std::uint32_t d = 0; d < K.bal.size(); ++d) {
+    unioKodolt(K.bal[d], K.jobb[d], XY);
+    eredmeny[d].vagas = kozosVagas(K, maszkok, XY);
+    if (!eredmeny[d].vagas && !reszhalmaz(K.jobb[d], K.bal[d])) {
+      csoportba(csoportok, tabla, K, d);
+    }
+  }
   if (csoportok.empty()) return eredmeny;
 
   ElemzoT E;
