@@ -3,6 +3,7 @@
 //  1. Y within X: nothing to derive.
 //  2. X and Y within one component R: the closure of X (which lies in R) holds Y, and cutting it
 //     back to R keeps Y. A dependency found by a decomposition's own synthesis is always so.
+//     Components are found through per-name bit masks of components where they fit.
 //  3. The remaining dependencies are grouped by left side: Z depends on X alone, so one
 //     computation of Z serves every right side of the group.
 //  4. Z grows by a work list of components instead of passes over all of them: a component is
@@ -10,15 +11,18 @@
 //     Every order of steps reaches the same least fixpoint as the pass loop. The computation
 //     stops as soon as every right side of the group lies in Z.
 //  5. The closure of the empty set is computed once; a component whose intersection with Z is
-//     empty adds exactly that closure cut back to it, so only components that meet Z are
-//     visited.
-//  6. Closures are cached by the strongly connected components of the names they start from
-//     (under the dependencies with one name on the left, every name of such a component
-//     determines all the others, so they have one closure). Around a cycle of n attributes every
-//     step then reuses one closure instead of computing a new one of size n.
-// Cost: compiling is linear in the input (plus sorting the distinct names and left sides);
-// shortcut 2 costs a few binary searches per dependency; each closure costs at most the size
-// of the merged dependency list. The cache is bounded by a multiple of the input's size.
+//     empty adds exactly that closure cut back to it, so only components that meet Z, or that
+//     hold some of that closure, are visited.
+//  6. Closures are cached: over few attributes by their exact start set (bit masks), over many
+//     by the strongly connected components of the names they start from (under the
+//     dependencies with one name on the left, every name of such a component determines all
+//     the others, so they have one closure). Around a cycle of n attributes every step then
+//     reuses one closure instead of computing a new one of size n.
+//  7. For the verdict alone: a name of a right side that no component can produce (see
+//     eloallithatoNev) settles "not preserving" without growing Z to its fixpoint.
+// Cost: compiling is one hash lookup per name; shortcut 2 costs a few word operations per
+// dependency; each closure costs at most the size of the merged dependency list. The caches
+// are bounded by a multiple of the input's size.
 #include "preservation.h"
 
 #include <algorithm>
