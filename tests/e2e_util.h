@@ -1,5 +1,6 @@
 // Helpers of the end-to-end tests: a temporary working directory, file snapshots, and a runner
-// that starts the real dekompviz binary with exact arguments and captures what it prints.
+// that starts a real binary (dekompviz, dekompviz-explain, dot) with exact arguments and
+// captures what it prints.
 // REQUIRES: DEKOMPVIZ_BIN names the binary under test.
 #ifndef DEKOMPVIZ_TESTS_E2E_UTIL_H_
 #define DEKOMPVIZ_TESTS_E2E_UTIL_H_
@@ -58,6 +59,7 @@ class TempDir {
     fs::remove_all(path_, ec);
   }
   fs::path work() const { return path_ / "work"; }
+  fs::path stdinFile() const { return path_ / "stdin"; }
   fs::path stdoutFile() const { return path_ / "stdout"; }
   fs::path stderrFile() const { return path_ / "stderr"; }
 
@@ -74,23 +76,30 @@ struct RunResult {
 // How the child's standard output is set up.
 enum class Stdout { kCapture, kDevFull, kClosed };
 
-// Runs the tool in tmp.work() with args; no shell is involved, so every byte of an argument
-// arrives. Standard output and standard error go to files beside the working directory.
-inline RunResult runTool(const TempDir& tmp, const std::vector<std::string>& args,
-                         Stdout mode = Stdout::kCapture) {
+// Runs bin in tmp.work() with args; no shell is involved, so every byte of an argument
+// arrives. Standard input comes from stdin_bytes; standard output and standard error go to
+// files beside the working directory.
+inline RunResult runProgram(const TempDir& tmp, const std::string& bin,
+                            const std::vector<std::string>& args, Stdout mode = Stdout::kCapture,
+                            const std::string& stdin_bytes = "") {
+  std::vector<std::string> copies{bin};
+  copies.insert(copies.end(), args.begin(), args.end());
   std::vector<char*> argv;
-  std::string bin = DEKOMPVIZ_BIN;
-  argv.push_back(bin.data());
-  std::vector<std::string> copies = args;
+  argv.reserve(copies.size() + 1);
   for (std::string& a : copies) argv.push_back(a.data());
   argv.push_back(nullptr);
   const std::string cwd = tmp.work().string();
+  const std::string in = tmp.stdinFile().string();
   const std::string out = tmp.stdoutFile().string();
   const std::string err = tmp.stderrFile().string();
+  writeFile(in, stdin_bytes);
 
   const pid_t pid = fork();
   if (pid == 0) {
     if (chdir(cwd.c_str()) != 0) _exit(126);
+    const int in_fd = open(in.c_str(), O_RDONLY);
+    if (in_fd < 0 || dup2(in_fd, STDIN_FILENO) < 0) _exit(126);
+    close(in_fd);
     const int err_fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (err_fd < 0 || dup2(err_fd, STDERR_FILENO) < 0) _exit(126);
     close(err_fd);
@@ -113,6 +122,12 @@ inline RunResult runTool(const TempDir& tmp, const std::vector<std::string>& arg
   if (mode == Stdout::kCapture) r.out = readFile(out);
   r.err = readFile(err);
   return r;
+}
+
+// Runs dekompviz itself.
+inline RunResult runTool(const TempDir& tmp, const std::vector<std::string>& args,
+                         Stdout mode = Stdout::kCapture) {
+  return runProgram(tmp, DEKOMPVIZ_BIN, args, mode);
 }
 
 }  // namespace e2e

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e_util.h"
 #include "explain_json.h"
 #include "preservation.h"
 
@@ -23,71 +24,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using e2e::readFile;
+using e2e::RunResult;
+using e2e::TempDir;
+using e2e::writeFile;
 
-void writeFile(const fs::path& p, const std::string& bytes) {
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
-
-class TempDir {
- public:
-  TempDir() {
-    std::string tmpl = (fs::temp_directory_path() / "dekompviz-explain-XXXXXX").string();
-    path_ = mkdtemp(tmpl.data());
-    fs::create_directory(path_ / "work");
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  fs::path work() const { return path_ / "work"; }
-  fs::path file(const char* name) const { return path_ / name; }
-
- private:
-  fs::path path_;
-};
-
-struct RunResult {
-  std::string out;
-  std::string err;
-  int status = -1;
-};
-
-// Runs bin with args in tmp.work(); standard input from stdin_bytes, standard output to a file
-// (or to /dev/full). No shell is involved.
 RunResult run(const TempDir& tmp, const std::string& bin, const std::vector<std::string>& args,
               const std::string& stdin_bytes = "", bool full_stdout = false) {
-  writeFile(tmp.file("stdin"), stdin_bytes);
-  std::vector<std::string> copies{bin};
-  copies.insert(copies.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  argv.reserve(copies.size() + 1);
-  for (std::string& a : copies) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(tmp.work().c_str()) != 0) _exit(126);
-    const int in = open(tmp.file("stdin").c_str(), O_RDONLY);
-    const int out = full_stdout
-                        ? open("/dev/full", O_WRONLY)
-                        : open(tmp.file("stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int err = open(tmp.file("stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (in < 0 || out < 0 || err < 0) _exit(126);
-    if (dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(126);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  int wstatus = 0;
-  waitpid(pid, &wstatus, 0);
-  RunResult r;
-  r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-  r.out = readFile(tmp.file("stdout"));
-  r.err = readFile(tmp.file("stderr"));
-  return r;
+  return e2e::runProgram(tmp, bin, args,
+                         full_stdout ? e2e::Stdout::kDevFull : e2e::Stdout::kCapture, stdin_bytes);
 }
 
 RunResult explain(const std::string& input, const std::vector<std::string>& args) {
