@@ -492,7 +492,7 @@ std::string megoriz(const VagasokT& szetvagas, const FuggosegSetT& F, LezarasMod
   std::vector<std::int8_t> eloallithato(K.nevek.size(), -1);
   for (const CsoportT& cs : csoportok) {
     for (const AttrId b : cs.cel) {
-      if (eloallithato[b] < 0) eloallithato[b] = eloallithatoNev(E, K, b);
+      if (eloallithato[b] < 0) eloallithato[b] = eloallithatoNev(E, K, b) ? 1 : 0;
       if (eloallithato[b] == 0) return kNemFuggosegorzo;
     }
   }

@@ -8,6 +8,7 @@
 
 #include <istream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "chase.h"
@@ -59,5 +60,13 @@ void magyaraz(MagyarazatT& m, bool nyommal);
 // adds lezaras(F, Z n R) n R to Z; the loop stops as soon as f.right lies within Z (before the
 // next step) or when a pass adds nothing. Z after the last step is the Z of megorizReszletesen.
 std::vector<LepesT> nyomoz(const VagasokT& szetvagas, const FuggosegSetT& F, const FuggosegT& f);
+
+// elotag followed by n in decimal, as in "b3" or "row 2". Spelled out because g++ 12 warns
+// falsely (-Wrestrict) on "literal" + std::to_string(n) in optimised builds.
+inline std::string elotagSzam(std::string_view elotag, size_t n) {
+  std::string s(elotag);
+  s += std::to_string(n);
+  return s;
+}
 
 #endif  // DEKOMPVIZ_EXPLAIN_EXPLAIN_H_

@@ -85,9 +85,9 @@ void kiirDot(std::ostream& out, const MagyarazatT& m) {
     const MegorzesT& e = m.megorzes[i];
     const auto csucs = [&](const std::string& a) {
       const size_t j = oszlop.at(a);
-      if (j >= c.sema_meret) return "u" + std::to_string(j);
+      if (j >= c.sema_meret) return elotagSzam("u", j);
       const size_t k = e.vagas ? *e.vagas : elso[j];
-      return "c" + std::to_string(k + 1) + "_" + std::to_string(j);
+      return elotagSzam(elotagSzam("c", k + 1) + "_", j);
     };
     if (!e.vagas) fuggosegCsucs(i, "  ");
     for (const std::string& a : m.fuggosegek[i]->left) {

@@ -118,7 +118,7 @@ Json osszekapcsolas(const ChaseT& c, bool nyommal) {
     Json sorok = Json::array();
     for (const auto& sor : c.tabla) {
       Json s = Json::array();
-      for (const size_t x : sor) s.push_back(x == 0 ? "a" : "b" + std::to_string(x));
+      for (const size_t x : sor) s.push_back(x == 0 ? std::string("a") : elotagSzam("b", x));
       sorok.push_back(std::move(s));
     }
     j["tableau"] = {{"columns", std::move(oszlopok)}, {"rows", std::move(sorok)}};

@@ -50,11 +50,11 @@ void lepes(std::ostream& out, const LepesT& l) {
 
 // The tableau with a column per attribute, each as wide as its widest entry, two spaces apart.
 void tabla(std::ostream& out, const ChaseT& c) {
-  const auto jel = [](size_t s) { return s == 0 ? std::string("a") : "b" + std::to_string(s); };
+  const auto jel = [](size_t s) { return s == 0 ? std::string("a") : elotagSzam("b", s); };
   std::vector<std::vector<std::string>> cellak{{""}};
   for (const std::string& o : c.oszlopok) cellak[0].push_back(o);
   for (size_t r = 0; r < c.tabla.size(); ++r) {
-    cellak.push_back({"row " + std::to_string(r + 1)});
+    cellak.push_back({elotagSzam("row ", r + 1)});
     for (const size_t s : c.tabla[r]) cellak.back().push_back(jel(s));
   }
   std::vector<size_t> szeles(cellak[0].size(), 0);
