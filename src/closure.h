@@ -34,7 +34,8 @@ struct LezaroT {
   std::vector<AttrId> C0;  // the closure of the empty set: what the empty left sides reach
 };
 
-// REQUIRES: every id in K.bal and K.jobb is below n.
+// Merges the dependency list bal[d] -> jobb[d] (ascending id lists) for closures.
+// REQUIRES: every id in bal and jobb is below n.
 LezaroT lezaroKeszit(const IdListakT& bal, const IdListakT& jobb, std::uint32_t n);
 
 // Scratch space for closures under one LezaroT, reused between calls so that a closure costs
