@@ -29,6 +29,21 @@ Families (each input is components, a blank line, dependencies, in the tool's in
                  existing left side holding the source s and t the other source: only
                  components without s hold t, and nothing determines s, so t is never reached.
 
+Adversarial families, one for each input shape that once made the analysis or the reading grow
+faster than the input (all preserving):
+
+  collide N      the cycle over N names of 16 bytes that all have one and the same std::hash
+                 value (libstdc++'s 64-bit hash is invertible block by block, so the second
+                 block of each name is solved for); a name table keyed by that hash turns
+                 every lookup into a walk over all earlier names.
+  chain N        A1 -> A2, ..., A(N-1) -> AN and the skips Ai -> A(i+2), in file order (so the
+                 newest-first list holds the chain backwards), components {Ai, A(i+1)}: every
+                 skip needs the closures of {Ai} and {A(i+1)}, which run down the whole chain,
+                 one link per sweep when a closure sweeps over the list.
+  wide N         N chain names (more than 1024 for N > 1024, beyond bit masks of 16 words),
+                 Ai -> A(i+1) with components {Ai, A(i+1)}, AN -> c with {AN, c}, and Ai -> c
+                 for every i: each Z must grow down the rest of the chain before it holds c.
+
 Floor: the same file with one more dependency line at its end, "-> zz_floor": an empty left side
 and a name that no component holds. The newest-first test meets it first and can decide at once.
 
@@ -40,7 +55,7 @@ import math
 import random
 import sys
 
-FAMILIES = ("cycle", "synthesized", "profiled")
+FAMILIES = ("cycle", "synthesized", "profiled", "collide", "chain", "wide")
 FLOOR_LINE = "-> zz_floor"
 
 _ENTITIES = (
@@ -235,10 +250,61 @@ def profiled(m, rng, broken=False):
     return comps, deps
 
 
+_M64 = (1 << 64) - 1
+_MUL = (0xC6A4A793 << 32) + 0x5BD1E995  # libstdc++'s _Hash_bytes, 64-bit
+_INV = pow(_MUL, -1, 1 << 64)
+_SEED = 0xC70F6907  # the seed std::hash<std::string> passes
+_UNSAFE = set(b",->") | set(range(0x21))  # bytes that would split or trim a name
+
+
+def _shift_mix(v):
+    return v ^ (v >> 47)  # its own inverse: the shift is more than half the word
+
+
+def _colliding_names(n, rng):
+    """n distinct 16-byte names with one std::hash value: the state after the first block is
+    whatever it is, and the second block is solved so that the state after it is a constant."""
+    h0 = (_SEED ^ (16 * _MUL)) & _M64
+    target = 0x0123456789ABCDEF
+    names = set()
+    while len(names) < n:
+        b1 = bytes(rng.choice(b"abcdefghijklmnopqrstuvwxyz") for _ in range(8))
+        k1 = int.from_bytes(b1, "little")
+        h1 = ((h0 ^ ((_shift_mix((k1 * _MUL) & _M64) * _MUL) & _M64)) * _MUL) & _M64
+        k2 = (_shift_mix(((h1 ^ target) * _INV) & _M64) * _INV) & _M64
+        b2 = k2.to_bytes(8, "little")
+        if not any(c in _UNSAFE for c in b2):
+            names.add((b1 + b2).decode("latin-1"))
+    return sorted(names)
+
+
+def collide(n, rng, broken=False):
+    a = _colliding_names(n, rng)
+    comps = [[a[i], a[(i + 1) % n]] for i in range(n)]
+    deps = [([a[i]], [a[(i + 1) % n]]) for i in range(n)]
+    return comps, deps
+
+
+def chain(n, rng, broken=False):
+    a = [f"A{i}" for i in range(1, n + 1)]
+    comps = [[a[i], a[i + 1]] for i in range(n - 1)]
+    deps = [([a[i]], [a[i + 1]]) for i in range(n - 1)]
+    deps += [([a[i]], [a[i + 2]]) for i in range(n - 2)]
+    return comps, deps
+
+
+def wide(n, rng, broken=False):
+    a = [f"w{i}" for i in range(1, n + 1)]
+    comps = [[a[i], a[i + 1]] for i in range(n - 1)] + [[a[-1], "c"]]
+    deps = [([a[i]], [a[i + 1]]) for i in range(n - 1)] + [([a[-1]], ["c"])]
+    deps += [([a[i]], ["c"]) for i in range(n - 1)]
+    return comps, deps
+
+
 def build(family, size, broken=False, start=1):
     rng = random.Random(f"{family}/{size}/{start}")
-    return {"cycle": cycle, "synthesized": synthesized, "profiled": profiled}[family](
-        size, rng, broken)
+    return {"cycle": cycle, "synthesized": synthesized, "profiled": profiled,
+            "collide": collide, "chain": chain, "wide": wide}[family](size, rng, broken)
 
 
 def render(comps, deps, floor=False):
@@ -252,7 +318,7 @@ def render(comps, deps, floor=False):
 
 def write(path, family, size, broken=False, floor=False, start=1):
     text = render(*build(family, size, broken, start), floor=floor)
-    with open(path, "w", encoding="ascii", newline="\n") as f:
+    with open(path, "w", encoding="latin-1", newline="\n") as f:
         f.write(text)
     return len(text)
 
@@ -268,10 +334,10 @@ def main():
     a = p.parse_args()
     text = render(*build(a.family, a.size, a.broken, a.start), floor=a.floor)
     if a.output:
-        with open(a.output, "w", encoding="ascii", newline="\n") as f:
+        with open(a.output, "w", encoding="latin-1", newline="\n") as f:
             f.write(text)
     else:
-        sys.stdout.write(text)
+        sys.stdout.buffer.write(text.encode("latin-1"))
 
 
 if __name__ == "__main__":

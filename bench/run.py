@@ -14,6 +14,9 @@ of three commands per row, interleaved, taking the median of at least three runs
   floor    build-release/dekompviz on the floor file: the same file and one more dependency line
            "-> zz_floor" at its end, which the newest-first test meets first and decides at once;
            reading, echoing and listing everything is all that is left, the physical limit
+  io-floor build-release/bench/dekompviz_io_floor on the file: reads it, echoes it, interns the
+           names and prints the listing from ids (checked equal to the tool's), no analysis:
+           what any implementation must spend on the bytes
   literal  build-release/bench/dekompviz-literal: the same process deciding with the plain
            closure by sweeps and pass loop over string sets (tests/reference); skipped where the
            previous sizes extrapolate to more than a minute, or after a run of over 20 seconds
@@ -48,18 +51,33 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 PRESERVING = "f\xfcgg\xf5s\xe9g\xf5rz\xf5".encode("latin-1")
 BROKEN = b"nem " + PRESERVING
 
+# The largest rungs make inputs of about 150 to 200 MB (generating them takes minutes);
+# --max-size cuts the ladders short.
 FULL = {
-    "cycle": [16, 24, 32, 40, 48, 56, 64, 256, 1024, 4096, 16384, 65536, 262144],
-    "synthesized": [30, 60, 120, 190, 240, 300, 1000, 4000, 15000, 60000],
-    "profiled": [100, 200, 300, 450, 600, 1000, 3000, 10000, 30000, 50000],
+    "cycle": [16, 24, 32, 40, 48, 56, 64, 256, 1024, 4096, 8192, 16384, 65536, 262144, 1048576,
+              4194304],
+    "synthesized": [30, 60, 120, 190, 240, 300, 1000, 4000, 15000, 60000, 250000, 1000000,
+                    2000000],
+    "profiled": [100, 200, 300, 450, 600, 1000, 3000, 10000, 30000, 50000, 200000, 800000,
+                 2000000],
+    "collide": [1000, 4000, 16000, 40000, 160000, 640000],
+    "chain": [100, 200, 400, 800, 1000],
+    "wide": [1100, 2000, 5000, 10000, 20000, 40000],
 }
 QUICK = {
     "cycle": [8, 12, 16],
     "synthesized": [20, 40, 80],
     "profiled": [40, 80, 160],
+    "collide": [200, 400, 800],
+    "chain": [20, 40, 80],
+    "wide": [100, 200, 300],  # below 1024 names: the full ladder's wide rows take seconds
 }
+# The adversarial families have no literal rows: their shapes are about the tool's growth.
+ADVERSARIAL = ("collide", "chain", "wide")
 LAUNCH = None  # build_dir/bench/dekompviz_bench_launch, set by main
-VARIANTS = {"cycle": [False], "synthesized": [False, True], "profiled": [False, True]}
+VARIANTS = {"cycle": [False], "synthesized": [False, True], "profiled": [False, True],
+            "collide": [False], "chain": [False], "wide": [False]}
+NO_ANALYSIS = b"(io-floor: no analysis)"
 
 
 def log(msg):
@@ -69,7 +87,8 @@ def log(msg):
 def build(build_dir):
     cfg = ["cmake", "-S", ROOT, "-B", build_dir, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
            "-DDEKOMPVIZ_BUILD_BENCH=ON"]
-    targets = ["dekompviz", "dekompviz-literal", "dekompviz_micro_bench", "dekompviz_bench_launch"]
+    targets = ["dekompviz", "dekompviz-literal", "dekompviz_micro_bench", "dekompviz_bench_launch",
+               "dekompviz_io_floor"]
     for cmd in (cfg, ["cmake", "--build", build_dir, "-j2", "--target", *targets]):
         r = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         if r.returncode != 0:
@@ -96,8 +115,8 @@ def verdict_of(stdout_path):
     return None
 
 
-def run_once(exe, path, workdir, timeout):
-    stdout_path = os.path.join(workdir, "stdout.txt")
+def run_once(exe, path, workdir, timeout, stdout_name="stdout.txt"):
+    stdout_path = os.path.join(workdir, stdout_name)
     report_path = os.path.join(workdir, "report.txt")
     r = subprocess.run([LAUNCH, str(int(math.ceil(timeout))), stdout_path, exe, path, report_path],
                        stdout=subprocess.PIPE, check=True)
@@ -132,41 +151,47 @@ def measure_row(a, exes, family, size, broken, workdir, literal_state):
     floor_path = os.path.join(workdir, "floor.txt")
     row.bytes = gen.write(path, family, size, broken, start=a.start)
     gen.write(floor_path, family, size, broken, floor=True, start=a.start)
+    row.deps = count_dependencies(path)
     row.errors = []
 
-    # Warm-up (untimed): page cache, and an estimate that sets the number of repetitions.
-    warm = run_once(exes["tool"], path, workdir, a.timeout)
+    # Warm-up (untimed): page cache, and an estimate that sets the number of repetitions. The
+    # io-floor program must print the tool's listing, or it would not be a floor of the same job.
+    warm = run_once(exes["tool"], path, workdir, a.timeout, "tool.txt")
     if warm.status != "ok":
         row.errors.append(f"tool {warm.status}")
+    run_once(exes["io_floor"], path, workdir, a.timeout, "io_floor.txt")
+    if not same_listing(os.path.join(workdir, "tool.txt"), os.path.join(workdir, "io_floor.txt")):
+        row.errors.append("io-floor listing differs from the tool's")
     run_once(exes["tool"], floor_path, workdir, a.timeout)
     reps = max(a.reps, min(15, int(0.5 / max(warm.seconds, 1e-3))))
 
-    run_literal = literal_state.should_run(row.bytes)
+    run_literal = literal_state.should_run(row.bytes) and family not in ADVERSARIAL
     row.literal_estimate = literal_state.estimate(row.bytes)
-    times = {"tool": [], "floor": [], "literal": []}
-    cpu = {"tool": [], "floor": [], "literal": []}
+    times = {"tool": [], "floor": [], "io_floor": [], "literal": []}
+    cpu = {"tool": [], "floor": [], "io_floor": [], "literal": []}
     rss = []
     want = BROKEN if broken else PRESERVING
     for rep in range(reps):
-        plan = [("tool", path), ("floor", floor_path)]
+        plan = [("tool", path), ("floor", floor_path), ("io_floor", path)]
         # A literal run of over 20 seconds is not repeated: three would cost minutes per row.
         long_literal = times["literal"] and times["literal"][0] > a.literal_stop
         if run_literal and rep < a.reps and not long_literal:
             plan.append(("literal", path))
         for name, p in plan:
-            exe = exes["literal" if name == "literal" else "tool"]
+            exe = exes[name if name in ("literal", "io_floor") else "tool"]
             r = run_once(exe, p, workdir, a.timeout if name != "literal" else a.literal_timeout)
             times[name].append(r.seconds)
             cpu[name].append(r.cpu)
             if name == "tool":
                 rss.append(r.maxrss_kib)
-            expected = BROKEN if name == "floor" else want
+            expected = {"floor": BROKEN, "io_floor": NO_ANALYSIS}.get(name, want)
             if r.status != "ok":
                 row.errors.append(f"{name} {r.status}")
             elif r.verdict != expected:
                 row.errors.append(f"{name} says {r.verdict!r}")
     row.tool = statistics.median(times["tool"])
     row.floor = statistics.median(times["floor"])
+    row.io_floor = statistics.median(times["io_floor"])
     row.literal = statistics.median(times["literal"]) if times["literal"] else None
     row.literal_runs = len(times["literal"])
     # On a shared machine wall time includes waiting for a core; the processor time of the
@@ -179,6 +204,26 @@ def measure_row(a, exes, family, size, broken, workdir, literal_state):
         literal_state.add(row.bytes, row.literal)
     row.errors = sorted(set(row.errors))
     return row
+
+
+def count_dependencies(path):
+    """The non-blank lines after the first blank line."""
+    deps = 0
+    seen_blank = False
+    with open(path, "rb") as f:
+        for line in f:
+            blank = not line.rstrip(b"\r\n").strip(b" ")
+            if seen_blank and not blank:
+                deps += 1
+            seen_blank = seen_blank or blank
+    return deps
+
+
+def same_listing(tool_out, floor_out):
+    """Both consoles equal up to the verdict line."""
+    with open(tool_out, "rb") as f1, open(floor_out, "rb") as f2:
+        a, b = f1.read(), f2.read()
+    return a[:a.rfind(b"\n", 0, len(a) - 13)] == b[:b.rfind(b"\n", 0, len(b) - 13)]
 
 
 class LiteralState:
@@ -238,9 +283,10 @@ def report(rows, a, started_load):
     out = []
     out.append(f"Machine: {machine_line()}; load average at start {started_load:.2f}.")
     out.append("")
-    out.append("| family | variant | size | input KiB | tool ms | floor ms | literal ms | "
-               "tool/floor | tool/floor cpu | literal/tool | peak MiB | peak/input | runs | verdicts |")
-    out.append("|---|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|---|")
+    out.append("| family | variant | size | input KiB | tool ms | floor ms | io-floor ms | literal ms | "
+               "tool/floor | tool/io-floor | tool/io-floor cpu | literal/tool | peak MiB | "
+               "peak/input | peak B/dep | runs | verdicts |")
+    out.append("|---|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|---|")
     for r in rows:
         lit = fmt_ms(r.literal) + (" (1 run)" if r.literal_runs == 1 else "")
         if r.literal is None:
@@ -250,11 +296,13 @@ def report(rows, a, started_load):
         lt = f"{r.literal / r.tool:.0f}" if r.literal is not None else "-"
         # Below a quarter MiB the process's own start-up memory is all the column would show.
         multiple = f"{r.rss_kib * 1024 / r.bytes:.1f}" if r.bytes >= 1 << 18 else "-"
+        per_dep = f"{r.rss_kib * 1024 / r.deps:.0f}" if r.bytes >= 1 << 18 and r.deps else "-"
+        io_cpu = r.cpu["tool"] / max(r.cpu["io_floor"], 1e-6)
         out.append(
             f"| {r.family} | {'broken' if r.broken else 'preserving'} | {r.size} | "
-            f"{fmt_size(r.bytes)} | {fmt_ms(r.tool)} | {fmt_ms(r.floor)} | {lit} | "
-            f"{r.tool / r.floor:.2f} | {r.cpu_ratio:.2f} | {lt} | {r.rss_kib / 1024:.1f} | "
-            f"{multiple} | {r.reps} | "
+            f"{fmt_size(r.bytes)} | {fmt_ms(r.tool)} | {fmt_ms(r.floor)} | {fmt_ms(r.io_floor)} | "
+            f"{lit} | {r.tool / r.floor:.2f} | {r.tool / r.io_floor:.2f} | {io_cpu:.2f} | {lt} | "
+            f"{r.rss_kib / 1024:.1f} | {multiple} | {per_dep} | {r.reps} | "
             f"{'ok' if not r.errors else 'WRONG: ' + '; '.join(r.errors)} |")
     out.append("")
     out.append("| family | exponent tool | exponent tool cpu | exponent floor | exponent literal | "
@@ -308,10 +356,25 @@ def targets(rows, fits):
                 out.append(f"- literal/tool >= 1000 at the largest literal size, {label(r)} "
                            f"(literal {r.literal:.1f} s): {ratio:.0f}, {judged} "
                            f"(processor time: {cpu_ratio:.0f})")
-    for family in ("synthesized", "profiled"):
-        if fits.get(family) is not None:
-            e = fits[family]
+    mb = [r for r in rows if r.bytes >= 1 << 20]
+    if mb:
+        worst = max(mb, key=lambda r: r.tool / r.io_floor)
+        miss = [r for r in mb if r.tool / r.io_floor > 1.3]
+        verdict = "met" if not miss else "MISSED on " + ", ".join(
+            f"{label(r)} ({r.tool / r.io_floor:.2f})" for r in miss)
+        out.append(f"- tool/io-floor <= 1.3 on inputs of 1 MiB and more: {verdict}; worst "
+                   f"{worst.tool / worst.io_floor:.2f} ({label(worst)})")
+    for family, e in fits.items():
+        if e is not None:
             out.append(f"- exponent <= 1.2, {family}: {e:.2f} {'met' if e <= 1.2 else 'MISSED'}")
+    for r in rows:
+        if r.family in ADVERSARIAL and r.tool > 1.0:
+            out.append(f"- adversarial row over a second: {label(r)} {r.tool:.1f} s")
+    for r in rows:
+        limit = 6 if r.family == "cycle" else 3
+        if r.bytes >= 10 << 20 and r.rss_kib * 1024 > limit * r.bytes:
+            out.append(f"- peak memory over {limit} times the input: {label(r)} "
+                       f"({r.rss_kib * 1024 / r.bytes:.1f} times)")
     big = [r for r in rows if r.bytes >= 1 << 20]
     if big:
         m = max(big, key=lambda r: r.rss_kib * 1024 / r.bytes)
@@ -337,6 +400,8 @@ def main():
     p.add_argument("--literal-stop", type=float, default=20.0,
                    help="no more literal runs in a ladder after one took more seconds than this")
     p.add_argument("--timeout", type=float, default=600.0, help="seconds before a tool run is killed")
+    p.add_argument("--family-stop", type=float, default=60.0,
+                   help="no larger sizes of a ladder after a tool run of more seconds than this")
     p.add_argument("--literal-timeout", type=float, default=180.0)
     p.add_argument("--markdown", help="also write the table to this file")
     p.add_argument("--keep", help="generate into this directory and keep it")
@@ -350,6 +415,7 @@ def main():
     global LAUNCH
     LAUNCH = os.path.join(a.build_dir, "bench", "dekompviz_bench_launch")
     exes = {"tool": os.path.join(a.build_dir, "dekompviz"),
+            "io_floor": os.path.join(a.build_dir, "bench", "dekompviz_io_floor"),
             "literal": os.path.join(a.build_dir, "bench", "dekompviz-literal")}
     ladders = QUICK if a.quick else FULL
     workdir = a.keep or tempfile.mkdtemp(prefix="dekompviz-bench-")
@@ -359,14 +425,20 @@ def main():
         for family in a.families.split(","):
             for broken in VARIANTS[family]:
                 state = LiteralState(a.literal_limit, a.literal_stop, not a.no_literal)
+                slow = False
                 for size in ladders[family]:
                     if a.max_size and size > a.max_size:
                         continue
+                    if slow:
+                        log(f"{family} {size}: skipped, the previous size took over "
+                            f"{a.family_stop:.0f} s")
+                        continue
                     row = measure_row(a, exes, family, size, broken, workdir, state)
+                    slow = row.tool > a.family_stop
                     rows.append(row)
                     log(f"{family:11} {'broken' if broken else 'preserving':10} {size:7} "
                         f"{row.bytes:9} B  tool {fmt_ms(row.tool):>7} ms  floor "
-                        f"{fmt_ms(row.floor):>7} ms  literal {fmt_ms(row.literal):>7} ms  "
+                        f"{fmt_ms(row.floor):>7} ms  io-floor {fmt_ms(row.io_floor):>7} ms  literal {fmt_ms(row.literal):>7} ms  "
                         f"rss {row.rss_kib / 1024:.1f} MiB  {' '.join(row.errors) or 'ok'}")
     finally:
         if not a.keep:
