@@ -83,6 +83,10 @@ struct ElemzoT {
   std::vector<AttrId> Z;
   std::vector<std::uint32_t> lepes_vagas;  // step -> component
   std::uint32_t hianyzo = 0;
+  // Only when the caller asked for the steps: step -> Z n R, and step -> the names it added.
+  bool naplo = false;
+  std::vector<std::vector<AttrId>> lepes_metszet;
+  std::vector<std::vector<AttrId>> lepes_uj;
 
   // Component -> what the closure of the empty set holds of it, for the components where that
   // is not empty.
@@ -251,6 +255,7 @@ void zHozzaad(ElemzoT& E, const KodoltT& K, AttrId b, std::uint32_t lepes,
   E.z_kor[b] = E.kor;
   E.Z.push_back(b);
   E.belepes[b] = lepes;
+  if (E.naplo && lepes != kNincsLepes) E.lepes_uj[lepes].push_back(b);
   if (E.cel_kor[b] == E.kor) {
     E.cel_kor[b] = 0;
     --E.hianyzo;
@@ -282,6 +287,8 @@ void ujKor(ElemzoT& E) {
   E.Z.clear();
   E.sor.clear();
   E.lepes_vagas.clear();
+  E.lepes_metszet.clear();
+  E.lepes_uj.clear();
   E.hianyzo = 0;
 }
 
@@ -315,6 +322,16 @@ bool novel(ElemzoT& E, const KodoltT& K, std::span<const AttrId> X, std::span<co
     if (E.db_kor[c] == E.kor && E.db[c] == R.size()) continue;  // R already within Z
 
     const auto lepes = static_cast<std::uint32_t>(E.lepes_vagas.size());
+    if (E.naplo) {
+      // A step that adds nothing is dropped below; its slot is reused by the next one.
+      E.lepes_metszet.resize(lepes + 1);
+      E.lepes_uj.resize(lepes + 1);
+      E.lepes_metszet[lepes].clear();
+      E.lepes_uj[lepes].clear();
+      for (const AttrId a : R) {
+        if (E.z_kor[a] == E.kor) E.lepes_metszet[lepes].push_back(a);
+      }
+    }
     bool hozzaadott = false;
     if (E.bitek) {
       std::fill(E.S_maszk.begin(), E.S_maszk.end(), 0);
@@ -344,6 +361,10 @@ bool novel(ElemzoT& E, const KodoltT& K, std::span<const AttrId> X, std::span<co
       }
     }
     if (hozzaadott) E.lepes_vagas.push_back(c);
+  }
+  if (E.naplo) {
+    E.lepes_metszet.resize(E.lepes_vagas.size());
+    E.lepes_uj.resize(E.lepes_vagas.size());
   }
   return E.hianyzo == 0;
 }
@@ -504,6 +525,11 @@ std::string megoriz(const VagasokT& szetvagas, const FuggosegSetT& F, LezarasMod
 
 std::vector<MegorzesT> megorizReszletesen(const VagasokT& szetvagas, const FuggosegSetT& F,
                                           LezarasModT mod) {
+  return megorizReszletesen(szetvagas, F, false, mod);
+}
+
+std::vector<MegorzesT> megorizReszletesen(const VagasokT& szetvagas, const FuggosegSetT& F,
+                                          bool naploval, LezarasModT mod) {
   const KodoltT K = kodol(szetvagas, F);
   const VagasMaszkokT maszkok = vagasMaszkok(K);
   std::vector<MegorzesT> eredmeny(K.bal.size());
@@ -521,6 +547,7 @@ std::vector<MegorzesT> megorizReszletesen(const VagasokT& szetvagas, const Fuggo
 
   ElemzoT E;
   elokeszit(E, K, mod);
+  E.naplo = naploval;
   std::vector<AttrId> Z;
   for (const CsoportT& cs : csoportok) {
     novel(E, K, K.bal[cs.minta], cs.cel);
@@ -540,11 +567,20 @@ std::vector<MegorzesT> megorizReszletesen(const VagasokT& szetvagas, const Fuggo
         }
       }
       m.megorzott = hianyzik.empty();
+      size_t lepes_db = 0;
       if (!m.megorzott) {
         m.Z = dekodol(K, Z);
         m.hianyzik = dekodol(K, hianyzik);
+        lepes_db = E.lepes_vagas.size();
       } else if (van_lepes) {
         m.lepesek.assign(E.lepes_vagas.begin(), E.lepes_vagas.begin() + utolso + 1);
+        lepes_db = utolso + 1;
+      }
+      if (naploval) {
+        for (size_t i = 0; i < lepes_db; ++i) {
+          m.naplo.push_back(
+              {E.lepes_vagas[i], dekodol(K, E.lepes_metszet[i]), dekodol(K, E.lepes_uj[i])});
+        }
       }
     }
   }

@@ -33,6 +33,14 @@ enum class LezarasModT { kAuto, kBitek, kListak };
 std::string megoriz(const VagasokT& szetvagas, const FuggosegSetT& F,
                     LezarasModT mod = LezarasModT::kAuto);
 
+// One step of the computation of Z that added names to it: Z := Z u ((Z n R)+ n R) on the
+// component R = szetvagas[vagas].
+struct ZLepesT {
+  size_t vagas = 0;
+  AttributumSetT Z_metszet_R;  // Z n R when the step was taken
+  AttributumSetT hozzaadott;   // the names the step added to Z
+};
+
 // Why one dependency X -> Y is, or is not, preserved.
 struct MegorzesT {
   bool megorzott = true;
@@ -45,11 +53,21 @@ struct MegorzesT {
   // For a lost dependency: Z, everything the components reach from X, and Y minus Z.
   AttributumSetT Z;
   AttributumSetT hianyzik;
+  // Filled only when asked for (naploval): every step that added names to Z, in order. For a
+  // preserved dependency the steps of lepesek (naplo[i].vagas == lepesek[i]); for a lost one
+  // every step until Z stopped growing, so that replaying them from X gives Z. Empty where no
+  // Z was computed (Y within X, or X and Y within one component).
+  std::vector<ZLepesT> naplo;
 };
 
 // One result per dependency of F, in the list's traversal order (newest first), from the same
 // computation that megoriz runs. megoriz says kNemFuggosegorzo exactly when one of them is lost.
+// With naploval each result also records its steps (MegorzesT::naplo), at the cost of copying
+// Z n R and the added names of every step.
 std::vector<MegorzesT> megorizReszletesen(const VagasokT& szetvagas, const FuggosegSetT& F,
+                                          bool naploval = false,
                                           LezarasModT mod = LezarasModT::kAuto);
+std::vector<MegorzesT> megorizReszletesen(const VagasokT& szetvagas, const FuggosegSetT& F,
+                                          LezarasModT mod);
 
 #endif  // DEKOMPVIZ_PRESERVATION_H_

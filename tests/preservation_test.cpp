@@ -66,3 +66,59 @@ TEST(MegorizReszletesen, WitnessStepsAreWholeStepsUntilYIsReached) {
     EXPECT_EQ((std::vector<size_t>{0, 1}), m[1].lepesek);
   }
 }
+
+// The recorded steps replay on the plain pass loop's own operations: from Z = X, each step's
+// Z n R is what Z holds of its component at that point, and it adds exactly the names of
+// (Z n R)+ n R that Z lacked. Replayed, they reach Y for a preserved dependency and the
+// fixpoint Z of the pass loop for a lost one.
+TEST(MegorizReszletesen, RecordedStepsReplayAsWholeSteps) {
+  std::vector<PreservationCase> cases(std::begin(kTextbookCases), std::end(kTextbookCases));
+  cases.push_back({"issue 4 witness", "A, B, C | F", "-> B, F; A -> C, F", true});
+  cases.push_back({"group of two right sides", "A, B | B, C | C, D",
+                   "A -> B; B -> C; C -> D; A -> C; A -> D", true});
+  cases.push_back({"lost after several steps", "A, B | B, C | C, D | E, F",
+                   "A -> B; B -> C; C -> D; D -> E; A -> E", false});
+  for (const auto& c : cases) {
+    const VagasokT v = vagasok(c.vagasok);
+    const FuggosegSetT F = deps(c.F);
+    const std::vector<VagasokT::value_type> R(v.begin(), v.end());
+    for (const LezarasModT mod : {LezarasModT::kAuto, LezarasModT::kBitek, LezarasModT::kListak}) {
+      SCOPED_TRACE(std::string(c.name) + ", mode " + std::to_string(static_cast<int>(mod)));
+      const std::vector<MegorzesT> m = megorizReszletesen(v, F, true, mod);
+      ASSERT_EQ(F.size(), m.size());
+      const std::vector<MegorzesT> csak = megorizReszletesen(v, F, mod);
+      size_t d = 0;
+      for (const FuggosegT& f : F) {
+        SCOPED_TRACE(dump(f));
+        const MegorzesT& r = m[d];
+        EXPECT_TRUE(csak[d++].naplo.empty()) << "recorded without being asked";
+        if (r.vagas || MyIsSubSet(f.right, f.left)) {
+          EXPECT_TRUE(r.naplo.empty());
+          continue;
+        }
+        AttributumSetT Z = f.left;
+        std::vector<size_t> vagasok_sorban;
+        for (const ZLepesT& l : r.naplo) {
+          ASSERT_LT(l.vagas, R.size());
+          EXPECT_EQ(dump(metszet(Z, R[l.vagas])), dump(l.Z_metszet_R));
+          const AttributumSetT E = metszet(literal::lezaras(F, l.Z_metszet_R), R[l.vagas]);
+          AttributumSetT uj;
+          for (const std::string& b : E) {
+            if (!Z.count(b)) uj.insert(b);
+          }
+          EXPECT_FALSE(uj.empty());
+          EXPECT_EQ(dump(uj), dump(l.hozzaadott));
+          Z = unio(Z, uj);
+          vagasok_sorban.push_back(l.vagas);
+        }
+        if (r.megorzott) {
+          EXPECT_TRUE(MyIsSubSet(f.right, Z));
+          EXPECT_EQ(r.lepesek, vagasok_sorban);
+        } else {
+          EXPECT_EQ(dump(literal::novel(v, F, f.left)), dump(Z));
+          EXPECT_EQ(dump(r.Z), dump(Z));
+        }
+      }
+    }
+  }
+}
