@@ -30,7 +30,7 @@ constexpr size_t kMaxVagasok = 70;
 constexpr size_t kMaxFuggosegek = 30;
 constexpr size_t kMaxMunka = 600;  // components times dependencies
 
-constexpr LezarasModT kModok[] = {LezarasModT::kAuto, LezarasModT::kBitek, LezarasModT::kListak};
+constexpr ClosureMode kModok[] = {ClosureMode::kAuto, ClosureMode::kMasks, ClosureMode::kCounters};
 
 void check(bool ok, const char* what) {
   if (!ok) {
@@ -60,8 +60,8 @@ void checkClosures(const VagasokT& V, const FuggosegSetT& F) {
   }
 }
 
-void checkReszletesen(const VagasokT& V, const FuggosegSetT& F, bool megorzott, LezarasModT mod) {
-  const std::vector<MegorzesT> eredmenyek = megorizReszletesen(V, F, mod);
+void checkReszletesen(const VagasokT& V, const FuggosegSetT& F, bool megorzott, ClosureMode mod) {
+  const std::vector<MegorzesT> eredmenyek = megorizReszletesen(V, F, false, {mod});
   check(eredmenyek.size() == F.size(), "not one result per dependency");
   bool mind_megorzott = true;
   auto m = eredmenyek.begin();
@@ -76,6 +76,7 @@ void checkReszletesen(const VagasokT& V, const FuggosegSetT& F, bool megorzott, 
 
     bool egyben = false;
     for (const AttributumSetT& R : V) egyben = egyben || MyIsSubSet(XY, R);
+    egyben = egyben && !MyIsSubSet(Y, X);  // a trivial dependency names no component
     check(m->vagas.has_value() == egyben, "the component holding X and Y differs");
     if (m->vagas) {
       check(*m->vagas < V.size() && MyIsSubSet(XY, V[*m->vagas]), "wrong holding component");
@@ -114,8 +115,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!smallEnough(V, F)) return -1;  // not worth keeping in the corpus
 
   const bool megorzott = literal::megoriz(V, F);
-  for (const LezarasModT mod : kModok) {
-    check(megoriz(V, F, mod) == (megorzott ? kFuggosegorzo : kNemFuggosegorzo), "verdict differs");
+  for (const ClosureMode mod : kModok) {
+    check(megoriz(V, F, {mod}) == (megorzott ? kFuggosegorzo : kNemFuggosegorzo),
+          "verdict differs");
     checkReszletesen(V, F, megorzott, mod);
   }
   checkClosures(V, F);

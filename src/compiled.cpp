@@ -42,7 +42,7 @@ void hozzaad(IdListakT& listak, NevTablaT& tabla, const AttributumSetT& s) {
     }
     listak.ids.push_back(h - 1);
   }
-  listak.lezar();
+  listak.endList();
 }
 
 // Appends the provisional ids of the names of s that the table already holds.
@@ -50,7 +50,7 @@ void hozzaadIsmert(IdListakT& listak, NevTablaT& tabla, const AttributumSetT& s)
   for (const std::string& nev : s) {
     if (const std::uint32_t h = tabla.hely(nev); h != 0) listak.ids.push_back(h - 1);
   }
-  listak.lezar();
+  listak.endList();
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ struct IdListakT {
   std::span<const AttrId> operator[](size_t i) const {
     return {ids.data() + start[i], ids.data() + start[i + 1]};
   }
-  // Closes the list made of the ids pushed since the last call.
-  void lezar() { start.push_back(static_cast<std::uint32_t>(ids.size())); }
+  // Ends the list made of the ids pushed since the last call.
+  void endList() { start.push_back(static_cast<std::uint32_t>(ids.size())); }
 };
 
 // Only the names that some dependency mentions get an id; components keep just those.

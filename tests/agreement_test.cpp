@@ -7,6 +7,7 @@
 #include <random>
 
 #include "closure.h"
+#include "closure_masks.h"
 #include "compiled.h"
 #include "literal.h"
 #include "preservation.h"
@@ -85,8 +86,8 @@ TEST(Agreement, VerdictMatchesPassLoopAndProjections) {
     SCOPED_TRACE(describe(b));
     const bool want = literal::megoriz(b.v, b.F);
     ASSERT_EQ(want, literal::megorizProjekciokkal(b.v, b.F));
-    for (const LezarasModT mod : {LezarasModT::kBitek, LezarasModT::kListak}) {
-      ASSERT_EQ(want ? kFuggosegorzo : kNemFuggosegorzo, megoriz(b.v, b.F, mod));
+    for (const ClosureMode mod : {ClosureMode::kMasks, ClosureMode::kCounters}) {
+      ASSERT_EQ(want ? kFuggosegorzo : kNemFuggosegorzo, megoriz(b.v, b.F, {mod}));
     }
   }
 }
@@ -105,8 +106,8 @@ TEST(Agreement, ClosureMatchesSweeps) {
     const KodoltT K = kodol(VagasokT{X}, b.F);
     const LezaroT L = lezaroKeszit(K.bal, K.jobb, static_cast<std::uint32_t>(K.nevek.size()));
     const BitLezaroT B = bitLezaroKeszit(L);
-    std::vector<std::uint64_t> S(B.W, 0);
-    const std::vector<std::uint64_t> soha(B.W, ~std::uint64_t{0});
+    std::vector<std::uint64_t> S(B.words, 0);
+    const std::vector<std::uint64_t> soha(B.words, ~std::uint64_t{0});
     for (const AttrId a : K.vagasok[0]) S[a / 64] |= std::uint64_t{1} << (a % 64);
     bitLezaras(B, S, soha);
     std::vector<AttrId> ids;
@@ -129,8 +130,8 @@ TEST(Agreement, DetailsMatchPassLoop) {
       b.v.insert(b.v.begin() + static_cast<long>(rng() % b.v.size()), 64, AttributumSetT{});
     }
     SCOPED_TRACE(describe(b));
-    const auto mod = round % 2 == 0 ? LezarasModT::kBitek : LezarasModT::kListak;
-    const std::vector<MegorzesT> reszletek = megorizReszletesen(b.v, b.F, mod);
+    const auto mod = round % 2 == 0 ? ClosureMode::kMasks : ClosureMode::kCounters;
+    const std::vector<MegorzesT> reszletek = megorizReszletesen(b.v, b.F, false, {mod});
     ASSERT_EQ(b.F.size(), reszletek.size());
     bool mind = true;
     auto m = reszletek.begin();
@@ -161,7 +162,7 @@ TEST(Agreement, DetailsMatchPassLoop) {
       }
       ++m;
     }
-    ASSERT_EQ(mind ? kFuggosegorzo : kNemFuggosegorzo, megoriz(b.v, b.F, mod));
+    ASSERT_EQ(mind ? kFuggosegorzo : kNemFuggosegorzo, megoriz(b.v, b.F, {mod}));
   }
 }
 
@@ -205,9 +206,10 @@ TEST(Agreement, LongChainsAndCyclesOverflowTheClosureCache) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     const Bemenet b = lanc(c.n, c.kor, c.kihagyott);
-    for (const LezarasModT mod : {LezarasModT::kAuto, LezarasModT::kBitek, LezarasModT::kListak}) {
-      EXPECT_EQ(c.want ? kFuggosegorzo : kNemFuggosegorzo, megoriz(b.v, b.F, mod));
-      const std::vector<MegorzesT> reszletek = megorizReszletesen(b.v, b.F, mod);
+    for (const ClosureMode mod :
+         {ClosureMode::kAuto, ClosureMode::kMasks, ClosureMode::kCounters}) {
+      EXPECT_EQ(c.want ? kFuggosegorzo : kNemFuggosegorzo, megoriz(b.v, b.F, {mod}));
+      const std::vector<MegorzesT> reszletek = megorizReszletesen(b.v, b.F, false, {mod});
       EXPECT_EQ(c.want, reszletek.front().megorzott);
     }
   }

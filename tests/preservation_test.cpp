@@ -59,8 +59,8 @@ TEST(Megoriz, TextbookCases) {
 TEST(MegorizReszletesen, WitnessStepsAreWholeStepsUntilYIsReached) {
   const VagasokT v = vagasok("A, B, C | F");
   const FuggosegSetT F = deps("-> B, F; A -> C, F");
-  for (const LezarasModT mod : {LezarasModT::kBitek, LezarasModT::kListak}) {
-    const std::vector<MegorzesT> m = megorizReszletesen(v, F, mod);
+  for (const ClosureMode mod : {ClosureMode::kMasks, ClosureMode::kCounters}) {
+    const std::vector<MegorzesT> m = megorizReszletesen(v, F, false, {mod});
     ASSERT_EQ(2u, m.size());
     EXPECT_TRUE(m[1].megorzott);
     EXPECT_EQ((std::vector<size_t>{0, 1}), m[1].lepesek);
@@ -82,11 +82,12 @@ TEST(MegorizReszletesen, RecordedStepsReplayAsWholeSteps) {
     const VagasokT v = vagasok(c.vagasok);
     const FuggosegSetT F = deps(c.F);
     const std::vector<VagasokT::value_type> R(v.begin(), v.end());
-    for (const LezarasModT mod : {LezarasModT::kAuto, LezarasModT::kBitek, LezarasModT::kListak}) {
+    for (const ClosureMode mod :
+         {ClosureMode::kAuto, ClosureMode::kMasks, ClosureMode::kCounters}) {
       SCOPED_TRACE(std::string(c.name) + ", mode " + std::to_string(static_cast<int>(mod)));
-      const std::vector<MegorzesT> m = megorizReszletesen(v, F, true, mod);
+      const std::vector<MegorzesT> m = megorizReszletesen(v, F, true, {mod});
       ASSERT_EQ(F.size(), m.size());
-      const std::vector<MegorzesT> csak = megorizReszletesen(v, F, mod);
+      const std::vector<MegorzesT> csak = megorizReszletesen(v, F, false, {mod});
       size_t d = 0;
       for (const FuggosegT& f : F) {
         SCOPED_TRACE(dump(f));
