@@ -1,7 +1,7 @@
 // closure: the counter-per-dependency closure. The trap of the textbook version, a dependency
 // firing against the set as it stood when a sweep began, does not arise here: a dependency
 // fires as soon as the last name of its left side joins, which reaches the same fixpoint.
-// Preparing a list (lezaroKeszit) is linear in its size: equal left sides are found through a
+// Preparing a list (prepareClosure) is linear in its size: equal left sides are found through a
 // hash table of group numbers, and both indexes are built by counting sort.
 #include "closure.h"
 
@@ -21,7 +21,7 @@ struct LeftSideGroups {
 };
 
 // Open addressing on left sides, at most half full, instead of sorting lists of ids.
-LeftSideGroups groupLeftSides(const IdListakT& bal) {
+LeftSideGroups groupLeftSides(const IdLists& bal) {
   LeftSideGroups groups;
   std::vector<std::uint32_t> group_of(bal.size());
   size_t slots_size = 16;
@@ -52,11 +52,11 @@ LeftSideGroups groupLeftSides(const IdListakT& bal) {
 }
 
 // Attribute -> merged dependencies whose left side holds it, by counting sort.
-IdListakT occurrences(const IdListakT& bal, std::uint32_t n) {
+IdLists occurrences(const IdLists& bal, std::uint32_t n) {
   std::vector<std::uint32_t> count(size_t{n} + 1, 0);
   for (const AttrId a : bal.ids) ++count[a + 1];
   for (size_t a = 0; a < n; ++a) count[a + 1] += count[a];
-  IdListakT index;
+  IdLists index;
   index.start = count;
   index.ids.resize(bal.ids.size());
   for (size_t e = 0; e < bal.size(); ++e) {
@@ -65,17 +65,17 @@ IdListakT occurrences(const IdListakT& bal, std::uint32_t n) {
   return index;
 }
 
-void join(LezarasMunkaT& work, AttrId a) {
+void join(ClosureWork& work, AttrId a) {
   if (work.joined.mark(a)) work.result.push_back(a);
 }
 
 }  // namespace
 
-LezaroT lezaroKeszit(const IdListakT& bal, const IdListakT& jobb, std::uint32_t n) {
+ClosureDeps prepareClosure(const IdLists& bal, const IdLists& jobb, std::uint32_t n) {
   assert(bal.size() == jobb.size());
   assert(std::ranges::all_of(bal.ids, [n](AttrId a) { return a < n; }));
   assert(std::ranges::all_of(jobb.ids, [n](AttrId a) { return a < n; }));
-  LezaroT L;
+  ClosureDeps L;
   L.n = n;
   const LeftSideGroups groups = groupLeftSides(bal);
   std::vector<AttrId> empty_left_reaches;
@@ -103,14 +103,14 @@ LezaroT lezaroKeszit(const IdListakT& bal, const IdListakT& jobb, std::uint32_t 
   L.elofordul = occurrences(L.bal, n);
 
   // The empty left sides fire in every closure: compute what they reach once, here.
-  LezarasMunkaT work;
-  lezarasKodolt(L, work, empty_left_reaches);
+  ClosureWork work;
+  counterClosure(L, work, empty_left_reaches);
   L.C0 = work.result;
   std::sort(L.C0.begin(), L.C0.end());
   return L;
 }
 
-void lezarasKodolt(const LezaroT& L, LezarasMunkaT& work, std::span<const AttrId> X) {
+void counterClosure(const ClosureDeps& L, ClosureWork& work, std::span<const AttrId> X) {
   if (work.joined.size() != L.n || work.missing.size() != L.bal.size()) {
     work.joined.reset(L.n);
     work.counting.reset(L.bal.size());
@@ -134,10 +134,10 @@ void lezarasKodolt(const LezaroT& L, LezarasMunkaT& work, std::span<const AttrId
 
 AttributumSetT lezaras(const FuggosegSetT& F, const AttributumSetT& X) {
   // Names of X that F never mentions get no id: they are in the closure and reach nothing.
-  const KodoltT K = kodol(VagasokT{X}, F);
-  const LezaroT L = lezaroKeszit(K.bal, K.jobb, static_cast<std::uint32_t>(K.nevek.size()));
-  LezarasMunkaT work;
-  lezarasKodolt(L, work, K.vagasok[0]);
+  const Compiled K = compile(VagasokT{X}, F);
+  const ClosureDeps L = prepareClosure(K.bal, K.jobb, static_cast<std::uint32_t>(K.nevek.size()));
+  ClosureWork work;
+  counterClosure(L, work, K.vagasok[0]);
   std::sort(work.result.begin(), work.result.end());
-  return unio(X, dekodol(K, work.result));
+  return unio(X, decode(K, work.result));
 }

@@ -33,22 +33,22 @@ AttributumSetT lezaras(const FuggosegSetT& F, const AttributumSetT& X);
 // dropped: neither changes a closure, and profiled dependency sets repeat left sides many
 // times. The empty left side is not a merged dependency: what it reaches is C0, which every
 // closure starts from.
-struct LezaroT {
+struct ClosureDeps {
   std::uint32_t n = 0;     // number of attribute ids
-  IdListakT bal;           // merged dependency e: left side, ascending, never empty
-  IdListakT jobb;          // merged dependency e: right side minus left side, ascending
-  IdListakT elofordul;     // attribute a: the merged dependencies whose left side holds it
+  IdLists bal;             // merged dependency e: left side, ascending, never empty
+  IdLists jobb;            // merged dependency e: right side minus left side, ascending
+  IdLists elofordul;       // attribute a: the merged dependencies whose left side holds it
   std::vector<AttrId> C0;  // the closure of the empty set, ascending
 };
 
 // Merges the dependency list bal[d] -> jobb[d] (ascending id lists) for closures.
 // REQUIRES: bal.size() == jobb.size(); every id in bal and jobb is below n.
-LezaroT lezaroKeszit(const IdListakT& bal, const IdListakT& jobb, std::uint32_t n);
+ClosureDeps prepareClosure(const IdLists& bal, const IdLists& jobb, std::uint32_t n);
 
-// Scratch space for closures under one LezaroT, reused between calls so that a closure costs
-// what it touches, not the size of the list. It belongs to one LezaroT at a time: a call with
+// Scratch space for closures under one ClosureDeps, reused between calls so that a closure costs
+// what it touches, not the size of the list. It belongs to one ClosureDeps at a time: a call with
 // another one of a different size starts it afresh.
-struct LezarasMunkaT {
+struct ClosureWork {
   std::vector<std::uint32_t> missing;  // per merged dependency: left names not yet in
   RoundStamps counting;                // merged dependencies whose missing is set this round
   RoundStamps joined;                  // attributes in the closure
@@ -57,6 +57,6 @@ struct LezarasMunkaT {
 
 // Computes the closure of X under L into work.result (not sorted); work.joined.marked(a) tells
 // membership until the next call. REQUIRES: every id of X is below L.n.
-void lezarasKodolt(const LezaroT& L, LezarasMunkaT& work, std::span<const AttrId> X);
+void counterClosure(const ClosureDeps& L, ClosureWork& work, std::span<const AttrId> X);
 
 #endif  // DEKOMPVIZ_CLOSURE_H_

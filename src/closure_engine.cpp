@@ -17,7 +17,7 @@ namespace {
 // Tarjan's algorithm without recursion (a chain of 10^5 attributes would overflow the stack),
 // over the edges a -> b of the merged dependencies {a} -> {..., b, ...}. Returns attribute ->
 // strongly connected component. Linear in the merged list.
-std::vector<std::uint32_t> stronglyConnectedComponents(const LezaroT& L) {
+std::vector<std::uint32_t> stronglyConnectedComponents(const ClosureDeps& L) {
   constexpr std::uint32_t kUnseen = UINT32_MAX;
   const std::uint32_t n = L.n;
   std::vector<std::uint32_t> index(n, kUnseen), low(n, 0), component(n, kUnseen);
@@ -110,14 +110,14 @@ void forEachOutside(std::span<const AttrId> S, std::span<const AttrId> R, Fn f) 
 }  // namespace
 
 struct ClosureEngine::State {
-  LezaroT L;
+  ClosureDeps L;
   bool masks = false;
   size_t budget = 0;
   size_t used = 0;  // words held by whichever cache is in use
   ClosureStats stats;
 
   // Counters: closures, ascending, by the strongly connected components of their start set.
-  LezarasMunkaT work;
+  ClosureWork work;
   std::vector<std::uint32_t> scc;
   std::unordered_map<std::vector<std::uint32_t>, std::uint32_t, WordsHash> by_scc;
   std::vector<std::vector<AttrId>> closures;
@@ -129,7 +129,7 @@ struct ClosureEngine::State {
     std::vector<std::uint64_t> closure;
     bool complete;
   };
-  BitLezaroT B;
+  MaskDeps B;
   std::unordered_map<std::vector<std::uint64_t>, Known, WordsHash> by_start;
   Known scratch;
   std::vector<std::uint64_t> start;
@@ -146,8 +146,8 @@ struct ClosureEngine::State {
     return size <= budget;
   }
 
-  const std::vector<std::uint64_t>& maskClosure(std::span<const AttrId> S,
-                                                std::span<const AttrId> R) {
+  const std::vector<std::uint64_t>& fromMasks(std::span<const AttrId> S,
+                                              std::span<const AttrId> R) {
     std::fill(start.begin(), start.end(), 0);
     std::fill(target.begin(), target.end(), 0);
     for (const AttrId a : S) setBit(start, a);
@@ -169,11 +169,11 @@ struct ClosureEngine::State {
     }
     // What is known of the closure is a valid place to go on from.
     ++stats.computed;
-    known->complete = bitLezaras(B, known->closure, target);
+    known->complete = maskClosure(B, known->closure, target);
     return known->closure;
   }
 
-  const std::vector<AttrId>& counterClosure(std::span<const AttrId> S) {
+  const std::vector<AttrId>& fromCounters(std::span<const AttrId> S) {
     key.clear();
     for (const AttrId a : S) key.push_back(scc[a]);
     std::sort(key.begin(), key.end());
@@ -183,7 +183,7 @@ struct ClosureEngine::State {
       return closures[it->second];
     }
     ++stats.computed;
-    lezarasKodolt(L, work, S);
+    counterClosure(L, work, S);
     std::vector<AttrId> closure = work.result;
     std::sort(closure.begin(), closure.end());
     if (!makeRoom(closure.size() + key.size())) {
@@ -198,13 +198,13 @@ struct ClosureEngine::State {
   }
 };
 
-ClosureEngine::ClosureEngine(const KodoltT& K, const ClosureOptions& options)
+ClosureEngine::ClosureEngine(const Compiled& K, const ClosureOptions& options)
     : state_(std::make_unique<State>()) {
   State& s = *state_;
   const auto n = static_cast<std::uint32_t>(K.nevek.size());
-  s.L = lezaroKeszit(K.bal, K.jobb, n);
+  s.L = prepareClosure(K.bal, K.jobb, n);
   const size_t words = (size_t{n} + 63) / 64;
-  const bool fits = n <= 64 * kBitSzavakMax;
+  const bool fits = n <= 64 * kMaxMaskWords;
   const bool cheap = fits && words * s.L.bal.size() <= 4 * (K.bal.ids.size() + K.jobb.ids.size());
   switch (options.mode) {
     case ClosureMode::kAuto:
@@ -222,7 +222,7 @@ ClosureEngine::ClosureEngine(const KodoltT& K, const ClosureOptions& options)
                  : std::max<size_t>(size_t{1} << 16, 8 * (K.vagasok.ids.size() + K.bal.ids.size() +
                                                           K.jobb.ids.size()));
   if (s.masks) {
-    s.B = bitLezaroKeszit(s.L);
+    s.B = prepareMasks(s.L);
     s.start.assign(s.B.words, 0);
     s.target.assign(s.B.words, 0);
   } else {
@@ -240,12 +240,12 @@ void ClosureEngine::closureWithin(std::span<const AttrId> S, std::span<const Att
   assert(R.empty() || R.back() < state_->L.n);
   added.clear();
   if (state_->masks) {
-    const std::vector<std::uint64_t>& closure = state_->maskClosure(S, R);
+    const std::vector<std::uint64_t>& closure = state_->fromMasks(S, R);
     forEachOutside(S, R, [&](AttrId b) {
       if (hasBit(closure, b)) added.push_back(b);
     });
   } else {
-    const std::vector<AttrId>& closure = state_->counterClosure(S);
+    const std::vector<AttrId>& closure = state_->fromCounters(S);
     forEachOutside(S, R, [&](AttrId b) {
       if (std::binary_search(closure.begin(), closure.end(), b)) added.push_back(b);
     });

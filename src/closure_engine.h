@@ -48,7 +48,7 @@ struct ClosureStats {
 class ClosureEngine {
  public:
   // Prepares the dependencies of K for closures. options.mode decides the representation.
-  explicit ClosureEngine(const KodoltT& K, const ClosureOptions& options = {});
+  explicit ClosureEngine(const Compiled& K, const ClosureOptions& options = {});
   ~ClosureEngine();
   ClosureEngine(const ClosureEngine&) = delete;
   ClosureEngine& operator=(const ClosureEngine&) = delete;

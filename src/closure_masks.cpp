@@ -13,7 +13,7 @@ namespace {
 
 // The merged dependency whose left side is T, or -1.
 template <std::uint32_t kWords>
-std::int64_t keres(const BitLezaroT& B, const std::uint64_t* T) {
+std::int64_t findLeft(const MaskDeps& B, const std::uint64_t* T) {
   const size_t maszk = B.left_slots.size() - 1;
   for (size_t i = hashWords(std::span<const std::uint64_t>(T, kWords)) & maszk;;
        i = (i + 1) & maszk) {
@@ -26,9 +26,9 @@ std::int64_t keres(const BitLezaroT& B, const std::uint64_t* T) {
 
 }  // namespace
 
-BitLezaroT bitLezaroKeszit(const LezaroT& L) {
-  assert(L.n <= 64 * kBitSzavakMax);
-  BitLezaroT B;
+MaskDeps prepareMasks(const ClosureDeps& L) {
+  assert(L.n <= 64 * kMaxMaskWords);
+  MaskDeps B;
   // Rounded up to a power of two: each width is its own instantiation below.
   B.words = std::bit_ceil(std::max<std::uint32_t>(1, (L.n + 63) / 64));
   const auto maszk = [&](std::vector<std::uint64_t>& ki, std::span<const AttrId> ids) {
@@ -63,7 +63,7 @@ BitLezaroT bitLezaroKeszit(const LezaroT& L) {
 namespace {
 
 template <std::uint32_t kWords>
-bool lefedi(const std::uint64_t* S, const std::uint64_t* cel) {
+bool coversW(const std::uint64_t* S, const std::uint64_t* cel) {
   std::uint64_t hianyzik = 0;
   for (std::uint32_t w = 0; w < kWords; ++w) hianyzik |= cel[w] & ~S[w];
   return hianyzik == 0;
@@ -71,7 +71,7 @@ bool lefedi(const std::uint64_t* S, const std::uint64_t* cel) {
 
 // The names of m, as bit positions.
 template <std::uint32_t kWords>
-std::uint32_t helyei(const std::uint64_t* m, std::uint32_t* helyek) {
+std::uint32_t bitPositions(const std::uint64_t* m, std::uint32_t* helyek) {
   std::uint32_t k = 0;
   for (std::uint32_t w = 0; w < kWords; ++w) {
     for (std::uint64_t x = m[w]; x != 0; x &= x - 1) {
@@ -82,7 +82,7 @@ std::uint32_t helyei(const std::uint64_t* m, std::uint32_t* helyek) {
 }
 
 template <std::uint32_t kWords>
-void atbillent(std::uint64_t* T, std::uint32_t a) {
+void flipBit(std::uint64_t* T, std::uint32_t a) {
   T[a / 64] ^= std::uint64_t{1} << (a % 64);
 }
 
@@ -90,32 +90,32 @@ void atbillent(std::uint64_t* T, std::uint32_t a) {
 // outside regi fires (the subsets of regi were looked up in earlier rounds). Returns whether S
 // grew.
 template <std::uint32_t kWords>
-bool reszhalmazKor(const BitLezaroT& B, std::uint64_t* S, const std::uint64_t* regi) {
+bool subsetRound(const MaskDeps& B, std::uint64_t* S, const std::uint64_t* regi) {
   std::uint64_t uj_nevek[kWords];
   std::uint64_t regi_nevek[kWords];
   for (std::uint32_t w = 0; w < kWords; ++w) {
     uj_nevek[w] = S[w] & ~regi[w];
     regi_nevek[w] = S[w] & regi[w];
   }
-  std::uint32_t uj_helyek[64 * kBitSzavakMax];
-  std::uint32_t regi_helyek[64 * kBitSzavakMax];
-  const std::uint32_t k_uj = helyei<kWords>(uj_nevek, uj_helyek);
-  const std::uint32_t k_regi = helyei<kWords>(regi_nevek, regi_helyek);
+  std::uint32_t uj_helyek[64 * kMaxMaskWords];
+  std::uint32_t regi_helyek[64 * kMaxMaskWords];
+  const std::uint32_t k_uj = bitPositions<kWords>(uj_nevek, uj_helyek);
+  const std::uint32_t k_regi = bitPositions<kWords>(regi_nevek, regi_helyek);
 
   std::uint64_t T[kWords] = {};
   std::uint64_t bovul[kWords] = {};
   // Gray code order on both halves: each subset differs from the previous one in one name.
   for (std::uint64_t t = 1; t < (std::uint64_t{1} << k_uj); ++t) {
-    atbillent<kWords>(T, uj_helyek[std::countr_zero(t)]);
+    flipBit<kWords>(T, uj_helyek[std::countr_zero(t)]);
     for (std::uint64_t r = 0;; ++r) {
-      if (r > 0) atbillent<kWords>(T, regi_helyek[std::countr_zero(r)]);
-      const std::int64_t e = keres<kWords>(B, T);
+      if (r > 0) flipBit<kWords>(T, regi_helyek[std::countr_zero(r)]);
+      const std::int64_t e = findLeft<kWords>(B, T);
       if (e >= 0) {
         for (std::uint32_t w = 0; w < kWords; ++w) bovul[w] |= B.jobb[e * kWords + w];
       }
       if (r + 1 == (std::uint64_t{1} << k_regi)) {
         // Back to no old names: the Gray code of r ends with only its top bit set.
-        if (k_regi > 0) atbillent<kWords>(T, regi_helyek[k_regi - 1]);
+        if (k_regi > 0) flipBit<kWords>(T, regi_helyek[k_regi - 1]);
         break;
       }
     }
@@ -131,7 +131,7 @@ bool reszhalmazKor(const BitLezaroT& B, std::uint64_t* S, const std::uint64_t* r
 // One sweep over all merged dependencies. A dependency that fires changes S at once, so later
 // ones in the same sweep see it. Returns whether S grew.
 template <std::uint32_t kWords>
-bool sopres(const BitLezaroT& B, std::uint64_t* S, const std::uint64_t* cel) {
+bool sweep(const MaskDeps& B, std::uint64_t* S, const std::uint64_t* cel) {
   const size_t m = B.bal.size() / kWords;
   const std::uint64_t* bal = B.bal.data();
   const std::uint64_t* jobb = B.jobb.data();
@@ -146,27 +146,27 @@ bool sopres(const BitLezaroT& B, std::uint64_t* S, const std::uint64_t* cel) {
     if (kimarad == 0 && uj != 0) {
       for (std::uint32_t w = 0; w < kWords; ++w) S[w] |= jobb[e * kWords + w];
       nott = true;
-      if (lefedi<kWords>(S, cel)) return true;
+      if (coversW<kWords>(S, cel)) return true;
     }
   }
   return nott;
 }
 
 template <std::uint32_t kWords>
-bool bitLezarasW(const BitLezaroT& B, std::uint64_t* S, const std::uint64_t* cel) {
+bool maskClosureW(const MaskDeps& B, std::uint64_t* S, const std::uint64_t* cel) {
   for (std::uint32_t w = 0; w < kWords; ++w) S[w] |= B.C0[w];
   std::uint64_t regi[kWords] = {};  // S before the last round of lookups
-  while (!lefedi<kWords>(S, cel)) {
+  while (!coversW<kWords>(S, cel)) {
     std::uint32_t k = 0;
     for (std::uint32_t w = 0; w < kWords; ++w) k += static_cast<std::uint32_t>(std::popcount(S[w]));
     bool nott;
     if (k <= B.kis_S) {
       std::uint64_t most[kWords];
       std::copy(S, S + kWords, most);
-      nott = reszhalmazKor<kWords>(B, S, regi);
+      nott = subsetRound<kWords>(B, S, regi);
       std::copy(most, most + kWords, regi);
     } else {
-      nott = sopres<kWords>(B, S, cel);
+      nott = sweep<kWords>(B, S, cel);
     }
     if (!nott) return true;
   }
@@ -175,19 +175,19 @@ bool bitLezarasW(const BitLezaroT& B, std::uint64_t* S, const std::uint64_t* cel
 
 }  // namespace
 
-bool bitLezaras(const BitLezaroT& B, std::span<std::uint64_t> S,
-                std::span<const std::uint64_t> cel) {
+bool maskClosure(const MaskDeps& B, std::span<std::uint64_t> S,
+                 std::span<const std::uint64_t> cel) {
   assert(S.size() == B.words && cel.size() == B.words);
   switch (B.words) {
     case 1:
-      return bitLezarasW<1>(B, S.data(), cel.data());
+      return maskClosureW<1>(B, S.data(), cel.data());
     case 2:
-      return bitLezarasW<2>(B, S.data(), cel.data());
+      return maskClosureW<2>(B, S.data(), cel.data());
     case 4:
-      return bitLezarasW<4>(B, S.data(), cel.data());
+      return maskClosureW<4>(B, S.data(), cel.data());
     case 8:
-      return bitLezarasW<8>(B, S.data(), cel.data());
+      return maskClosureW<8>(B, S.data(), cel.data());
     default:
-      return bitLezarasW<16>(B, S.data(), cel.data());
+      return maskClosureW<16>(B, S.data(), cel.data());
   }
 }

@@ -20,9 +20,9 @@
 
 #include "closure.h"
 
-constexpr std::uint32_t kBitSzavakMax = 16;  // up to 1024 attributes
+constexpr std::uint32_t kMaxMaskWords = 16;  // up to 1024 attributes
 
-struct BitLezaroT {
+struct MaskDeps {
   std::uint32_t words = 0;         // 64-bit words per set: 1, 2, 4, 8 or 16
   std::vector<std::uint64_t> bal;  // merged dependency e: words [e*words, e*words + words)
   std::vector<std::uint64_t> jobb;
@@ -31,14 +31,14 @@ struct BitLezaroT {
   std::uint32_t kis_S = 0;                // largest |S| for which subsets are looked up
 };
 
-// The mask form of L. REQUIRES: L.n <= 64 * kBitSzavakMax.
-BitLezaroT bitLezaroKeszit(const LezaroT& L);
+// The mask form of L. REQUIRES: L.n <= 64 * kMaxMaskWords.
+MaskDeps prepareMasks(const ClosureDeps& L);
 
 // Grows S towards its closure and stops as soon as every bit of target is in S, or when
 // nothing more fires. So S is the whole closure unless target was reached first; either way
 // target n S is target n closure. Returns whether S is known to be the whole closure.
 // REQUIRES: S.size() == target.size() == B.words.
-bool bitLezaras(const BitLezaroT& B, std::span<std::uint64_t> S,
-                std::span<const std::uint64_t> target);
+bool maskClosure(const MaskDeps& B, std::span<std::uint64_t> S,
+                 std::span<const std::uint64_t> target);
 
 #endif  // DEKOMPVIZ_CLOSURE_MASKS_H_

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <bit>
 
-ComponentIndex buildComponentIndex(const KodoltT& K) {
+ComponentIndex buildComponentIndex(const Compiled& K) {
   ComponentIndex index;
   const size_t words = (K.vagasok.size() + 63) / 64;
   const size_t limit =
@@ -21,7 +21,7 @@ ComponentIndex buildComponentIndex(const KodoltT& K) {
   return index;
 }
 
-std::optional<size_t> componentHolding(const KodoltT& K, const ComponentIndex& index,
+std::optional<size_t> componentHolding(const Compiled& K, const ComponentIndex& index,
                                        std::span<const AttrId> names) {
   if (names.empty()) {
     return K.vagasok.size() > 0 ? std::optional<size_t>(0) : std::nullopt;

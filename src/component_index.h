@@ -23,12 +23,12 @@ struct ComponentIndex {
   std::vector<std::uint64_t> masks;  // attribute a: words [a*words, a*words + words)
 };
 
-ComponentIndex buildComponentIndex(const KodoltT& K);
+ComponentIndex buildComponentIndex(const Compiled& K);
 
 // The first component (lowest index) that holds every name of names, if any; the first
 // component when names is empty and there is one. REQUIRES: names ascending; index built
 // from K.
-std::optional<size_t> componentHolding(const KodoltT& K, const ComponentIndex& index,
+std::optional<size_t> componentHolding(const Compiled& K, const ComponentIndex& index,
                                        std::span<const AttrId> names);
 
 #endif  // DEKOMPVIZ_COMPONENT_INDEX_H_

@@ -70,7 +70,7 @@ bool within(std::span<const AttrId> a, std::span<const AttrId> b) {
 
 // Shortcuts 1, 2 and the plain case of 3, and the groups of 4. A lost dependency still joins
 // a group: its details need Z. With stop_at_lost, returns false at the first lost one.
-bool classify(const KodoltT& K, bool stop_at_lost, Classification& c) {
+bool classify(const Compiled& K, bool stop_at_lost, Classification& c) {
   const ComponentIndex index = buildComponentIndex(K);
   std::unordered_map<std::vector<AttrId>, std::uint32_t, WordsHash> group_of_left;
   std::vector<AttrId> XY;
@@ -111,7 +111,7 @@ bool classify(const KodoltT& K, bool stop_at_lost, Classification& c) {
 }
 
 // Whether some component R holding b has b in (R \ {b})+ (shortcut 3).
-bool producible(const KodoltT& K, ClosureEngine& engine, AttrId b, std::vector<AttrId>& rest,
+bool producible(const Compiled& K, ClosureEngine& engine, AttrId b, std::vector<AttrId>& rest,
                 std::vector<AttrId>& added) {
   for (const AttrId c : K.vagasai[b]) {
     const auto R = K.vagasok[c];
@@ -125,7 +125,7 @@ bool producible(const KodoltT& K, ClosureEngine& engine, AttrId b, std::vector<A
 
 // Shortcut 3 for the names that some component holds: marks lost every dependency with such a
 // name in Y \ X. With stop_at_lost, returns false at the first one. One test per name.
-bool markUnproducible(const KodoltT& K, ClosureEngine& engine, bool stop_at_lost,
+bool markUnproducible(const Compiled& K, ClosureEngine& engine, bool stop_at_lost,
                       Classification& c) {
   std::vector<std::int8_t> known(K.nevek.size(), -1);
   std::vector<AttrId> rest, added;
@@ -168,7 +168,7 @@ struct Growth {
   std::vector<std::vector<AttrId>> step_added;
 };
 
-void prepare(Growth& z, const KodoltT& K, const ClosureEngine& engine, bool record) {
+void prepare(Growth& z, const Compiled& K, const ClosureEngine& engine, bool record) {
   for (RoundStamps* s : {&z.in_Z, &z.is_target}) s->reset(K.nevek.size());
   for (RoundStamps* s : {&z.counted, &z.queued}) s->reset(K.vagasok.size());
   z.in_R.assign(K.vagasok.size(), 0);
@@ -184,7 +184,7 @@ void prepare(Growth& z, const KodoltT& K, const ClosureEngine& engine, bool reco
   }
 }
 
-void addToZ(Growth& z, const KodoltT& K, AttrId b, std::uint32_t step, std::uint32_t from) {
+void addToZ(Growth& z, const Compiled& K, AttrId b, std::uint32_t step, std::uint32_t from) {
   z.in_Z.mark(b);
   z.Z.push_back(b);
   z.entered_at[b] = step;
@@ -204,7 +204,7 @@ void addToZ(Growth& z, const KodoltT& K, AttrId b, std::uint32_t step, std::uint
 // Grows Z from X until every name of targets lies in it (true) or nothing more can be added
 // (false). Afterwards z.Z holds Z, and z.entered_at and z.step_component tell which step added
 // what.
-bool grow(Growth& z, const KodoltT& K, ClosureEngine& engine, std::span<const AttrId> X,
+bool grow(Growth& z, const Compiled& K, ClosureEngine& engine, std::span<const AttrId> X,
           std::span<const AttrId> targets) {
   for (RoundStamps* s : {&z.in_Z, &z.is_target, &z.counted, &z.queued}) s->nextRound();
   z.Z.clear();
@@ -245,7 +245,7 @@ bool grow(Growth& z, const KodoltT& K, ClosureEngine& engine, std::span<const At
 }
 
 // The result of a dependency that needed Z, from the growth of its group.
-MegorzesT fromZ(const KodoltT& K, const Growth& z, std::uint32_t d, bool unproducible,
+MegorzesT fromZ(const Compiled& K, const Growth& z, std::uint32_t d, bool unproducible,
                 bool record) {
   MegorzesT m;
   std::vector<AttrId> missing;
@@ -265,15 +265,15 @@ MegorzesT fromZ(const KodoltT& K, const Growth& z, std::uint32_t d, bool unprodu
   if (!m.megorzott) {
     std::vector<AttrId> Z = z.Z;
     std::sort(Z.begin(), Z.end());
-    m.Z = dekodol(K, Z);
-    m.hianyzik = dekodol(K, missing);
+    m.Z = decode(K, Z);
+    m.hianyzik = decode(K, missing);
     steps = z.step_component.size();
   } else if (has_step) {
     steps = last + 1;
     m.lepesek.assign(z.step_component.begin(), z.step_component.begin() + steps);
   }
   for (size_t i = 0; record && i < steps; ++i) {
-    m.naplo.push_back({z.step_component[i], dekodol(K, z.step_S[i]), dekodol(K, z.step_added[i])});
+    m.naplo.push_back({z.step_component[i], decode(K, z.step_S[i]), decode(K, z.step_added[i])});
   }
   return m;
 }
@@ -283,7 +283,7 @@ MegorzesT fromZ(const KodoltT& K, const Growth& z, std::uint32_t d, bool unprodu
 std::string megoriz(const VagasokT& szetvagas, const FuggosegSetT& F,
                     const ClosureOptions& options) {
   if (F.empty()) return kFuggosegorzo;
-  const KodoltT K = kodol(szetvagas, F);
+  const Compiled K = compile(szetvagas, F);
   Classification c;
   if (!classify(K, true, c)) return kNemFuggosegorzo;
   if (c.groups.empty()) return kFuggosegorzo;
@@ -299,7 +299,7 @@ std::string megoriz(const VagasokT& szetvagas, const FuggosegSetT& F,
 
 std::vector<MegorzesT> megorizReszletesen(const VagasokT& szetvagas, const FuggosegSetT& F,
                                           bool naploval, const ClosureOptions& options) {
-  const KodoltT K = kodol(szetvagas, F);
+  const Compiled K = compile(szetvagas, F);
   std::vector<MegorzesT> results(K.bal.size());
   Classification c;
   classify(K, false, c);

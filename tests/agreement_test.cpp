@@ -103,18 +103,18 @@ TEST(Agreement, ClosureMatchesSweeps) {
     const std::string want = dump(literal::lezaras(b.F, X));
     ASSERT_EQ(want, dump(lezaras(b.F, X)));
 
-    const KodoltT K = kodol(VagasokT{X}, b.F);
-    const LezaroT L = lezaroKeszit(K.bal, K.jobb, static_cast<std::uint32_t>(K.nevek.size()));
-    const BitLezaroT B = bitLezaroKeszit(L);
+    const Compiled K = compile(VagasokT{X}, b.F);
+    const ClosureDeps L = prepareClosure(K.bal, K.jobb, static_cast<std::uint32_t>(K.nevek.size()));
+    const MaskDeps B = prepareMasks(L);
     std::vector<std::uint64_t> S(B.words, 0);
     const std::vector<std::uint64_t> soha(B.words, ~std::uint64_t{0});
     for (const AttrId a : K.vagasok[0]) S[a / 64] |= std::uint64_t{1} << (a % 64);
-    bitLezaras(B, S, soha);
+    maskClosure(B, S, soha);
     std::vector<AttrId> ids;
     for (AttrId a = 0; a < K.nevek.size(); ++a) {
       if (S[a / 64] >> (a % 64) & 1) ids.push_back(a);
     }
-    ASSERT_EQ(want, dump(unio(X, dekodol(K, ids))));
+    ASSERT_EQ(want, dump(unio(X, decode(K, ids))));
   }
 }
 
