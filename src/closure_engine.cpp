@@ -252,6 +252,6 @@ void ClosureEngine::closureWithin(std::span<const AttrId> S, std::span<const Att
   }
 }
 
-bool ClosureEngine::usesMasks() const { return state_->masks; }
+std::uint32_t ClosureEngine::maskWords() const { return state_->masks ? state_->B.words : 0; }
 
 const ClosureStats& ClosureEngine::stats() const { return state_->stats; }

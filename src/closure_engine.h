@@ -62,7 +62,8 @@ class ClosureEngine {
   void closureWithin(std::span<const AttrId> S, std::span<const AttrId> R,
                      std::vector<AttrId>& added);
 
-  bool usesMasks() const;
+  // 64-bit words per mask (1, 2, 4, 8 or 16), or 0 where closures run on counters.
+  std::uint32_t maskWords() const;
   const ClosureStats& stats() const;
 
  private:
