@@ -16,10 +16,6 @@ std::string_view trimView(std::string_view str) {
   return str.substr(first, last - first + 1);
 }
 
-bool isBlank(std::string_view line) {
-  return line.find_first_not_of(kSzokoz) == std::string_view::npos;
-}
-
 // Inserts name unless it is empty or already there. A repeated name costs a comparison, not an
 // allocation: a line that repeats a few names millions of times builds no node per piece.
 void addName(AttributumSetT& names, std::string_view name) {
@@ -42,6 +38,10 @@ AttributumSetT readNevek(std::string_view list) {
 }  // namespace
 
 std::string trimString(std::string_view str) { return std::string(trimView(str)); }
+
+bool isBlank(std::string_view line) {
+  return line.find_first_not_of(kSzokoz) == std::string_view::npos;
+}
 
 AttributumSetT readAttributumSet(std::string_view line) {
   AttributumSetT result;

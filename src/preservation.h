@@ -1,4 +1,5 @@
-// preservation: the dependency-preservation test and its two verdict texts.
+// preservation: the dependency-preservation test and its two verdict texts. How the test runs,
+// and the plain loop it follows, is told at the top of preservation.cpp.
 // Tested by tests/preservation_test.cpp.
 #ifndef DEKOMPVIZ_PRESERVATION_H_
 #define DEKOMPVIZ_PRESERVATION_H_
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "closure_engine.h"
 #include "types.h"
 
 // The verdicts, as ISO 8859-2 bytes (u-umlaut 0xFC, o-double-acute 0xF5, e-acute 0xE9). Split
@@ -24,19 +26,26 @@ constexpr char kNemFuggosegorzo[] =
     "g\xF5"
     "rz\xF5";  // 16 bytes
 
-// How closures are computed: by bit masks over few attributes, by counters and lists over
-// many. Both give the same results; tests force each one to check that they do.
-enum class LezarasModT { kAuto, kBitek, kListak };
-
 // Returns kFuggosegorzo when every dependency of F follows from the dependencies that hold
 // within single components of szetvagas, kNemFuggosegorzo otherwise. Neither argument changes.
+// options only choose how closures are computed (tests force each way); the result is the
+// same.
 std::string megoriz(const VagasokT& szetvagas, const FuggosegSetT& F,
-                    LezarasModT mod = LezarasModT::kAuto);
+                    const ClosureOptions& options = {});
+
+// One step of the computation of Z that added names to it: Z := Z u ((Z n R)+ n R) on the
+// component R = szetvagas[vagas].
+struct ZLepesT {
+  size_t vagas = 0;
+  AttributumSetT Z_metszet_R;  // Z n R when the step was taken
+  AttributumSetT hozzaadott;   // the names the step added to Z
+};
 
 // Why one dependency X -> Y is, or is not, preserved.
 struct MegorzesT {
   bool megorzott = true;
-  // A component that holds both X and Y, when one does: the dependency holds inside it.
+  // A component that holds both X and Y, when one does and Y is not within X: the dependency
+  // holds inside it.
   std::optional<size_t> vagas;
   // Otherwise, for a preserved dependency: the components (indices from 0) whose closure steps
   // added attributes to Z before Y lay within Z, in the order of those steps. Empty when Y lies
@@ -45,11 +54,19 @@ struct MegorzesT {
   // For a lost dependency: Z, everything the components reach from X, and Y minus Z.
   AttributumSetT Z;
   AttributumSetT hianyzik;
+  // Filled only when asked for (naploval): every step that added names to Z, in order. For a
+  // preserved dependency the steps of lepesek (naplo[i].vagas == lepesek[i]); for a lost one
+  // every step until Z stopped growing, so that replaying them from X gives Z. Empty where no
+  // Z was computed (Y within X, or X and Y within one component).
+  std::vector<ZLepesT> naplo;
 };
 
 // One result per dependency of F, in the list's traversal order (newest first), from the same
 // computation that megoriz runs. megoriz says kNemFuggosegorzo exactly when one of them is lost.
+// With naploval each result also records its steps (MegorzesT::naplo), at the cost of copying
+// Z n R and the added names of every step.
 std::vector<MegorzesT> megorizReszletesen(const VagasokT& szetvagas, const FuggosegSetT& F,
-                                          LezarasModT mod = LezarasModT::kAuto);
+                                          bool naploval = false,
+                                          const ClosureOptions& options = {});
 
 #endif  // DEKOMPVIZ_PRESERVATION_H_

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "literal.h"
+#include "oracle.h"
 #include "test_util.h"
 
 TEST(Verdicts, AreIso88592Bytes) {
@@ -59,10 +60,51 @@ TEST(Megoriz, TextbookCases) {
 TEST(MegorizReszletesen, WitnessStepsAreWholeStepsUntilYIsReached) {
   const VagasokT v = vagasok("A, B, C | F");
   const FuggosegSetT F = deps("-> B, F; A -> C, F");
-  for (const LezarasModT mod : {LezarasModT::kBitek, LezarasModT::kListak}) {
-    const std::vector<MegorzesT> m = megorizReszletesen(v, F, mod);
+  for (const ClosureMode mod : {ClosureMode::kMasks, ClosureMode::kCounters}) {
+    const std::vector<MegorzesT> m = megorizReszletesen(v, F, false, {mod});
     ASSERT_EQ(2u, m.size());
     EXPECT_TRUE(m[1].megorzott);
     EXPECT_EQ((std::vector<size_t>{0, 1}), m[1].lepesek);
   }
+}
+
+// The recorded steps replay on the plain pass loop's own operations (the oracle of
+// tests/reference): from Z = X, each step's Z n R is what Z holds of its component at that
+// point, and it adds exactly the names of (Z n R)+ n R that Z lacked. Replayed, they reach Y for
+// a preserved dependency and the fixpoint Z of the pass loop for a lost one.
+TEST(MegorizReszletesen, RecordedStepsReplayAsWholeSteps) {
+  std::vector<PreservationCase> cases(std::begin(kTextbookCases), std::end(kTextbookCases));
+  cases.push_back({"issue 4 witness", "A, B, C | F", "-> B, F; A -> C, F", true});
+  cases.push_back({"group of two right sides", "A, B | B, C | C, D",
+                   "A -> B; B -> C; C -> D; A -> C; A -> D", true});
+  cases.push_back({"lost after several steps", "A, B | B, C | C, D | E, F",
+                   "A -> B; B -> C; C -> D; D -> E; A -> E", false});
+  cases.push_back({"trivial inside a component", "A, B | B, C", "A, B -> A, B; A -> B", true});
+  for (const auto& c : cases) {
+    const VagasokT v = vagasok(c.vagasok);
+    const FuggosegSetT F = deps(c.F);
+    for (const ClosureMode mode :
+         {ClosureMode::kAuto, ClosureMode::kMasks, ClosureMode::kCounters}) {
+      for (const bool naploval : {false, true}) {
+        SCOPED_TRACE(std::string(c.name) + ", mode " + std::to_string(static_cast<int>(mode)) +
+                     (naploval ? ", recorded" : ""));
+        const std::vector<MegorzesT> m = megorizReszletesen(v, F, naploval, {mode});
+        ASSERT_EQ(F.size(), m.size());
+        size_t d = 0;
+        for (const FuggosegT& f : F) {
+          EXPECT_EQ("", literal::checkMegorzes(v, F, f, m[d++], naploval)) << dump(f);
+        }
+      }
+    }
+  }
+}
+
+// Y within X is decided before a component is looked for: such a dependency names none.
+TEST(MegorizReszletesen, TrivialBeforeInsideAComponent) {
+  const std::vector<MegorzesT> m =
+      megorizReszletesen(vagasok("A, B"), deps("A, B -> A, B; A -> B"));
+  ASSERT_EQ(2u, m.size());
+  EXPECT_FALSE(m[0].vagas.has_value());
+  EXPECT_TRUE(m[0].lepesek.empty());
+  EXPECT_EQ(std::optional<size_t>(0), m[1].vagas);
 }

@@ -21,6 +21,7 @@
 #include <string>
 #include <variant>
 
+#include "checked_io.h"
 #include "explain.h"
 #include "explain_dot.h"
 #include "explain_json.h"
@@ -46,11 +47,6 @@ int hibaval(const HibaT& h) {
   return kHiba;
 }
 
-bool flushKonzol() {
-  std::cout.flush();
-  return static_cast<bool>(std::cout);
-}
-
 std::string megjelenitett(const std::string& nev) { return nev == "-" ? "standard input" : nev; }
 
 // Runs the explanation; returns the exit status or the error.
@@ -61,8 +57,7 @@ std::variant<int, HibaT> run(const std::string& input_nev, FormaT forma, bool ny
     o = beolvas(std::cin, m);
   } else {
     // A directory opens for reading on Linux and fails only at the first read.
-    struct stat s {};
-    if (stat(input_nev.c_str(), &s) == 0 && S_ISDIR(s.st_mode)) {
+    if (isDirectory(input_nev)) {
       return HibaT{input_nev + ": Is a directory"};
     }
     std::ifstream input(input_nev, std::ios::binary);
@@ -83,7 +78,7 @@ std::variant<int, HibaT> run(const std::string& input_nev, FormaT forma, bool ny
       kiirDot(std::cout, m);
       break;
   }
-  if (!flushKonzol()) return HibaT{"error writing standard output"};
+  if (!flushConsole()) return HibaT{"error writing standard output"};
   return m.elveszett == 0 ? kMegorzo : kElveszett;
 }
 
@@ -111,10 +106,10 @@ int explain(int argc, char* argv[]) {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
     std::cout << app.help();
-    return flushKonzol() ? kMegorzo : hibaval({"error writing standard output"});
+    return flushConsole() ? kMegorzo : hibaval({"error writing standard output"});
   } catch (const CLI::CallForVersion& e) {
     std::cout << e.what() << '\n';
-    return flushKonzol() ? kMegorzo : hibaval({"error writing standard output"});
+    return flushConsole() ? kMegorzo : hibaval({"error writing standard output"});
   } catch (const CLI::ParseError& e) {
     std::cerr << kNev << ": " << e.what() << '\n'
               << "Try '" << kNev << " --help' for more information.\n";
