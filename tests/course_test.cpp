@@ -279,8 +279,17 @@ TEST(CourseAgreement, RandomSchemasAgreeWithTheDefinitions) {
         if (v.egesz(0, 2) == 0) X.push_back(a);
       }
       ASSERT_EQ(course_ref::lezaras(F, nevekOf(S, X)), nevekOf(S, zartIds(Z, m, X)));
+      const ZaroT szamlalok = zaroKeszit(S.F, S.n, false);
+      ASSERT_EQ(course_ref::lezaras(F, nevekOf(S, X)), nevekOf(S, zartIds(szamlalok, m, X)));
     }
     const std::vector<FdT> fedes = minimalisFedes(S.F, S.n);
+    // Past 256 names the cover takes the counters instead of the masks: the same cover.
+    {
+      std::string szeles = input;
+      for (int i = 0; i < 300; ++i) szeles = "z" + std::to_string(1000 + i) + "\n" + szeles;
+      const SemaT Sz = sema(szeles);
+      ASSERT_EQ(dump(S, fedes), dump(Sz, minimalisFedes(Sz.F, Sz.n)));
+    }
     ASSERT_TRUE(course_ref::minimalisFedes(F, nevesen(S, fedes))) << dump(S, fedes);
     const std::vector<FdT> G = osszevon(fedes);
     const KulcsokT k = kulcsokKeres(R(S), G, S.n, 100000);

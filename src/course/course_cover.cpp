@@ -68,7 +68,7 @@ std::vector<FdT> redundansElhagy(const std::vector<FdT>& E, std::uint32_t n) {
     zar(Z, munka, Z.X[g]);
     Z.ki[g] = 0;
     for (size_t j = 0; j < Z.Y[g].size(); ++j) {
-      if (benne(munka, Z.Y[g][j])) Z.yki[g][j] = 1;
+      if (benne(munka, Z.Y[g][j])) elemKikapcsol(Z, g, static_cast<std::uint32_t>(j));
     }
     for (std::uint32_t j = 0; j < Z.Y[g].size(); ++j) {
       if (Z.yki[g][j] != 0) continue;
@@ -78,7 +78,7 @@ std::vector<FdT> redundansElhagy(const std::vector<FdT>& E, std::uint32_t n) {
       o.kihagy_csoport = g;
       o.kihagy_elem = j;
       o.cel = &cel;
-      if (zar(Z, munka, Z.X[g], o)) Z.yki[g][j] = 1;
+      if (zar(Z, munka, Z.X[g], o)) elemKikapcsol(Z, g, j);
       bitKi(cel, a);
     }
   }
