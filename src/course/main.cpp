@@ -133,7 +133,7 @@ int course(int argc, char* argv[]) {
       kNev};
   app.footer(
       "Exit status: 0 complete, 1 an answer stopped at --max-keys or --limit (it says so), "
-      "2 error.\n");
+      "2 error.");
   app.require_subcommand(1);
   app.fallthrough();
   app.get_formatter()->column_width(26);
