@@ -1,0 +1,183 @@
+#!/usr/bin/env python3
+"""Whole-process benchmark of dekompviz-course: each analysis against the size that drives it.
+
+    bench/course.py            # every table (a few minutes on 2 cores)
+    bench/course.py --quick    # the smallest rows only, a smoke run (seconds)
+
+It builds build-release/ (Release) unless --no-build, writes the inputs into a temporary
+directory, and times whole-process runs of build-release/src/course/dekompviz-course (the median
+of three, or one run past 10 seconds), with the peak resident memory of the child (getrusage).
+Tables, in Markdown on standard output:
+
+  closure, cover   the profiled family of bench/gen.py (M dependencies over 40 to 60 columns) up
+                   to its largest size, and two adversarial families: a chain A1 -> A2 -> ... ->
+                   AN (closure walks it all; the cover runs on counters, N > 256 names), and
+                   "wide": N dependencies whose left sides hold 40 names each, every name tried
+                   for removal (the left-reduction's worst case).
+  keys             N pairs A_i <-> B_i (2^N keys; --max-keys 2^N so that every key is found):
+                   keys per second; and the keys of R on the profiled family.
+  normal-forms     one component of width W holding a chain of W names, a chain with its
+                   reverse (every name a key: W keys), and W names with no dependency (every
+                   subset free: the limit bites from W = 15 on at the default 20000).
+                   With --limit at its default.
+
+The exit status is 1 when a run fails (an exit status other than 0 or 1), 0 otherwise.
+"""
+
+import argparse
+import json
+import os
+import random
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(ROOT, "bench"))
+import gen  # noqa: E402  (bench/gen.py)
+
+
+def run(binary, args):
+    """(seconds, peak KiB, status, stdout) of one run."""
+    t0 = time.perf_counter()
+    with tempfile.TemporaryFile() as out:
+        p = subprocess.Popen([binary] + args, stdout=out, stderr=subprocess.DEVNULL)
+        _, status, usage = os.wait4(p.pid, 0)  # this child's own peak memory
+        dt = time.perf_counter() - t0
+        p.returncode = os.waitstatus_to_exitcode(status)
+        out.seek(0)
+        return dt, usage.ru_maxrss, p.returncode, out.read()
+
+
+def timed(binary, args):
+    dt, kib, status, out = run(binary, args)
+    if status not in (0, 1):
+        raise RuntimeError(f"{' '.join(args)}: exit status {status}")
+    times = [dt]
+    if dt < 10:
+        times += [run(binary, args)[0] for _ in range(2)]
+    return statistics.median(times), kib, status, out
+
+
+def write(path, text):
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+    return path
+
+
+def chain(n):
+    names = [f"A{i}" for i in range(1, n + 1)]
+    comps = ", ".join(names) + "\n"
+    deps = "".join(f"{names[i]} -> {names[i + 1]}\n" for i in range(n - 1))
+    return comps + "\n" + deps
+
+
+def wide(n, rng):
+    cols = [f"c{i}" for i in range(200)]
+    lines = []
+    for _ in range(n):
+        left = sorted(rng.sample(cols, 40))
+        right = rng.choice([c for c in cols if c not in left])
+        lines.append(", ".join(left) + " -> " + right)
+    return "\n" + "\n".join(lines) + "\n"
+
+
+def pairs(n):
+    lines = []
+    for i in range(1, n + 1):
+        lines += [f"A{i} -> B{i}", f"B{i} -> A{i}"]
+    return "\n" + "\n".join(lines) + "\n"
+
+
+def component(w, kind):
+    names = [f"N{i:03d}" for i in range(w)]
+    text = ", ".join(names) + "\n\n"
+    if kind == "chain":
+        text += "".join(f"{names[i]} -> {names[i + 1]}\n" for i in range(w - 1))
+    elif kind == "cycle":
+        text += "".join(f"{names[i]} -> {names[(i + 1) % w]}\n" for i in range(w))
+    return text
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawTextHelpFormatter)
+    p.add_argument("--quick", action="store_true")
+    p.add_argument("--no-build", action="store_true")
+    p.add_argument("--build-dir", default=os.path.join(ROOT, "build-release"))
+    a = p.parse_args()
+    if not a.no_build:
+        subprocess.run(["cmake", "-S", ROOT, "-B", a.build_dir, "-G", "Ninja",
+                        "-DCMAKE_BUILD_TYPE=Release", "-DDEKOMPVIZ_BUILD_TESTS=OFF"],
+                       check=True, stdout=subprocess.DEVNULL)
+        subprocess.run(["cmake", "--build", a.build_dir, "-j2", "--target", "dekompviz-course"],
+                       check=True, stdout=subprocess.DEVNULL)
+    binary = os.path.join(a.build_dir, "src", "course", "dekompviz-course")
+    rng = random.Random(14)
+    q = a.quick
+
+    with tempfile.TemporaryDirectory() as tmp:
+        def log(msg):
+            print(msg, file=sys.stderr, flush=True)
+
+        print("### closure and minimal cover\n")
+        print("| family | size | bytes | closure s | cover s | cover deps | peak MiB |")
+        print("|---|---:|---:|---:|---:|---:|---:|")
+        rows = []
+        for m in ([100, 1000] if q else [100, 1000, 3000, 10000, 30000, 50000]):
+            rows.append(("profiled", m, gen.render(*gen.build("profiled", m))))
+        for n in ([1000] if q else [1000, 10000, 100000]):
+            rows.append(("chain", n, chain(n)))
+        for n in ([100] if q else [100, 1000, 3000]):
+            rows.append(("wide", n, wide(n, rng)))
+        for fam, size, content in rows:
+            text = content
+            path = write(os.path.join(tmp, f"{fam}{size}.txt"), text)
+            log(f"{fam} {size}")
+            lines = text.split("\n")
+            first = lines[lines.index("") + 1]
+            x = first.split("->")[0].strip() or first.split("->")[1].split(",")[0].strip()
+            tc, _, _, _ = timed(binary, ["closure", "--attrs", x, path])
+            tv, kib, _, out = timed(binary, ["cover", path])
+            ndeps = out.decode().split("(", 1)[1].split(" ", 1)[0]
+            print(f"| {fam} | {size} | {os.path.getsize(path)} | {tc:.3f} | {tv:.3f} | {ndeps} "
+                  f"| {kib / 1024:.1f} |")
+
+        print("\n### keys\n")
+        print("| input | keys | seconds | keys/s | status |")
+        print("|---|---:|---:|---:|---:|")
+        for n in ([4, 8] if q else [4, 8, 10, 12, 14]):
+            path = write(os.path.join(tmp, f"pairs{n}.txt"), pairs(n))
+            log(f"pairs {n}")
+            t, _, st, out = timed(binary, ["keys", "--max-keys", str(2 ** n), path])
+            k = 2 ** n
+            print(f"| {n} pairs | {k} | {t:.3f} | {k / t:.0f} | {st} |")
+        for m in ([1000] if q else [1000, 10000, 50000]):
+            path = os.path.join(tmp, f"profiled{m}.txt")
+            log(f"keys profiled {m}")
+            t, _, st, out = timed(binary, ["keys", path])
+            k = int(out.decode().split("(", 1)[1].split(")", 1)[0])
+            print(f"| profiled {m} | {k} | {t:.3f} | {k / t:.0f} | {st} |")
+
+        print("\n### normal forms against component width (--limit 20000)\n")
+        print("| width | chain s | cycle s | cycle keys | no deps s | no deps: sets visited |")
+        print("|---:|---:|---:|---:|---:|---|")
+        for w in ([8, 16] if q else [8, 12, 14, 15, 16, 20, 50, 100, 300]):
+            log(f"width {w}")
+            cells = []
+            for kind in ("chain", "cycle", "none"):
+                path = write(os.path.join(tmp, f"{kind}{w}.txt"), component(w, kind))
+                t, _, st, out = timed(binary, ["-f", "json", "normal-forms", path])
+                c = json.loads(out)["normal_forms"]["components"][0]
+                cells.append((t, st, c))
+            keys = len(cells[1][2].get("keys", [])) if not cells[1][2]["bounded"] else "bounded"
+            none = cells[2][2]
+            visited = f"{none['sets_visited']}" + (" (limit hit)" if none["bounded"] else "")
+            print(f"| {w} | {cells[0][0]:.3f} | {cells[1][0]:.3f} | {keys} | {cells[2][0]:.3f} "
+                  f"| {visited} |")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

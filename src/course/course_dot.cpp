@@ -1,0 +1,81 @@
+// course_dot: the Graphviz pictures. See the header.
+#include "course_dot.h"
+
+#include <algorithm>
+#include <string>
+
+#include "course_cover.h"
+#include "course_text.h"
+
+namespace {
+
+std::string idez(std::string_view s) {
+  std::string out = "\"";
+  for (const char c : s) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
+void graf(std::ostream& out, const JelentesT& j, const std::vector<FdT>& F, const IdSetT& kiemelt,
+          const std::string& cim) {
+  out << "digraph course {\n  rankdir=LR;\n  label=" << idez(cim) << ";\n  labelloc=t;\n"
+      << "  node [shape=ellipse];\n";
+  for (AttrId a = 0; a < j.S.n; ++a) {
+    out << "  a" << a << " [label=" << idez(j.S.nevek[a]);
+    if (std::binary_search(kiemelt.begin(), kiemelt.end(), a)) {
+      out << ", style=filled, fillcolor=lightblue";
+    }
+    out << "];\n";
+  }
+  for (size_t d = 0; d < F.size(); ++d) {
+    out << "  d" << d << " [shape=point];\n";
+    for (const AttrId a : F[d].X) out << "  a" << a << " -> d" << d << " [arrowhead=none];\n";
+    for (const AttrId a : F[d].Y) out << "  d" << d << " -> a" << a << ";\n";
+  }
+  out << "}\n";
+}
+
+void szintezis(std::ostream& out, const JelentesT& j, const SzintezisT& s, const char* cim) {
+  out << "graph course {\n  label=" << idez(cim) << ";\n  labelloc=t;\n  node [shape=box];\n";
+  for (size_t i = 0; i < s.vagasok.size(); ++i) {
+    std::string nevek;
+    for (const AttrId a : s.vagasok[i]) nevek += (nevek.empty() ? "" : ", ") + j.S.nevek[a];
+    out << "  c" << i + 1 << " [label=" << idez("R" + std::to_string(i + 1) + ": " + nevek);
+    if (s.kulcs_hozzaadva && i + 1 == s.vagasok.size()) out << ", style=dashed";
+    out << "];\n";
+  }
+  for (size_t i = 0; i < s.vagasok.size(); ++i) {
+    for (size_t k = i + 1; k < s.vagasok.size(); ++k) {
+      IdSetT kozos;
+      std::set_intersection(s.vagasok[i].begin(), s.vagasok[i].end(), s.vagasok[k].begin(),
+                            s.vagasok[k].end(), std::back_inserter(kozos));
+      if (kozos.empty()) continue;
+      std::string nevek;
+      for (const AttrId a : kozos) nevek += (nevek.empty() ? "" : ", ") + j.S.nevek[a];
+      out << "  c" << i + 1 << " -- c" << k + 1 << " [label=" << idez(nevek) << "];\n";
+    }
+  }
+  out << "}\n";
+}
+
+}  // namespace
+
+void kiirDot(std::ostream& out, const JelentesT& j) {
+  if (j.lezaras) {
+    graf(out, j, j.S.F, j.lezaras->zart,
+         halmazSzoveg(j.S, j.lezaras->X) + "+ = " + halmazSzoveg(j.S, j.lezaras->zart));
+  } else if (j.keres.fedes) {
+    graf(out, j, j.fedes, {}, "minimal cover");
+  } else if (j.kulcsok) {
+    std::string cim = "keys:";
+    for (const IdSetT& K : j.kulcsok->kulcsok) cim += " " + halmazSzoveg(j.S, K);
+    if (j.kulcsok->korlatos) cim += " ...";
+    graf(out, j, osszevon(minimalisFedes(j.S.F, j.S.n)), j.kulcsok->elsodleges, cim);
+  } else if (j.szintezis3) {
+    szintezis(out, j, *j.szintezis3, "3NF synthesis");
+  } else if (j.bontas) {
+    szintezis(out, j, *j.bontas, "BCNF decomposition");
+  }
+}

@@ -1,0 +1,49 @@
+// course_projection: the dependencies that hold within one component S, as a minimal cover,
+// and the keys of S, from the closures of well-chosen subsets of S.
+//
+// By definition (tests/reference/course_reference.cpp) the projection is X -> (X+ n S) for
+// every X within S: 2^|S| closures. Most of them are implied by the others, and two rules skip
+// them without losing a dependency:
+//   - a set X holding a name b that the rest of X already determines has (X - b)+ = X+, so X
+//     adds nothing; neither does any superset of X. Only "free" sets are visited: sets none of
+//     whose names lies in the closure of the others.
+//   - a superset of a key of S adds nothing either; a free set whose closure holds S is a key
+//     (its proper subsets are free and are not superkeys), so the keys come out on the way.
+// Free sets are visited level by level (by size, then by names); a set of level k+1 is only
+// formed from a free non-superkey X of level k and a name b > max(X) outside X+, and is kept
+// when every set it contains one name fewer was kept (looked up in the previous level) and no
+// name of it is in the closure of the rest. The first violation of BCNF is therefore one with a
+// smallest left side.
+// Cost: one closure of the whole dependency list per visited set. The number of free sets can
+// still be exponential in |S| (no polynomial method exists: deciding whether a projection is in
+// BCNF is coNP-complete), so the visits are bounded by a limit; past it the result is partial
+// and says at which level it stopped.
+// Tested by tests/course_test.cpp.
+#ifndef DEKOMPVIZ_COURSE_COURSE_PROJECTION_H_
+#define DEKOMPVIZ_COURSE_COURSE_PROJECTION_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "course_closure.h"
+#include "course_schema.h"
+
+struct VetitesT {
+  IdSetT S;
+  std::vector<FdT> G;           // a minimal cover of the projection (partial when korlatos)
+  std::vector<IdSetT> kulcsok;  // the keys of S found, by size then by names
+  bool korlatos = false;        // the limit stopped the visits
+  size_t meglatogatott = 0;     // free sets whose closure was computed
+  size_t szint = 0;             // the size of the sets being visited when it stopped
+  // With csak_megsertes: the first X -> (X+ n S) - X, X not a superkey of S, with a non-empty
+  // right side (a violation of BCNF), and the visits stop there.
+  std::optional<FdT> megsertes;
+};
+
+// The projection of the list behind Z (ids below Z.n) onto S. At most korlat closures are
+// computed. REQUIRES: korlat >= 1.
+VetitesT vetit(const ZaroT& Z, const IdSetT& S, size_t korlat, bool csak_megsertes = false);
+
+#endif  // DEKOMPVIZ_COURSE_COURSE_PROJECTION_H_

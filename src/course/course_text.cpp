@@ -1,0 +1,164 @@
+// course_text: the text report. See the header.
+#include "course_text.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "course_synthesis.h"
+
+namespace {
+
+std::string nevsor(const SemaT& S, const IdSetT& ids) {
+  std::string t;
+  for (size_t i = 0; i < ids.size(); ++i) {
+    if (i > 0) t += ", ";
+    t += S.nevek[ids[i]];
+  }
+  return t;
+}
+
+std::string szam(size_t n) { return std::to_string(n); }
+
+void lezaras(std::ostream& out, const JelentesT& j, const SzovegekT& sz) {
+  const LezarasJelentesT& l = *j.lezaras;
+  out << halmazSzoveg(j.S, l.X) << "+ = " << halmazSzoveg(j.S, l.zart) << '\n';
+  if (!l.nyommal) return;
+  out << kitolt(sz.closure_start, {halmazSzoveg(j.S, l.X)}) << '\n';
+  for (size_t i = 0; i < l.lepesek.size(); ++i) {
+    const ZarLepesT& s = l.lepesek[i];
+    IdSetT uj = s.uj;
+    std::sort(uj.begin(), uj.end());
+    out << kitolt(sz.closure_step, {szam(i + 1), szam(s.g + 1), fuggosegSzoveg(j.S, j.S.F[s.g]),
+                                    halmazSzoveg(j.S, uj)})
+        << '\n';
+  }
+}
+
+void fedes(std::ostream& out, const JelentesT& j, const SzovegekT& sz) {
+  out << kitolt(j.keres.osszevon ? sz.cover_merged_head : sz.cover_head, {szam(j.fedes.size())})
+      << '\n';
+  for (const FdT& f : j.fedes) out << "  " << fuggosegSzoveg(j.S, f) << '\n';
+}
+
+void kulcsok(std::ostream& out, const JelentesT& j, const SzovegekT& sz) {
+  const KulcsokT& k = *j.kulcsok;
+  out << kitolt(sz.keys_head, {szam(k.kulcsok.size())}) << '\n';
+  for (const IdSetT& K : k.kulcsok) out << "  " << halmazSzoveg(j.S, K) << '\n';
+  out << kitolt(sz.prime, {halmazSzoveg(j.S, k.elsodleges)}) << '\n';
+  if (k.korlatos) out << kitolt(sz.keys_capped, {szam(k.kulcsok.size())}) << '\n';
+}
+
+std::string formaNev(NormalFormaT f, const SzovegekT& sz) {
+  switch (f) {
+    case NormalFormaT::kBCNF:
+      return "BCNF";
+    case NormalFormaT::k3NF:
+      return "3NF";
+    case NormalFormaT::k2NF:
+      return "2NF";
+    default:
+      return sz.nf_none;
+  }
+}
+
+void normalFormak(std::ostream& out, const JelentesT& j, const SzovegekT& sz) {
+  for (size_t i = 0; i < j.normal.size(); ++i) {
+    const NormalFormT& nf = j.normal[i];
+    const VetitesT& v = nf.vetites;
+    if (i > 0) out << '\n';
+    if (j.S.vagasok.empty()) {
+      out << kitolt(sz.whole, {halmazSzoveg(j.S, v.S)}) << '\n';
+    } else {
+      out << kitolt(sz.component, {szam(i + 1), halmazSzoveg(j.S, v.S)}) << '\n';
+    }
+    out << kitolt(sz.deps_head, {szam(v.G.size())}) << '\n';
+    for (const FdT& f : v.G) out << "    " << fuggosegSzoveg(j.S, f) << '\n';
+    if (v.korlatos) {
+      out << kitolt(sz.bounded, {szam(v.meglatogatott), szam(v.szint)}) << '\n';
+      continue;
+    }
+    std::string kulcsok;
+    for (size_t k = 0; k < v.kulcsok.size(); ++k) {
+      kulcsok += (k > 0 ? ", " : "") + halmazSzoveg(j.S, v.kulcsok[k]);
+    }
+    out << kitolt(sz.keys_line, {szam(v.kulcsok.size()), kulcsok}) << '\n';
+    out << kitolt(sz.prime_line, {halmazSzoveg(j.S, nf.elsodleges)}) << '\n';
+    out << kitolt(sz.nf, {formaNev(nf.forma, sz)}) << '\n';
+    const auto tanu = [&](const std::optional<FdT>& f, const char* tmpl) {
+      if (!f) return;
+      out << kitolt(tmpl, {fuggosegSzoveg(j.S, *f), halmazSzoveg(j.S, f->X), nevsor(j.S, f->Y)})
+          << '\n';
+    };
+    tanu(nf.bcnf_tanu, sz.not_bcnf);
+    tanu(nf.nf3_tanu, sz.not_3nf);
+    tanu(nf.nf2_tanu, sz.not_2nf);
+  }
+}
+
+void szintezis(std::ostream& out, const JelentesT& j, const SzintezisT& s, const char* fej,
+               NyelvT ny) {
+  const SzovegekT& sz = szovegek(ny);
+  out << fej << '\n';
+  const std::string be = bemenetkent(j.S, s);
+  for (size_t start = 0; start < be.size();) {
+    const size_t nl = be.find('\n', start);
+    const std::string_view sor(be.data() + start, nl - start);
+    out << (sor.empty() ? "" : "  ") << sor << '\n';
+    start = nl + 1;
+  }
+  for (const std::string& m : szintezisMegjegyzesek(j.S, s, ny)) {
+    out << "  " << sz.note << m << '\n';
+  }
+}
+
+}  // namespace
+
+std::string halmazSzoveg(const SemaT& S, const IdSetT& ids) { return "{" + nevsor(S, ids) + "}"; }
+
+std::string fuggosegSzoveg(const SemaT& S, const FdT& f) {
+  return (f.X.empty() ? "" : nevsor(S, f.X) + " ") + "-> " + nevsor(S, f.Y);
+}
+
+std::vector<std::string> szintezisMegjegyzesek(const SemaT& S, const SzintezisT& s, NyelvT ny) {
+  const SzovegekT& sz = szovegek(ny);
+  std::vector<std::string> m;
+  if (s.kulcs_hozzaadva) m.emplace_back(sz.key_added);
+  for (const FdT& f : s.elveszett) m.push_back(kitolt(sz.lost, {fuggosegSzoveg(S, f)}));
+  for (const IdSetT& C : s.korlatos) m.push_back(kitolt(sz.unchecked, {halmazSzoveg(S, C)}));
+  return m;
+}
+
+void kiirSzoveg(std::ostream& out, const JelentesT& j, NyelvT ny) {
+  const SzovegekT& sz = szovegek(ny);
+  bool elso = true;
+  const auto elvalaszt = [&] {
+    if (!elso) out << '\n';
+    elso = false;
+  };
+  if (j.lezaras) {
+    elvalaszt();
+    lezaras(out, j, sz);
+  }
+  if (j.keres.fedes) {
+    elvalaszt();
+    fedes(out, j, sz);
+  }
+  if (j.kulcsok) {
+    elvalaszt();
+    kulcsok(out, j, sz);
+  }
+  if (j.keres.normal) {
+    elvalaszt();
+    normalFormak(out, j, sz);
+  }
+  if (j.szintezis3) {
+    elvalaszt();
+    szintezis(out, j, *j.szintezis3, sz.syn3_head, ny);
+  }
+  if (j.bontas) {
+    elvalaszt();
+    szintezis(out, j, *j.bontas, sz.bcnf_head, ny);
+  }
+}

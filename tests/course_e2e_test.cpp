@@ -1,0 +1,331 @@
+// End-to-end tests of dekompviz-course: the real binary in a temporary directory, its exact
+// standard output, standard error and exit status, in both languages; JSON parsed back; the
+// syntheses fed straight back to dekompviz and to dekompviz-course.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "e2e_util.h"
+#include "preservation.h"
+
+namespace {
+
+using e2e::RunResult;
+using e2e::TempDir;
+
+constexpr char kExample[] = "A, B, C\nC, D\n\nA -> B\nB -> C\nC -> D\n";
+// 3NF but not BCNF: C -> B with B prime; BCNF loses A, B -> C.
+constexpr char k3NF[] = "A, B, C\n\nA, B -> C\nC -> B\n";
+
+// Sets a variable of the environment for one test and restores it.
+class KornyezetT {
+ public:
+  KornyezetT(const char* nev, const char* ertek) : nev_(nev) {
+    if (const char* v = std::getenv(nev)) regi_ = v;
+    if (ertek != nullptr) {
+      setenv(nev, ertek, 1);
+    } else {
+      unsetenv(nev);
+    }
+  }
+  KornyezetT(const KornyezetT&) = delete;
+  KornyezetT& operator=(const KornyezetT&) = delete;
+  ~KornyezetT() {
+    if (regi_) {
+      setenv(nev_, regi_->c_str(), 1);
+    } else {
+      unsetenv(nev_);
+    }
+  }
+
+ private:
+  const char* nev_;
+  std::optional<std::string> regi_;
+};
+
+// Runs dekompviz-course with LC_ALL, LC_MESSAGES and LANG unset unless the test sets them.
+RunResult course(const TempDir& tmp, const std::vector<std::string>& args,
+                 const std::string& input = "") {
+  return e2e::runProgram(tmp, DEKOMPVIZ_COURSE_BIN, args, e2e::Stdout::kCapture, input);
+}
+
+class CourseE2E : public ::testing::Test {
+ protected:
+  void SetUp() override { e2e::writeFile(tmp_.work() / "in.txt", kExample); }
+  TempDir tmp_;
+  KornyezetT lc_all_{"LC_ALL", nullptr};
+  KornyezetT lc_messages_{"LC_MESSAGES", nullptr};
+  KornyezetT lang_{"LANG", nullptr};
+};
+
+TEST_F(CourseE2E, EachAnalysisInBothLanguages) {
+  e2e::writeFile(tmp_.work() / "3nf.txt", k3NF);
+  const struct {
+    std::vector<std::string> args;
+    const char* out;
+  } kCases[] = {
+      {{"closure", "--attrs", "A", "--trace", "in.txt"},
+       "{A}+ = {A, B, C, D}\n"
+       "  start: {A}\n"
+       "  1. dependency 1 (A -> B) adds {B}\n"
+       "  2. dependency 2 (B -> C) adds {C}\n"
+       "  3. dependency 3 (C -> D) adds {D}\n"},
+      {{"--lang", "hu", "closure", "-a", "C, B", "-t", "in.txt"},
+       "{B, C}+ = {B, C, D}\n"
+       "  kiindul\xC3\xA1s: {B, C}\n"
+       "  1. l\xC3\xA9p\xC3\xA9s: a(z) 3. f\xC3\xBCgg\xC5\x91s\xC3\xA9g (C -> D) hozz\xC3\xA1"
+       "adja: {D}\n"},
+      {{"closure", "-a", "", "in.txt"}, "{}+ = {}\n"},
+      {{"cover", "3nf.txt"}, "Minimal cover of F (2 dependencies):\n  C -> B\n  A, B -> C\n"},
+      {{"keys", "3nf.txt"},
+       "Candidate keys of R (2):\n  {A, B}\n  {A, C}\nPrime attributes: {A, B, C}\n"},
+      {{"keys", "--lang", "hu", "3nf.txt"},
+       "R kulcsai (2):\n  {A, B}\n  {A, C}\nEls\xC5\x91"
+       "dleges attrib\xC3\xBAtumok: {A, B, C}\n"},
+      {{"normal-forms", "in.txt"},
+       "Component 1: {A, B, C}\n"
+       "  Dependencies that hold in it (2):\n"
+       "    A -> B\n"
+       "    B -> C\n"
+       "  Keys (1): {A}\n"
+       "  Prime attributes: {A}\n"
+       "  Normal form: 2NF\n"
+       "  Not BCNF: B -> C ({B} is not a superkey)\n"
+       "  Not 3NF: B -> C ({B} is not a superkey, C is not prime)\n"
+       "\n"
+       "Component 2: {C, D}\n"
+       "  Dependencies that hold in it (1):\n"
+       "    C -> D\n"
+       "  Keys (1): {C}\n"
+       "  Prime attributes: {C}\n"
+       "  Normal form: BCNF\n"},
+      {{"normal-forms", "--lang", "hu", "3nf.txt"},
+       "1. v\xC3\xA1g\xC3\xA1s: {A, B, C}\n"
+       "  Benne \xC3\xA9rv\xC3\xA9nyes f\xC3\xBCgg\xC5\x91s\xC3\xA9gek (2):\n"
+       "    C -> B\n"
+       "    A, B -> C\n"
+       "  Kulcsok (2): {A, B}, {A, C}\n"
+       "  Els\xC5\x91"
+       "dleges attrib\xC3\xBAtumok: {A, B, C}\n"
+       "  Norm\xC3\xA1lforma: 3NF\n"
+       "  Nem BCNF: C -> B ({C} nem szuperkulcs)\n"},
+      {{"synthesize", "in.txt"}, "A, B\nB, C\nC, D\n\nA -> B\nB -> C\nC -> D\n"},
+      {{"synthesize", "--to", "bcnf", "in.txt"}, "C, D\nB, C\nA, B\n\nA -> B\nB -> C\nC -> D\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+    const RunResult r = course(tmp_, c.args);
+    EXPECT_EQ(c.out, r.out);
+    EXPECT_EQ("", r.err);
+    EXPECT_EQ(0, r.status);
+  }
+}
+
+TEST_F(CourseE2E, AllPrintsEverySectionAndTheNotesOfTheSynthesis) {
+  e2e::writeFile(tmp_.work() / "3nf.txt", k3NF);
+  const RunResult r = course(tmp_, {"all", "--merge", "3nf.txt"});
+  EXPECT_EQ(
+      "Minimal cover of F, merged by left side (2 lines):\n"
+      "  C -> B\n"
+      "  A, B -> C\n"
+      "\n"
+      "Candidate keys of R (2):\n"
+      "  {A, B}\n"
+      "  {A, C}\n"
+      "Prime attributes: {A, B, C}\n"
+      "\n"
+      "Component 1: {A, B, C}\n"
+      "  Dependencies that hold in it (2):\n"
+      "    C -> B\n"
+      "    A, B -> C\n"
+      "  Keys (2): {A, B}, {A, C}\n"
+      "  Prime attributes: {A, B, C}\n"
+      "  Normal form: 3NF\n"
+      "  Not BCNF: C -> B ({C} is not a superkey)\n"
+      "\n"
+      "3NF synthesis (dekompviz input):\n"
+      "  A, B, C\n"
+      "\n"
+      "  C -> B\n"
+      "  A, B -> C\n"
+      "\n"
+      "BCNF decomposition (dekompviz input):\n"
+      "  B, C\n"
+      "  A, C\n"
+      "\n"
+      "  C -> B\n"
+      "  A, B -> C\n"
+      "  note: lost dependency: A, B -> C\n",
+      r.out);
+  EXPECT_EQ(0, r.status);
+}
+
+TEST_F(CourseE2E, LanguageFollowsTheEnvironment) {
+  const struct {
+    const char* lc_all;
+    const char* lang;
+    const char* want;
+  } kCases[] = {
+      {nullptr, "hu_HU.UTF-8", "R kulcsai (1):\n"},
+      {"", "hu_HU.UTF-8", "R kulcsai (1):\n"},  // an empty LC_ALL does not count
+      {"C", "hu_HU.UTF-8", "Candidate keys of R (1):\n"},
+      {nullptr, "de_DE.UTF-8", "Candidate keys of R (1):\n"},
+      {nullptr, nullptr, "Candidate keys of R (1):\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.lc_all ? c.lc_all : "-") + " " + (c.lang ? c.lang : "-"));
+    KornyezetT a("LC_ALL", c.lc_all);
+    KornyezetT l("LANG", c.lang);
+    const RunResult r = course(tmp_, {"keys", "in.txt"});
+    EXPECT_EQ(c.want, r.out.substr(0, r.out.find('\n') + 1));
+  }
+}
+
+TEST_F(CourseE2E, SynthesesFeedStraightBack) {
+  e2e::writeFile(tmp_.work() / "3nf.txt", k3NF);
+  for (const char* cel : {"3nf", "bcnf"}) {
+    SCOPED_TRACE(cel);
+    const RunResult s = course(tmp_, {"synthesize", "--to", cel, "3nf.txt"});
+    ASSERT_EQ(0, s.status);
+    e2e::writeFile(tmp_.work() / "vissza.txt", s.out);
+    const RunResult d = e2e::runTool(tmp_, {"vissza.txt", "report.txt"});
+    const std::string verdict = std::string(cel) == "3nf" ? kFuggosegorzo : kNemFuggosegorzo;
+    EXPECT_NE(std::string::npos, d.out.find("\n" + verdict + "\n")) << d.out;
+    // The same schema and the same keys come back.
+    EXPECT_EQ(course(tmp_, {"keys", "3nf.txt"}).out, course(tmp_, {"keys", "vissza.txt"}).out);
+  }
+  const RunResult b = course(tmp_, {"synthesize", "--to", "bcnf", "3nf.txt"});
+  EXPECT_EQ("dekompviz-course: note: lost dependency: A, B -> C\n", b.err);
+  const RunResult h = course(tmp_, {"--lang", "hu", "synthesize", "--to", "bcnf", "3nf.txt"});
+  EXPECT_EQ(
+      "dekompviz-course: megjegyz\xC3\xA9s: elveszett f\xC3\xBCgg\xC5\x91s\xC3\xA9g: A, B -> C\n",
+      h.err);
+}
+
+TEST_F(CourseE2E, JsonParsesBack) {
+  const RunResult r = course(tmp_, {"all", "--format", "json", "--attrs", "B", "-"}, k3NF);
+  ASSERT_EQ(0, r.status) << r.err;
+  const auto j = nlohmann::json::parse(r.out);
+  EXPECT_EQ(1, j["format_version"]);
+  EXPECT_EQ("-", j["input"]);
+  EXPECT_EQ(nlohmann::json({"A", "B", "C"}), j["schema"]);
+  EXPECT_EQ(nlohmann::json({"B"}), j["closure"]["closure"]);
+  EXPECT_EQ(nlohmann::json::parse(R"([[["A","B"],["A","C"]]])")[0], j["keys"]["keys"]);
+  EXPECT_FALSE(j["keys"]["capped"]);
+  const auto& c = j["normal_forms"]["components"][0];
+  EXPECT_EQ("3NF", c["normal_form"]);
+  EXPECT_EQ(nlohmann::json::parse(R"({"left":["C"],"right":["B"]})"), c["violations"]["BCNF"]);
+  EXPECT_TRUE(c["violations"]["3NF"].is_null());
+  EXPECT_EQ(nlohmann::json::parse(R"([{"left":["A","B"],"right":["C"]}])"),
+            j["decomposition_bcnf"]["lost"]);
+  EXPECT_EQ("B, C\nA, C\n\nC -> B\nA, B -> C\n", j["decomposition_bcnf"]["input"]);
+  EXPECT_TRUE(j["synthesis_3nf"]["lost"].empty());
+  // The language changes no key and no value.
+  EXPECT_EQ(
+      r.out,
+      course(tmp_, {"all", "--format", "json", "--lang", "hu", "--attrs", "B", "-"}, k3NF).out);
+  const RunResult t = course(tmp_, {"closure", "-f", "json", "-t", "-a", "A", "in.txt"});
+  const auto steps = nlohmann::json::parse(t.out)["closure"]["steps"];
+  ASSERT_EQ(3U, steps.size());
+  EXPECT_EQ(nlohmann::json::parse(R"({"dependency":2,"left":["B"],"right":["C"],"adds":["C"]})"),
+            steps[1]);
+}
+
+TEST_F(CourseE2E, BoundedAnswersSayItAndExitWithOne) {
+  // Ten pairs A_i <-> B_i: 1024 keys.
+  std::string parok = "\n";
+  for (int i = 1; i <= 10; ++i) {
+    const std::string n = std::to_string(i);
+    parok += "A" + n + " -> B" + n + "\nB" + n + " -> A" + n + "\n";
+  }
+  e2e::writeFile(tmp_.work() / "parok.txt", parok);
+  RunResult r = course(tmp_, {"keys", "--max-keys", "3", "parok.txt"});
+  EXPECT_EQ(1, r.status);
+  EXPECT_NE(std::string::npos,
+            r.out.find("Stopped after 3 keys (--max-keys): there are more, and the prime "
+                       "attributes are those of the keys found.\n"));
+  r = course(tmp_, {"keys", "-f", "json", "parok.txt"});
+  EXPECT_EQ(1, r.status);
+  EXPECT_EQ(256U, nlohmann::json::parse(r.out)["keys"]["keys"].size());
+  EXPECT_EQ(0, course(tmp_, {"keys", "--max-keys", "1024", "parok.txt"}).status);
+
+  // A component of 400 names with no dependency among them, and a small one after it.
+  std::string szeles;
+  for (int i = 0; i < 400; ++i) szeles += (i ? ", " : "") + std::string("N") + std::to_string(i);
+  e2e::writeFile(tmp_.work() / "szeles.txt", szeles + "\nA, B\n\nA -> B\n");
+  r = course(tmp_, {"normal-forms", "--limit", "500", "szeles.txt"});
+  EXPECT_EQ(1, r.status);
+  EXPECT_NE(std::string::npos,
+            r.out.find("  Limit reached after 500 sets (--limit), at sets of 2 attributes: the "
+                       "dependencies above are only part of the projection; its keys and normal "
+                       "form are unknown.\n\nComponent 2: {A, B}\n"))
+      << r.out;
+  EXPECT_NE(std::string::npos, r.out.find("  Normal form: BCNF\n"));
+}
+
+TEST_F(CourseE2E, ErrorsExitWithTwoAndOneLine) {
+  e2e::writeFile(tmp_.work() / "ures.txt", "");
+  e2e::writeFile(tmp_.work() / "csak_ures.txt", ",,,\n\n->\n");
+  e2e::fs::create_directory(tmp_.work() / "mappa");
+  const struct {
+    std::vector<std::string> args;
+    const char* err;
+  } kCases[] = {
+      {{"keys", "ures.txt"},
+       "dekompviz-course: ures.txt: the schema is empty: no component or dependency names an "
+       "attribute\n"},
+      {{"keys", "csak_ures.txt"},
+       "dekompviz-course: csak_ures.txt: the schema is empty: no component or dependency names "
+       "an attribute\n"},
+      {{"keys", "-"},
+       "dekompviz-course: standard input: the schema is empty: no component or dependency names "
+       "an attribute\n"},
+      {{"closure", "-a", "A, Q", "in.txt"},
+       "dekompviz-course: --attrs: 'Q' is not an attribute of in.txt\n"},
+      {{"--lang", "hu", "closure", "-a", "Q", "in.txt"},
+       "dekompviz-course: --attrs: 'Q' nem attrib\xC3\xBAtuma a(z) in.txt s\xC3\xA9m\xC3\xA1"
+       "j\xC3\xA1nak\n"},
+      {{"keys", "nincs.txt"},
+       "dekompviz-course: cannot open nincs.txt: No such file or directory\n"},
+      {{"keys", "mappa"}, "dekompviz-course: mappa: Is a directory\n"},
+      {{"normal-forms", "-f", "dot", "in.txt"},
+       "dekompviz-course: --format dot is available for closure, cover, keys and synthesize\n"},
+      {{},
+       "dekompviz-course: A subcommand is required\n"
+       "Try 'dekompviz-course --help' for more information.\n"},
+      {{"closure", "in.txt"},
+       "dekompviz-course: --attrs is required\n"
+       "Try 'dekompviz-course --help' for more information.\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.args.empty() ? "(none)" : c.args[0] + " " + c.args.back());
+    const RunResult r = course(tmp_, c.args);
+    EXPECT_EQ(c.err, r.err);
+    EXPECT_EQ("", r.out);
+    EXPECT_EQ(2, r.status);
+  }
+}
+
+TEST_F(CourseE2E, PicturesRenderWithDot) {
+  if (std::system("command -v dot >/dev/null 2>&1") != 0) GTEST_SKIP() << "dot is not installed";
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"closure", "-a", "A", "-f", "dot", "in.txt"},
+        {"cover", "-f", "dot", "in.txt"},
+        {"keys", "-f", "dot", "in.txt"},
+        {"synthesize", "-f", "dot", "in.txt"},
+        {"synthesize", "--to", "bcnf", "-f", "dot", "in.txt"}}) {
+    SCOPED_TRACE(args[0]);
+    const RunResult r = course(tmp_, args);
+    ASSERT_EQ(0, r.status);
+    const RunResult d =
+        e2e::runProgram(tmp_, "/usr/bin/dot", {"-Tsvg"}, e2e::Stdout::kCapture, r.out);
+    EXPECT_EQ(0, d.status) << d.err;
+    EXPECT_NE(std::string::npos, d.out.find("<svg"));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,412 @@
+// Tests of the analyses of dekompviz-course (src/course): textbook tables with known answers,
+// agreement with the definitions of tests/reference/course_reference on seeded random schemas,
+// and the properties that tie them together (a synthesis judged by megoriz, the chase and the
+// normal-form check).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "chase.h"
+#include "course_closure.h"
+#include "course_cover.h"
+#include "course_keys.h"
+#include "course_normal_forms.h"
+#include "course_projection.h"
+#include "course_reference.h"
+#include "course_report.h"
+#include "course_synthesis.h"
+#include "course_text.h"
+#include "input_reader.h"
+#include "preservation.h"
+
+namespace {
+
+SemaT sema(const std::string& input) {
+  std::istringstream in(input);
+  std::ostringstream echo;
+  VagasokT v;
+  FuggosegSetT F;
+  read_input(in, v, F, echo);
+  return semaKeszit(v, F);
+}
+
+IdSetT R(const SemaT& S) {
+  IdSetT r(S.n);
+  for (AttrId a = 0; a < S.n; ++a) r[a] = a;
+  return r;
+}
+
+IdSetT ids(const SemaT& S, const AttributumSetT& nevek) {
+  IdSetT out;
+  for (const std::string& n : nevek) out.push_back(*idOf(S, n));
+  return out;
+}
+
+FuggosegSetT nevesen(const SemaT& S, const std::vector<FdT>& G) {
+  FuggosegSetT F;
+  for (const FdT& f : G) F.push_back({nevekOf(S, f.X), nevekOf(S, f.Y)});
+  return F;
+}
+
+FuggosegSetT fNevesen(const SemaT& S) { return nevesen(S, S.F); }
+
+// "A -> B; B -> C" in the text's own form.
+std::string dump(const SemaT& S, const std::vector<FdT>& G) {
+  std::string out;
+  for (const FdT& f : G) out += (out.empty() ? "" : "; ") + fuggosegSzoveg(S, f);
+  return out;
+}
+
+std::string dump(const SemaT& S, const std::vector<IdSetT>& v) {
+  std::string out;
+  for (const IdSetT& x : v) out += (out.empty() ? "" : " ") + halmazSzoveg(S, x);
+  return out;
+}
+
+std::string dump(const std::vector<AttributumSetT>& v) {
+  std::vector<AttributumSetT> s = v;
+  std::sort(s.begin(), s.end(), [](const AttributumSetT& a, const AttributumSetT& b) {
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+  });
+  std::string out;
+  for (const AttributumSetT& x : s) {
+    std::string t;
+    for (const std::string& n : x) t += (t.empty() ? "" : ", ") + n;
+    out += (out.empty() ? "{" : " {") + t + "}";
+  }
+  return out;
+}
+
+std::vector<AttributumSetT> nevesen(const SemaT& S, const std::vector<IdSetT>& v) {
+  std::vector<AttributumSetT> out;
+  for (const IdSetT& x : v) out.push_back(nevekOf(S, x));
+  return out;
+}
+
+// The textbook tables.
+
+TEST(CourseCover, TextbookExamples) {
+  const struct {
+    const char* input;
+    const char* want;
+  } kCases[] = {
+      // Redundant right sides and an extraneous left-side name.
+      {"\nA -> B, C\nB -> C\nA -> B\nA, B -> C\n", "A -> B; B -> C"},
+      // A chain that makes A -> C redundant; AB -> D loses B since A -> B.
+      {"\nA -> B\nB -> C\nA -> C\nA, B -> D\n", "A -> B; A -> D; B -> C"},
+      // Trivial and duplicate dependencies vanish.
+      {"\nA, B -> A\nA -> B\nA -> B\n", "A -> B"},
+      // An empty left side stays empty, and makes the left side of B -> C... stay B.
+      {"\n-> A\nA, B -> C\n", "-> A; B -> C"},
+      {"\n", ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.input);
+    const SemaT S = sema(c.input);
+    const std::vector<FdT> G = minimalisFedes(S.F, S.n);
+    EXPECT_EQ(c.want, dump(S, G));
+    EXPECT_TRUE(course_ref::minimalisFedes(fNevesen(S), nevesen(S, G)));
+  }
+}
+
+TEST(CourseCover, MergedByLeftSide) {
+  const SemaT S = sema("\nA -> C\nA -> B\nB -> D\n");
+  EXPECT_EQ("A -> B, C; B -> D", dump(S, osszevon(minimalisFedes(S.F, S.n))));
+}
+
+TEST(CourseKeys, TextbookExamples) {
+  const struct {
+    const char* input;
+    const char* keys;
+    const char* prime;
+  } kCases[] = {
+      {"\nA -> B, C\nC, D -> E\nB -> D\nE -> A\n", "{A} {E} {B, C} {C, D}", "{A, B, C, D, E}"},
+      // 3NF but not BCNF: C -> B with B prime.
+      {"\nA, B -> C\nC -> B\n", "{A, B} {A, C}", "{A, B, C}"},
+      // Names in no dependency are in every key.
+      {"A, B, C, D\n\nA -> B\n", "{A, C, D}", "{A, C, D}"},
+      {"\n-> A, B\n", "{}", "{}"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.input);
+    const SemaT S = sema(c.input);
+    const KulcsokT k = kulcsokKeres(R(S), osszevon(minimalisFedes(S.F, S.n)), S.n, 256);
+    EXPECT_EQ(c.keys, dump(S, k.kulcsok));
+    EXPECT_EQ(c.prime, halmazSzoveg(S, k.elsodleges));
+    EXPECT_FALSE(k.korlatos);
+  }
+}
+
+// n pairs A_i <-> B_i: every choice of one name per pair is a key, 2^n of them.
+std::string parok(int n) {
+  std::string s = "\n";
+  for (int i = 1; i <= n; ++i) {
+    const std::string a = "A" + std::to_string(i);
+    const std::string b = "B" + std::to_string(i);
+    s += a + " -> " + b + "\n" + b + " -> " + a + "\n";
+  }
+  return s;
+}
+
+TEST(CourseKeys, ExponentiallyManyKeysAreCapped) {
+  const SemaT S = sema(parok(10));
+  const std::vector<FdT> G = osszevon(minimalisFedes(S.F, S.n));
+  const KulcsokT minden = kulcsokKeres(R(S), G, S.n, 5000);
+  EXPECT_EQ(1024U, minden.kulcsok.size());
+  EXPECT_FALSE(minden.korlatos);
+  EXPECT_EQ(20U, minden.elsodleges.size());
+  const KulcsokT keves = kulcsokKeres(R(S), G, S.n, 256);
+  EXPECT_EQ(256U, keves.kulcsok.size());
+  EXPECT_TRUE(keves.korlatos);
+  // Exactly 1024 keys with a cap of 1024 is complete, not capped.
+  EXPECT_FALSE(kulcsokKeres(R(S), G, S.n, 1024).korlatos);
+  for (const IdSetT& K : keves.kulcsok) ASSERT_EQ(10U, K.size());
+}
+
+TEST(CourseNormalForms, TextbookExamples) {
+  const struct {
+    const char* input;
+    NormalFormaT want;
+    const char* bcnf;
+    const char* nf3;
+    const char* nf2;
+  } kCases[] = {
+      {"A, B, C\n\nA, B -> C\nC -> B\n", NormalFormaT::k3NF, "C -> B", "", ""},
+      {"A, B, C\n\nA -> B\nB -> C\n", NormalFormaT::k2NF, "B -> C", "B -> C", ""},
+      {"A, B, C, D\n\nA, B -> C\nB -> D\n", NormalFormaT::kNone, "B -> D", "B -> D", "B -> D"},
+      {"A, B\n\nA -> B\n", NormalFormaT::kBCNF, "", "", ""},
+      // The dependency holds across the component only through C, which it does not hold.
+      {"A, B\n\nA -> C\nC -> B\n", NormalFormaT::kBCNF, "", "", ""},
+      {"A, B, C\n\n", NormalFormaT::kBCNF, "", "", ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.input);
+    const SemaT S = sema(c.input);
+    const ZaroT Z = zaroKeszit(osszevon(minimalisFedes(S.F, S.n)), S.n);
+    const NormalFormT nf = normalForma(Z, S.vagasok[0], 20000);
+    EXPECT_EQ(c.want, nf.forma);
+    const auto d = [&](const std::optional<FdT>& f) { return f ? fuggosegSzoveg(S, *f) : ""; };
+    EXPECT_EQ(c.bcnf, d(nf.bcnf_tanu));
+    EXPECT_EQ(c.nf3, d(nf.nf3_tanu));
+    EXPECT_EQ(c.nf2, d(nf.nf2_tanu));
+  }
+}
+
+TEST(CourseProjection, ProjectionThroughNamesOutsideTheComponent) {
+  const SemaT S = sema("A, C\nB\n\nA -> B\nB -> C\n");
+  const ZaroT Z = zaroKeszit(S.F, S.n);
+  const VetitesT v = vetit(Z, S.vagasok[0], 100);
+  EXPECT_EQ("A -> C", dump(S, v.G));
+  EXPECT_EQ("{A}", dump(S, v.kulcsok));
+}
+
+TEST(CourseProjection, WideComponentStopsAtTheLimitAndTheOthersGoOn) {
+  std::string input;
+  for (int i = 0; i < 300; ++i) input += (i ? ", " : "") + std::string("X") + std::to_string(i);
+  input += "\nA, B\n\nA -> B\n";
+  const SemaT S = sema(input);
+  KeresT k;
+  k.normal = true;
+  k.korlat = 1000;
+  const JelentesT j = elemez(S, k);
+  ASSERT_EQ(2U, j.normal.size());
+  EXPECT_TRUE(j.normal[0].vetites.korlatos);
+  EXPECT_EQ(NormalFormaT::kUnknown, j.normal[0].forma);
+  EXPECT_EQ(1000U, j.normal[0].vetites.meglatogatott);
+  EXPECT_EQ(2U, j.normal[0].vetites.szint);  // 1 + 300 sets, then pairs
+  EXPECT_FALSE(j.normal[1].vetites.korlatos);
+  EXPECT_EQ(NormalFormaT::kBCNF, j.normal[1].forma);
+  EXPECT_TRUE(j.korlatos());
+}
+
+TEST(CourseClosure, TraceFiresInListOrderThenBreadthFirst) {
+  const SemaT S = sema("\nC -> D\nA -> B\nB -> C\nA -> E\n-> F\n");
+  const ZaroT Z = zaroKeszit(S.F, S.n);
+  ZaroMunkaT m;
+  std::vector<ZarLepesT> nyom;
+  zar(Z, m, ids(S, {"A"}), {}, &nyom);
+  std::string lepesek;
+  for (const ZarLepesT& l : nyom) lepesek += std::to_string(l.g + 1) + " ";
+  EXPECT_EQ("5 2 4 3 1 ", lepesek);
+}
+
+// Random schemas: every analysis agrees with the definitions.
+
+struct VeletlenT {
+  std::mt19937 rng;
+  explicit VeletlenT(unsigned seed) : rng(seed) {}
+  int egesz(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
+  std::string halmaz(int n, int meret) {
+    std::string s;
+    for (int i = 0; i < meret; ++i)
+      s += std::string(1, static_cast<char>('A' + egesz(0, n - 1))) + ",";
+    return s;
+  }
+  std::string bemenet() {
+    const int n = egesz(1, 9);
+    std::string s;
+    // Often the whole schema as a component: wide components meet every normal form.
+    if (egesz(0, 1) == 0) s += halmaz(n, 4 * n) + "\n";
+    const int vagasok = egesz(1, 3);
+    for (int i = 0; i < vagasok; ++i) s += halmaz(n, egesz(1, n)) + "\n";
+    s += "\n";
+    const int m = egesz(0, 8);
+    for (int i = 0; i < m; ++i) {
+      // Rarely an empty left side, which makes everything it reaches part of no key.
+      s += halmaz(n, egesz(0, 9) == 0 ? 0 : egesz(1, 3)) + " -> " + halmaz(n, egesz(1, 2)) + "\n";
+    }
+    return s;
+  }
+};
+
+TEST(CourseAgreement, RandomSchemasAgreeWithTheDefinitions) {
+  VeletlenT v(20261215);
+  int formak[5] = {};  // how often each normal form came up: the schemas must reach all four
+  for (int eset = 0; eset < 400; ++eset) {
+    const std::string input = v.bemenet();
+    SCOPED_TRACE(input);
+    const SemaT S = sema(input);
+    const FuggosegSetT F = fNevesen(S);
+    // Closure of a random set.
+    {
+      const ZaroT Z = zaroKeszit(S.F, S.n);
+      ZaroMunkaT m;
+      IdSetT X;
+      for (AttrId a = 0; a < S.n; ++a) {
+        if (v.egesz(0, 2) == 0) X.push_back(a);
+      }
+      ASSERT_EQ(course_ref::lezaras(F, nevekOf(S, X)), nevekOf(S, zartIds(Z, m, X)));
+      const ZaroT szamlalok = zaroKeszit(S.F, S.n, false);
+      ASSERT_EQ(course_ref::lezaras(F, nevekOf(S, X)), nevekOf(S, zartIds(szamlalok, m, X)));
+    }
+    const std::vector<FdT> fedes = minimalisFedes(S.F, S.n);
+    // Past 256 names the cover takes the counters instead of the masks: the same cover.
+    {
+      std::string szeles = input;
+      for (int i = 0; i < 300; ++i) szeles = "z" + std::to_string(1000 + i) + "\n" + szeles;
+      const SemaT Sz = sema(szeles);
+      ASSERT_EQ(dump(S, fedes), dump(Sz, minimalisFedes(Sz.F, Sz.n)));
+    }
+    ASSERT_TRUE(course_ref::minimalisFedes(F, nevesen(S, fedes))) << dump(S, fedes);
+    const std::vector<FdT> G = osszevon(fedes);
+    const KulcsokT k = kulcsokKeres(R(S), G, S.n, 100000);
+    ASSERT_EQ(dump(course_ref::kulcsok(nevekOf(S, R(S)), F)), dump(nevesen(S, k.kulcsok)));
+    const ZaroT Z = zaroKeszit(G, S.n);
+    for (const IdSetT& C : S.vagasok) {
+      const AttributumSetT Cn = nevekOf(S, C);
+      const NormalFormT nf = normalForma(Z, C, 100000);
+      ASSERT_FALSE(nf.vetites.korlatos);
+      ASSERT_TRUE(course_ref::ekvivalens(course_ref::vetulet(Cn, F), nevesen(S, nf.vetites.G)));
+      ASSERT_EQ(dump(course_ref::kulcsok(Cn, F)), dump(nevesen(S, nf.vetites.kulcsok)));
+      const int want = course_ref::normalForma(Cn, F);
+      const int got = nf.forma == NormalFormaT::kBCNF  ? 4
+                      : nf.forma == NormalFormaT::k3NF ? 3
+                      : nf.forma == NormalFormaT::k2NF ? 2
+                                                       : 1;
+      ASSERT_EQ(want, got) << halmazSzoveg(S, C);
+      ++formak[want];
+      // Every witness holds in the component.
+      for (const auto* t : {&nf.bcnf_tanu, &nf.nf3_tanu, &nf.nf2_tanu}) {
+        if (*t) {
+          ASSERT_TRUE(idResze((*t)->X, C) && idResze((*t)->Y, C));
+          ASSERT_TRUE(course_ref::kovetkezik(F, {nevekOf(S, (*t)->X), nevekOf(S, (*t)->Y)}));
+        }
+      }
+    }
+  }
+  for (int f = 1; f <= 4; ++f) EXPECT_GE(formak[f], 5) << f;
+}
+
+// The syntheses, judged by the other analyses and by the main tool.
+
+void szintezisTulajdonsagok(const std::string& input) {
+  SCOPED_TRACE(input);
+  const SemaT S = sema(input);
+  const FuggosegSetT F = fNevesen(S);
+  const std::vector<FdT> fedes = minimalisFedes(S.F, S.n);
+  const ZaroT Z = zaroKeszit(osszevon(fedes), S.n);
+  const auto vagasok = [&](const SzintezisT& s) {
+    VagasokT v;
+    for (const IdSetT& C : s.vagasok) v.push_back(nevekOf(S, C));
+    return v;
+  };
+  // Every name of R is in some component.
+  const auto lefed = [&](const SzintezisT& s) {
+    IdSetT u;
+    for (const IdSetT& C : s.vagasok) u = idUnio(u, C);
+    return u == R(S);
+  };
+
+  const SzintezisT s3 = szintezis3NF(S, fedes);
+  ASSERT_TRUE(lefed(s3));
+  EXPECT_EQ(kFuggosegorzo, megoriz(vagasok(s3), F));
+  EXPECT_TRUE(chase(vagasok(s3), F).vesztesegmentes());
+  for (const IdSetT& C : s3.vagasok) {
+    const NormalFormT nf = normalForma(Z, C, 100000);
+    EXPECT_TRUE(nf.forma == NormalFormaT::k3NF || nf.forma == NormalFormaT::kBCNF)
+        << halmazSzoveg(S, C);
+    if (C.size() <= 10) {
+      EXPECT_GE(course_ref::normalForma(nevekOf(S, C), F), 3);
+    }
+  }
+
+  const SzintezisT b = bontasBCNF(S, fedes, 100000);
+  ASSERT_TRUE(lefed(b));
+  EXPECT_TRUE(b.korlatos.empty());
+  EXPECT_TRUE(chase(vagasok(b), F).vesztesegmentes());
+  for (const IdSetT& C : b.vagasok) {
+    EXPECT_EQ(NormalFormaT::kBCNF, normalForma(Z, C, 100000).forma) << halmazSzoveg(S, C);
+    if (C.size() <= 10) {
+      EXPECT_EQ(4, course_ref::normalForma(nevekOf(S, C), F));
+    }
+  }
+  // The lost dependencies are exactly those the decomposition does not preserve.
+  for (const FdT& f : osszevon(fedes)) {
+    const bool elveszett =
+        std::find(b.elveszett.begin(), b.elveszett.end(), f) != b.elveszett.end();
+    EXPECT_EQ(elveszett, !course_ref::kovetkezik(
+                             [&] {
+                               FuggosegSetT P;
+                               for (const IdSetT& C : b.vagasok) {
+                                 FuggosegSetT p = course_ref::vetulet(nevekOf(S, C), F);
+                                 P.splice(P.end(), p);
+                               }
+                               return P;
+                             }(),
+                             {nevekOf(S, f.X), nevekOf(S, f.Y)}))
+        << fuggosegSzoveg(S, f);
+  }
+  EXPECT_EQ(b.elveszett.empty() ? kFuggosegorzo : kNemFuggosegorzo, megoriz(vagasok(b), F));
+}
+
+TEST(CourseSynthesis, TextbookExamples) {
+  const char* kCases[] = {
+      "\nA -> B, C\nC, D -> E\nB -> D\nE -> A\n",
+      "\nA, B -> C\nC -> B\n",   // BCNF loses A, B -> C
+      "A, B, C, D\n\nA -> B\n",  // the key component {A, C, D} is added
+      "\n-> A\nA -> B\n",
+      "A, B, C\n\n",
+  };
+  for (const char* c : kCases) szintezisTulajdonsagok(c);
+}
+
+TEST(CourseSynthesis, ThreeNFAddsAKeyAndBCNFListsWhatItLoses) {
+  SemaT S = sema("A, B, C, D\n\nA -> B\n");
+  SzintezisT s = szintezis3NF(S, minimalisFedes(S.F, S.n));
+  EXPECT_EQ("A, B\nA, C, D\n\nA -> B\n", bemenetkent(S, s));
+  EXPECT_TRUE(s.kulcs_hozzaadva);
+  S = sema("\nA, B -> C\nC -> B\n");
+  s = bontasBCNF(S, minimalisFedes(S.F, S.n), 100);
+  EXPECT_EQ("B, C\nA, C\n\nC -> B\nA, B -> C\n", bemenetkent(S, s));
+  EXPECT_EQ("A, B -> C", dump(S, s.elveszett));
+}
+
+TEST(CourseSynthesis, RandomSchemasHaveTheProperties) {
+  VeletlenT v(7);
+  for (int eset = 0; eset < 150; ++eset) szintezisTulajdonsagok(v.bemenet());
+}
+
+}  // namespace
