@@ -48,7 +48,11 @@ LezaroT lezaroKeszit(const IdListakT& bal, const IdListakT& jobb, std::uint32_t 
       std::uint64_t h = 1469598103934665603ull;
       for (const AttrId a : X) h = (h ^ a) * 1099511628211ull;
       size_t i = (h ^ (h >> 29)) & (meret - 1);
-      while (helyek[i] != 0 && !std::ranges::equal(bal[minta[helyek[i] - 1]], X)) {
+      // std::equal with four iterators, not std::ranges::equal: the libc++ of the
+      // WebAssembly toolchain that builds the page (web/) lacks the ranges algorithms.
+      while (helyek[i] != 0) {
+        const auto other = bal[minta[helyek[i] - 1]];
+        if (std::equal(other.begin(), other.end(), X.begin(), X.end())) break;
         i = (i + 1) & (meret - 1);
       }
       if (helyek[i] == 0) {

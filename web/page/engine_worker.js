@@ -1,0 +1,51 @@
+// engine_worker: runs the analysis off the page's thread. The build puts the Emscripten output
+// (createEngine, with its WebAssembly inside) in front of this file, and the page starts the
+// whole text as a Worker from a Blob, which also works from file://.
+//
+// Message in: { id, bytes: ArrayBuffer, name }. Message out: { id, result } or { id, error }.
+// result holds the engine's JSON with its byte fields (listing, verdict, report, dot) turned
+// into Uint8Arrays and moved, not copied, to the page. The trap: an engine that aborted (out of
+// memory past its ceiling) is unusable, so it is dropped and the next run starts a fresh one.
+// Tested by web/tests/page.test.mjs.
+import { fromEscaped } from './bytes.js';
+
+/* global createEngine */
+let engine = null;
+
+function analyse(M, bytes, name) {
+  const input = M._malloc(bytes.length + 1);
+  const nameSize = M.lengthBytesUTF8(name) + 1;
+  const namePtr = M._malloc(nameSize);
+  try {
+    M.HEAPU8.set(bytes, input);
+    M.stringToUTF8(name, namePtr, nameSize);
+    const at = M._dekompviz_analyse(input, bytes.length, namePtr);
+    const size = M._dekompviz_result_size();
+    return new TextDecoder().decode(M.HEAPU8.subarray(at, at + size));
+  } finally {
+    M._free(input);
+    M._free(namePtr);
+  }
+}
+
+self.onmessage = async (event) => {
+  const { id, bytes, name } = event.data;
+  try {
+    engine ??= createEngine();
+    const M = await engine;
+    const started = performance.now();
+    const result = JSON.parse(analyse(M, new Uint8Array(bytes), name));
+    result.millis = performance.now() - started;
+    const transfer = [];
+    if (!result.error) {
+      for (const key of ['listing', 'verdict', 'report', 'dot']) {
+        result[key] = fromEscaped(result[key]);
+        transfer.push(result[key].buffer);
+      }
+    }
+    self.postMessage({ id, result }, transfer);
+  } catch (err) {
+    engine = null;
+    self.postMessage({ id, error: String((err && err.message) || err) });
+  }
+};
