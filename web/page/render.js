@@ -70,7 +70,7 @@ function dependencyTable(explain, L, encoding) {
   addRows(0, Math.min(deps.length, kFirstRows));
   const table = el(
     'table',
-    { id: 'dependencies' },
+    {},
     el(
       'thead',
       {},
@@ -85,7 +85,7 @@ function dependencyTable(explain, L, encoding) {
     ),
     body,
   );
-  const section = el('section', {}, el('h2', { text: L.dependencies }), table);
+  const section = el('section', { id: 'dependencies' }, el('h2', { text: L.dependencies }), table);
   if (deps.length > kFirstRows) {
     const note = el('p', { class: 'note', text: L.shownRows(kFirstRows, deps.length) + ' ' });
     const more = el('button', { type: 'button', text: L.showAll });
