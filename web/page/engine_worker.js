@@ -33,9 +33,12 @@ self.onmessage = async (event) => {
   try {
     engine ??= createEngine();
     const M = await engine;
+    // The time of the WebAssembly call alone, to compare with the native tools.
     const started = performance.now();
-    const result = JSON.parse(analyse(M, new Uint8Array(bytes), name));
-    result.millis = performance.now() - started;
+    const text = analyse(M, new Uint8Array(bytes), name);
+    const millis = performance.now() - started;
+    const result = JSON.parse(text);
+    result.millis = millis;
     const transfer = [];
     if (!result.error) {
       for (const key of ['listing', 'verdict', 'report', 'dot']) {
