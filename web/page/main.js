@@ -147,6 +147,10 @@ function analyse() {
   }
   const id = ++state.runId;
   state.engine ??= startEngine();
+  // The previous answer goes: it would read as the answer to the new input.
+  state.result = null;
+  $('result').replaceChildren();
+  $('picture-section').hidden = true;
   setBusy(true);
   const copy = bytes.slice();
   state.pendingEncoding = guessEncoding(copy);

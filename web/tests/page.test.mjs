@@ -308,13 +308,39 @@ describe('a large profiled input', () => {
     try {
       await giveFile(page, 'profiled.txt', input);
       await page.click('#analyse');
-      await page.waitForSelector('#busy:not([hidden])');
-      // The page's own thread answers while the analysis runs in the worker.
+      // The busy clock starts at 0.0 s and ticks on the page's own thread: it can only move
+      // while the analysis runs if that thread is free, the work being in the worker.
+      await page.waitForFunction(
+        () => !document.getElementById('busy').hidden && /[1-9]/.test(document.getElementById('busy-text').textContent),
+        null,
+        { timeout: 180000 },
+      );
       assert.equal(await page.evaluate(() => document.getElementById('analyse').disabled), true);
       await page.waitForSelector('#verdict', { timeout: 180000 });
       await expectSameAsNative(page, input);
       assert.match(await page.textContent('#picture-note'), /No picture: 20001 dependencies/);
       assert.match(await page.textContent('#dependencies .note'), /The first 500 of 20001 dependencies/);
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+    }
+  });
+
+  test('a running analysis can be cancelled, and the next one answers', async () => {
+    const input = execFileSync('python3', [join(root, 'bench/gen.py'), 'profiled', '20000'], {
+      maxBuffer: 64 * 1024 * 1024,
+    });
+    const { page, errors, close } = await openPage();
+    try {
+      await giveFile(page, 'profiled.txt', input);
+      await page.click('#analyse');
+      await page.click('#cancel');
+      await page.waitForSelector('#message:not([hidden])');
+      assert.match(await page.textContent('#message'), /cancelled/);
+      assert.equal(await page.isVisible('#busy'), false);
+      await page.selectOption('#examples', 'lost.txt');
+      await analyse(page);
+      await expectSameAsNative(page, readFileSync(join(root, 'examples/lost.txt')));
       assert.deepEqual(errors, []);
     } finally {
       await close();
