@@ -2,7 +2,8 @@
 // (createEngine, with its WebAssembly inside) in front of this file, and the page starts the
 // whole text as a Worker from a Blob, which also works from file://.
 //
-// Message in: { id, bytes: ArrayBuffer, name }. Message out: { id, result } or { id, error }.
+// Message in: { id, purpose, bytes: ArrayBuffer, name }. Message out: { id, purpose, result } or
+// { id, purpose, error }; purpose comes back as it went, so the page can tell its runs apart.
 // result holds the engine's JSON with its byte fields (listing, verdict, report, dot) turned
 // into Uint8Arrays and moved, not copied, to the page. The trap: an engine that aborted (out of
 // memory past its ceiling) is unusable, so it is dropped and the next run starts a fresh one.
@@ -29,7 +30,7 @@ function analyse(M, bytes, name) {
 }
 
 self.onmessage = async (event) => {
-  const { id, bytes, name } = event.data;
+  const { id, purpose, bytes, name } = event.data;
   try {
     engine ??= createEngine();
     const M = await engine;
@@ -46,9 +47,9 @@ self.onmessage = async (event) => {
         transfer.push(result[key].buffer);
       }
     }
-    self.postMessage({ id, result }, transfer);
+    self.postMessage({ id, purpose, result }, transfer);
   } catch (err) {
     engine = null;
-    self.postMessage({ id, error: String((err && err.message) || err) });
+    self.postMessage({ id, purpose, error: String((err && err.message) || err) });
   }
 };

@@ -28,6 +28,8 @@ const state = {
   lang: navigator.language && navigator.language.startsWith('hu') ? 'hu' : 'en',
   file: null, // { name, bytes } while the input is a file
   result: null,
+  input: null, // { bytes, name, encoding } of the answer on the page
+  pending: null, // the same for the run in the worker
   inputEncoding: 'utf-8',
   runId: 0,
   engine: null,
@@ -152,25 +154,27 @@ function analyse() {
   $('result').replaceChildren();
   $('picture-section').hidden = true;
   setBusy(true);
+  state.pending = { bytes, name, encoding: guessEncoding(bytes) };
   const copy = bytes.slice();
-  state.pendingEncoding = guessEncoding(copy);
-  state.engine.postMessage({ id, bytes: copy.buffer, name }, [copy.buffer]);
+  state.engine.postMessage({ id, purpose: 'answer', bytes: copy.buffer, name }, [copy.buffer]);
 }
 
 function startEngine() {
   const worker = workerFrom(engineWorkerSource);
   worker.onmessage = (event) => {
-    const { id, result, error } = event.data;
+    const { id, purpose, result, error } = event.data;
     if (id !== state.runId) return;
+    if (purpose === 'picture') return renderPicture(error ?? result.error, result?.dot);
     setBusy(false);
     const L = labels();
     if (error) return showMessage(L.errInternal(error));
     if (result.error === 'memory') return showMessage(L.errMemory);
     if (result.error) return showMessage(L.errInternal(result.error));
     state.result = result;
-    state.inputEncoding = state.pendingEncoding;
+    state.input = state.pending;
+    state.inputEncoding = state.input.encoding;
     showResult();
-    drawPicture(result);
+    drawPicture();
   };
   worker.onerror = (event) => {
     event.preventDefault();
@@ -202,37 +206,55 @@ function showResult() {
 
 // --- Picture -----------------------------------------------------------------------------
 
-function drawPicture(result) {
+// The DOT of the answer writes a byte that is not UTF-8 as the text \xNN, which is right for
+// Graphviz on the command line but unreadable for ISO 8859-2 names. So when names show as ISO
+// 8859-2, the picture comes from a second run of the engine on the input turned into UTF-8:
+// the same names, one to one, so the same graph. It is small: only inputs that get a picture.
+function drawPicture() {
   const L = labels();
-  const section = $('picture-section');
-  const note = $('picture-note');
-  const box = $('picture');
-  section.hidden = false;
-  box.replaceChildren();
+  const result = state.result;
+  $('picture-section').hidden = false;
+  $('picture').replaceChildren();
   const n = result.explain.dependencies.length;
   if (n > kMaxPictureDependencies) {
-    note.textContent = L.pictureSkipped(n);
+    $('picture-note').textContent = L.pictureSkipped(n);
     return;
   }
-  note.textContent = L.pictureBusy;
+  $('picture-note').textContent = L.pictureBusy;
+  if (displayEncoding() === 'utf-8') {
+    renderPicture(null, result.dot);
+    return;
+  }
+  const utf8 = new TextEncoder().encode(decode(state.input.bytes, 'iso-8859-2'));
+  state.engine.postMessage(
+    { id: state.runId, purpose: 'picture', bytes: utf8.buffer, name: state.input.name },
+    [utf8.buffer],
+  );
+}
+
+function renderPicture(error, dot) {
+  if (error) {
+    $('picture-note').textContent = labels().pictureFailed(error);
+    return;
+  }
   state.picture ??= workerFrom(pictureWorkerSource);
   const id = state.runId;
   state.picture.onmessage = (event) => {
     if (event.data.id !== state.runId) return;
     if (event.data.error) {
-      note.textContent = labels().pictureFailed(event.data.error);
+      $('picture-note').textContent = labels().pictureFailed(event.data.error);
       return;
     }
-    note.textContent = '';
+    $('picture-note').textContent = '';
     // An <img> shows the SVG without running anything inside it.
     const url = URL.createObjectURL(new Blob([event.data.svg], { type: 'image/svg+xml' }));
     const img = document.createElement('img');
     img.id = 'picture-image';
     img.alt = labels().picture;
     img.src = url;
-    box.replaceChildren(img);
+    $('picture').replaceChildren(img);
   };
-  state.picture.postMessage({ id, dot: decode(result.dot, 'utf-8') });
+  state.picture.postMessage({ id, dot: decode(dot, 'utf-8') });
 }
 
 // --- Wiring ------------------------------------------------------------------------------
@@ -257,7 +279,10 @@ function wire() {
     applyLabels();
     showResult();
   });
-  $('encoding').addEventListener('change', showResult);
+  $('encoding').addEventListener('change', () => {
+    showResult();
+    if (state.result) drawPicture();
+  });
   $('text').addEventListener('input', takeText);
   $('file').addEventListener('change', () => {
     const f = $('file').files[0];

@@ -214,6 +214,11 @@ describe('encodings', () => {
         assert.match(await page.textContent('#listing'), /Irányítószám,Név,/);
         assert.match(await page.textContent('#dependencies'), /Város → Ország/);
         assert.match(await page.textContent('#dependencies'), /missing: \{Ország\}/);
+        // The picture names them too, not as \xNN escapes.
+        await page.waitForSelector('#picture-image');
+        const svg = await page.evaluate(async () => (await fetch(document.getElementById('picture-image').src)).text());
+        assert.match(svg, />Irányítószám</);
+        assert.doesNotMatch(svg, /\\x[0-9A-F]{2}/);
       } finally {
         await close();
       }
