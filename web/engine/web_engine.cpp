@@ -34,7 +34,8 @@ std::string result;
 
 std::string jsonBytes(std::string_view bytes) { return nlohmann::json(jsonNev(bytes)).dump(); }
 
-std::string analyse(std::string_view input, const std::string& input_nev) {
+std::string analyse(std::string_view input, const std::string& input_nev,
+                    size_t max_picture_dependencies) {
   MagyarazatT m;
   {
     std::istringstream is{std::string(input)};
@@ -58,8 +59,9 @@ std::string analyse(std::string_view input, const std::string& input_nev) {
   }
   report << '\n' << verdict;
 
+  // A picture of thousands of dependencies is never drawn: its DOT is not worth writing.
   std::ostringstream dot;
-  kiirDot(dot, m);
+  if (m.fuggosegek.size() <= max_picture_dependencies) kiirDot(dot, m);
   std::ostringstream explain;
   kiirJson(explain, m, input_nev, false);
 
@@ -70,7 +72,7 @@ std::string analyse(std::string_view input, const std::string& input_nev) {
   out += ",\n\"report\": ";
   out += jsonBytes(report.str());
   out += ",\n\"dot\": ";
-  out += jsonBytes(dot.str());
+  out += m.fuggosegek.size() <= max_picture_dependencies ? jsonBytes(dot.str()) : "null";
   out += ",\n\"explain\": ";
   out += explain.str();
   out += "}\n";
@@ -84,14 +86,16 @@ std::string failure(const char* code) { return std::string("{\"error\": \"") + c
 extern "C" {
 
 // Analyses the n bytes at data, named input_nev (UTF-8, shown in the explanation's "input").
+// "dot" is null when the input has more than max_picture_dependencies dependencies.
 // Returns the JSON document, valid until the next call; its length is dekompviz_result_size().
 // On failure the document is {"error": "memory"} or {"error": "internal"}.
 EMSCRIPTEN_KEEPALIVE const char* dekompviz_analyse(const char* data, size_t n,
-                                                   const char* input_nev) {
+                                                   const char* input_nev,
+                                                   size_t max_picture_dependencies) {
   result.clear();
   result.shrink_to_fit();
   try {
-    result = analyse(std::string_view(data, n), input_nev);
+    result = analyse(std::string_view(data, n), input_nev, max_picture_dependencies);
   } catch (const std::bad_alloc&) {
     result = failure("memory");
   } catch (...) {

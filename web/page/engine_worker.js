@@ -2,7 +2,8 @@
 // (createEngine, with its WebAssembly inside) in front of this file, and the page starts the
 // whole text as a Worker from a Blob, which also works from file://.
 //
-// Message in: { id, purpose, bytes: ArrayBuffer, name }. Message out: { id, purpose, result } or
+// Message in: { id, purpose, bytes: ArrayBuffer, name, maxDot } (the most dependencies that
+// get a DOT picture). Message out: { id, purpose, result } or
 // { id, purpose, error }; purpose comes back as it went, so the page can tell its runs apart.
 // result holds the engine's JSON with its byte fields (listing, verdict, report, dot) turned
 // into Uint8Arrays and moved, not copied, to the page. The trap: an engine that aborted (out of
@@ -13,14 +14,14 @@ import { fromEscaped } from './bytes.js';
 /* global createEngine */
 let engine = null;
 
-function analyse(M, bytes, name) {
+function analyse(M, bytes, name, maxDot) {
   const input = M._malloc(bytes.length + 1);
   const nameSize = M.lengthBytesUTF8(name) + 1;
   const namePtr = M._malloc(nameSize);
   try {
     M.HEAPU8.set(bytes, input);
     M.stringToUTF8(name, namePtr, nameSize);
-    const at = M._dekompviz_analyse(input, bytes.length, namePtr);
+    const at = M._dekompviz_analyse(input, bytes.length, namePtr, maxDot);
     const size = M._dekompviz_result_size();
     return new TextDecoder().decode(M.HEAPU8.subarray(at, at + size));
   } finally {
@@ -30,19 +31,20 @@ function analyse(M, bytes, name) {
 }
 
 self.onmessage = async (event) => {
-  const { id, purpose, bytes, name } = event.data;
+  const { id, purpose, bytes, name, maxDot } = event.data;
   try {
     engine ??= createEngine();
     const M = await engine;
     // The time of the WebAssembly call alone, to compare with the native tools.
     const started = performance.now();
-    const text = analyse(M, new Uint8Array(bytes), name);
+    const text = analyse(M, new Uint8Array(bytes), name, maxDot);
     const millis = performance.now() - started;
     const result = JSON.parse(text);
     result.millis = millis;
     const transfer = [];
     if (!result.error) {
       for (const key of ['listing', 'verdict', 'report', 'dot']) {
+        if (result[key] === null) continue;
         result[key] = fromEscaped(result[key]);
         transfer.push(result[key].buffer);
       }

@@ -147,6 +147,10 @@ function analyse() {
     showMessage(L.errBinary(nul));
     return;
   }
+  if (bytes.length > kMaxBytes) {
+    showMessage(L.errTooLarge((bytes.length / 1024 / 1024).toFixed(1), kMaxMegabytes));
+    return;
+  }
   const id = ++state.runId;
   state.engine ??= startEngine();
   // The previous answer goes: it would read as the answer to the new input.
@@ -156,7 +160,10 @@ function analyse() {
   setBusy(true);
   state.pending = { bytes, name, encoding: guessEncoding(bytes) };
   const copy = bytes.slice();
-  state.engine.postMessage({ id, purpose: 'answer', bytes: copy.buffer, name }, [copy.buffer]);
+  state.engine.postMessage(
+    { id, purpose: 'answer', bytes: copy.buffer, name, maxDot: kMaxPictureDependencies },
+    [copy.buffer],
+  );
 }
 
 function startEngine() {
@@ -227,7 +234,7 @@ function drawPicture() {
   }
   const utf8 = new TextEncoder().encode(decode(state.input.bytes, 'iso-8859-2'));
   state.engine.postMessage(
-    { id: state.runId, purpose: 'picture', bytes: utf8.buffer, name: state.input.name },
+    { id: state.runId, purpose: 'picture', bytes: utf8.buffer, name: state.input.name, maxDot: kMaxPictureDependencies },
     [utf8.buffer],
   );
 }

@@ -225,6 +225,22 @@ describe('encodings', () => {
     });
   }
 
+  test('the menu overrides how names are decoded; the bytes stay', async () => {
+    const { page, close } = await openPage();
+    try {
+      await giveFile(page, 'utf8.txt', kUtf8);
+      await analyse(page);
+      await page.selectOption('#encoding', 'iso-8859-2');
+      // UTF-8 bytes read as ISO 8859-2: "é" (C3 A9) shows as two letters, "ĂŠ".
+      assert.match(await page.textContent('#listing'), /NĂŠv/);
+      assert.deepEqual(await downloaded(page, '#download-report'), native(kUtf8).report);
+      await page.selectOption('#encoding', 'auto');
+      assert.match(await page.textContent('#listing'), /Név/);
+    } finally {
+      await close();
+    }
+  });
+
   test('a dropped file is read like a picked one', async () => {
     const { page, close } = await openPage();
     try {
