@@ -18,6 +18,7 @@
 #include <new>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <streambuf>
 #include <string>
 
 #include "explain.h"
@@ -32,10 +33,37 @@ namespace {
 // The last result: it stays alive until the next call, so the page reads it in place.
 std::string result;
 
-std::string jsonBytes(std::string_view bytes) { return nlohmann::json(jsonNev(bytes)).dump(); }
+// An output stream that appends to a string which the caller sized: the explanation of a large
+// input is several times the input, and growing a string stream by doubling would copy (and, in
+// libc++, zero-fill) it over and over, a tenth of the whole call's time in WebAssembly.
+class AppendBuf : public std::streambuf {
+ public:
+  explicit AppendBuf(std::string& out) : out_(out) {}
 
-std::string analyse(std::string_view input, const std::string& input_nev,
-                    size_t max_picture_dependencies) {
+ protected:
+  int_type overflow(int_type c) override {
+    if (!traits_type::eq_int_type(c, traits_type::eof())) out_.push_back(static_cast<char>(c));
+    return traits_type::not_eof(c);
+  }
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    out_.append(s, static_cast<size_t>(n));
+    return n;
+  }
+
+ private:
+  std::string& out_;
+};
+
+// The answer is about seven times its input on profiled inputs; more is reserved so that the
+// string rarely grows (reserving is only address space until it is written).
+constexpr size_t kAnswerPerInput = 12;
+
+void jsonBytes(std::string& out, std::string_view bytes) {
+  out += nlohmann::json(jsonNev(bytes)).dump();
+}
+
+void analyse(std::string& out, std::string_view input, const std::string& input_nev,
+             size_t max_picture_dependencies) {
   MagyarazatT m;
   {
     std::istringstream is{std::string(input)};
@@ -59,24 +87,27 @@ std::string analyse(std::string_view input, const std::string& input_nev,
   }
   report << '\n' << verdict;
 
-  // A picture of thousands of dependencies is never drawn: its DOT is not worth writing.
-  std::ostringstream dot;
-  if (m.fuggosegek.size() <= max_picture_dependencies) kiirDot(dot, m);
-  std::ostringstream explain;
-  kiirJson(explain, m, input_nev, false);
-
-  std::string out = "{\"listing\": ";
-  out += jsonBytes(listing.str());
+  out.reserve(kAnswerPerInput * input.size() + 4096);
+  out += "{\"listing\": ";
+  jsonBytes(out, listing.str());
   out += ",\n\"verdict\": ";
-  out += jsonBytes(verdict);
+  jsonBytes(out, verdict);
   out += ",\n\"report\": ";
-  out += jsonBytes(report.str());
+  jsonBytes(out, report.str());
   out += ",\n\"dot\": ";
-  out += m.fuggosegek.size() <= max_picture_dependencies ? jsonBytes(dot.str()) : "null";
+  // A picture of thousands of dependencies is never drawn: its DOT is not worth writing.
+  if (m.fuggosegek.size() <= max_picture_dependencies) {
+    std::ostringstream dot;
+    kiirDot(dot, m);
+    jsonBytes(out, dot.str());
+  } else {
+    out += "null";
+  }
   out += ",\n\"explain\": ";
-  out += explain.str();
+  AppendBuf buf(out);
+  std::ostream explain(&buf);
+  kiirJson(explain, m, input_nev, false);
   out += "}\n";
-  return out;
 }
 
 std::string failure(const char* code) { return std::string("{\"error\": \"") + code + "\"}\n"; }
@@ -95,8 +126,10 @@ EMSCRIPTEN_KEEPALIVE const char* dekompviz_analyse(const char* data, size_t n,
   result.clear();
   result.shrink_to_fit();
   try {
-    result = analyse(std::string_view(data, n), input_nev, max_picture_dependencies);
+    analyse(result, std::string_view(data, n), input_nev, max_picture_dependencies);
   } catch (const std::bad_alloc&) {
+    result.clear();
+    result.shrink_to_fit();
     result = failure("memory");
   } catch (...) {
     result = failure("internal");

@@ -15,7 +15,7 @@ import pictureWorkerSource from 'bundled:picture-worker';
 import examples from 'bundled:examples';
 
 // The largest file the page takes. A 20,000-dependency profiled input is about 1.3 MB; the
-// engine's answer is about ten times its input, all of it held by the page at once.
+// engine's answer is about seven times its input, all of it held by the page at once.
 const kMaxMegabytes = 8;
 const kMaxBytes = kMaxMegabytes * 1024 * 1024;
 // Above this many dependencies the picture is left out: dot needs long to lay it out, and
