@@ -27,8 +27,10 @@ const quick = process.argv.includes('--quick');
 const kRepeats = 3;
 const scratch = mkdtempSync(join(tmpdir(), 'dekompviz-web-bench-'));
 
-// family, size, broken: the profiled ladder, and the cycle as the adversarial row of the pass
-// loop (about N/2 passes for some dependencies).
+// family, size, broken: the profiled ladder, and the cycle as the adversarial row. The tool
+// decides a cycle of thousands at once; the explanation's lossless-join chase is what a cycle
+// slows down (a round per component, each sorting the rows once per dependency), so its size
+// is one that the native explain still answers in a few seconds.
 const rows = quick
   ? [['profiled', 1000, false], ['profiled', 5000, true]]
   : [
@@ -37,7 +39,7 @@ const rows = quick
       ['profiled', 20000, false],
       ['profiled', 20000, true],
       ['profiled', 50000, true],
-      ['cycle', 2000, false],
+      ['cycle', 300, false],
     ];
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
