@@ -30,7 +30,11 @@ LeftSideGroups groupLeftSides(const IdLists& bal) {
   for (std::uint32_t d = 0; d < bal.size(); ++d) {
     const auto X = bal[d];
     size_t i = hashWords(X) & (slots_size - 1);
-    while (slots[i] != 0 && !std::ranges::equal(bal[groups.first[slots[i] - 1]], X)) {
+    // Classic algorithms rather than std::ranges throughout the core: the libc++ of the
+    // WebAssembly toolchain that builds the page (web/) lacks the ranges algorithms.
+    while (slots[i] != 0) {
+      const auto other = bal[groups.first[slots[i] - 1]];
+      if (std::equal(other.begin(), other.end(), X.begin(), X.end())) break;
       i = (i + 1) & (slots_size - 1);
     }
     if (slots[i] == 0) {
@@ -73,8 +77,8 @@ void join(ClosureWork& work, AttrId a) {
 
 ClosureDeps prepareClosure(const IdLists& bal, const IdLists& jobb, std::uint32_t n) {
   assert(bal.size() == jobb.size());
-  assert(std::ranges::all_of(bal.ids, [n](AttrId a) { return a < n; }));
-  assert(std::ranges::all_of(jobb.ids, [n](AttrId a) { return a < n; }));
+  assert(std::all_of(bal.ids.begin(), bal.ids.end(), [n](AttrId a) { return a < n; }));
+  assert(std::all_of(jobb.ids.begin(), jobb.ids.end(), [n](AttrId a) { return a < n; }));
   ClosureDeps L;
   L.n = n;
   const LeftSideGroups groups = groupLeftSides(bal);

@@ -236,7 +236,8 @@ std::span<const AttrId> ClosureEngine::emptyClosure() const { return state_->L.C
 
 void ClosureEngine::closureWithin(std::span<const AttrId> S, std::span<const AttrId> R,
                                   std::vector<AttrId>& added) {
-  assert(std::ranges::is_sorted(S) && std::ranges::is_sorted(R) && std::ranges::includes(R, S));
+  assert(std::is_sorted(S.begin(), S.end()) && std::is_sorted(R.begin(), R.end()) &&
+         std::includes(R.begin(), R.end(), S.begin(), S.end()));
   assert(R.empty() || R.back() < state_->L.n);
   added.clear();
   if (state_->masks) {

@@ -1,0 +1,142 @@
+// web_engine: the page's whole analysis, one call from JavaScript to the WebAssembly build of
+// dekompviz_core and the explanation library. It takes the input bytes and returns one JSON
+// document: what dekompviz would print (the listing and the verdict) and write (the report),
+// the DOT picture, and the document of `dekompviz-explain --format json`, embedded as it is.
+//
+// The trap: the listing, the verdict and the report are bytes, not text (the verdict is ISO
+// 8859-2, names are whatever the file holds), and a JSON string cannot carry arbitrary bytes.
+// They travel through jsonNev, the lossless escape that the JSON report already uses for
+// names (a byte that is not UTF-8 becomes U+F700 + byte), and the page undoes it byte for byte.
+// Everything is computed by the library functions that the two programs call, so the page
+// cannot disagree with them; this file only gathers their output.
+//
+// Cost: linear in the input beyond what the analysis costs; the input is read twice (once for
+// the explanation's line numbers, once for the report's echo), which is cheap beside deciding.
+// Tested by web/tests/page.test.mjs against the dekompviz binary, in headless Chromium.
+#include <emscripten/emscripten.h>
+
+#include <new>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <streambuf>
+#include <string>
+
+#include "explain.h"
+#include "explain_dot.h"
+#include "explain_json.h"
+#include "input_reader.h"
+#include "listing.h"
+#include "preservation.h"
+
+namespace {
+
+// The last result: it stays alive until the next call, so the page reads it in place.
+std::string result;
+
+// An output stream that appends to a string which the caller sized: the explanation of a large
+// input is several times the input, and growing a string stream by doubling would copy (and, in
+// libc++, zero-fill) it over and over, a tenth of the whole call's time in WebAssembly.
+class AppendBuf : public std::streambuf {
+ public:
+  explicit AppendBuf(std::string& out) : out_(out) {}
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (!traits_type::eq_int_type(c, traits_type::eof())) out_.push_back(static_cast<char>(c));
+    return traits_type::not_eof(c);
+  }
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    out_.append(s, static_cast<size_t>(n));
+    return n;
+  }
+
+ private:
+  std::string& out_;
+};
+
+// The answer is about seven times its input on profiled inputs; more is reserved so that the
+// string rarely grows (reserving is only address space until it is written).
+constexpr size_t kAnswerPerInput = 12;
+
+void jsonBytes(std::string& out, std::string_view bytes) {
+  out += nlohmann::json(jsonNev(bytes)).dump();
+}
+
+void analyse(std::string& out, std::string_view input, const std::string& input_nev,
+             size_t max_picture_dependencies) {
+  MagyarazatT m;
+  {
+    std::istringstream is{std::string(input)};
+    // An in-memory stream cannot fail to read.
+    beolvas(is, m);
+  }
+  magyaraz(m, false);
+
+  std::ostringstream listing;
+  kiiras(m.vagasok, m.F, listing);
+  // megorizReszletesen is the computation behind megoriz: a dependency is lost exactly when
+  // megoriz says kNemFuggosegorzo, so the verdict needs no second run.
+  const std::string verdict = m.elveszett == 0 ? kFuggosegorzo : kNemFuggosegorzo;
+
+  std::ostringstream report;
+  {
+    std::istringstream is{std::string(input)};
+    VagasokT v;
+    FuggosegSetT f;
+    read_input(is, v, f, report);
+  }
+  report << '\n' << verdict;
+
+  out.reserve(kAnswerPerInput * input.size() + 4096);
+  out += "{\"listing\": ";
+  jsonBytes(out, listing.str());
+  out += ",\n\"verdict\": ";
+  jsonBytes(out, verdict);
+  out += ",\n\"report\": ";
+  jsonBytes(out, report.str());
+  out += ",\n\"dot\": ";
+  // A picture of thousands of dependencies is never drawn: its DOT is not worth writing.
+  if (m.fuggosegek.size() <= max_picture_dependencies) {
+    std::ostringstream dot;
+    kiirDot(dot, m);
+    jsonBytes(out, dot.str());
+  } else {
+    out += "null";
+  }
+  out += ",\n\"explain\": ";
+  AppendBuf buf(out);
+  std::ostream explain(&buf);
+  kiirJson(explain, m, input_nev, false);
+  out += "}\n";
+}
+
+std::string failure(const char* code) { return std::string("{\"error\": \"") + code + "\"}\n"; }
+
+}  // namespace
+
+extern "C" {
+
+// Analyses the n bytes at data, named input_nev (UTF-8, shown in the explanation's "input").
+// "dot" is null when the input has more than max_picture_dependencies dependencies.
+// Returns the JSON document, valid until the next call; its length is dekompviz_result_size().
+// On failure the document is {"error": "memory"} or {"error": "internal"}.
+EMSCRIPTEN_KEEPALIVE const char* dekompviz_analyse(const char* data, size_t n,
+                                                   const char* input_nev,
+                                                   size_t max_picture_dependencies) {
+  result.clear();
+  result.shrink_to_fit();
+  try {
+    analyse(result, std::string_view(data, n), input_nev, max_picture_dependencies);
+  } catch (const std::bad_alloc&) {
+    result.clear();
+    result.shrink_to_fit();
+    result = failure("memory");
+  } catch (...) {
+    result = failure("internal");
+  }
+  return result.data();
+}
+
+EMSCRIPTEN_KEEPALIVE size_t dekompviz_result_size() { return result.size(); }
+
+}  // extern "C"

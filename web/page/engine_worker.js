@@ -1,0 +1,57 @@
+// engine_worker: runs the analysis off the page's thread. The build puts the Emscripten output
+// (createEngine, with its WebAssembly inside) in front of this file, and the page starts the
+// whole text as a Worker from a Blob, which also works from file://.
+//
+// Message in: { id, purpose, bytes: ArrayBuffer, name, maxDot } (the most dependencies that
+// get a DOT picture). Message out: { id, purpose, result } or
+// { id, purpose, error }; purpose comes back as it went, so the page can tell its runs apart.
+// result holds the engine's JSON with its byte fields (listing, verdict, report, dot) turned
+// into Uint8Arrays and moved, not copied, to the page. The trap: an engine that aborted (out of
+// memory past its ceiling) is unusable, so it is dropped and the next run starts a fresh one.
+// Tested by web/tests/page.test.mjs.
+import { fromEscaped } from './bytes.js';
+
+/* global createEngine */
+let engine = null;
+
+function analyse(M, bytes, name, maxDot) {
+  const input = M._malloc(bytes.length + 1);
+  const nameSize = M.lengthBytesUTF8(name) + 1;
+  const namePtr = M._malloc(nameSize);
+  try {
+    M.HEAPU8.set(bytes, input);
+    M.stringToUTF8(name, namePtr, nameSize);
+    const at = M._dekompviz_analyse(input, bytes.length, namePtr, maxDot);
+    const size = M._dekompviz_result_size();
+    return new TextDecoder().decode(M.HEAPU8.subarray(at, at + size));
+  } finally {
+    M._free(input);
+    M._free(namePtr);
+  }
+}
+
+self.onmessage = async (event) => {
+  const { id, purpose, bytes, name, maxDot } = event.data;
+  try {
+    engine ??= createEngine();
+    const M = await engine;
+    // The time of the WebAssembly call alone, to compare with the native tools.
+    const started = performance.now();
+    const text = analyse(M, new Uint8Array(bytes), name, maxDot);
+    const millis = performance.now() - started;
+    const result = JSON.parse(text);
+    result.millis = millis;
+    const transfer = [];
+    if (!result.error) {
+      for (const key of ['listing', 'verdict', 'report', 'dot']) {
+        if (result[key] === null) continue;
+        result[key] = fromEscaped(result[key]);
+        transfer.push(result[key].buffer);
+      }
+    }
+    self.postMessage({ id, purpose, result }, transfer);
+  } catch (err) {
+    engine = null;
+    self.postMessage({ id, purpose, error: String((err && err.message) || err) });
+  }
+};

@@ -1,0 +1,317 @@
+// main: the page's wiring. The input is the text area (sent as UTF-8) or the bytes of an
+// opened or dropped file, untouched until the text is edited; the analysis runs in the engine
+// worker while the page shows a busy state that can be cancelled; the picture is drawn in a
+// second worker once the result is on the page.
+//
+// The traps: files are checked for size before they are read (a 50 MB file must not be
+// loaded to be refused), a worker that was cancelled or crashed is replaced rather than reused,
+// and an answer that arrives after a newer run started is dropped (runs carry an id).
+// Tested by web/tests/page.test.mjs in headless Chromium.
+import { decode, firstNul, guessEncoding, isEmptyInput } from './bytes.js';
+import { kLabels } from './labels.js';
+import { renderResult } from './render.js';
+import engineWorkerSource from 'bundled:engine-worker';
+import pictureWorkerSource from 'bundled:picture-worker';
+import examples from 'bundled:examples';
+
+// The largest file the page takes. A 20,000-dependency profiled input is about 1.3 MB; the
+// engine's answer is about seven times its input, all of it held by the page at once.
+const kMaxMegabytes = 8;
+const kMaxBytes = kMaxMegabytes * 1024 * 1024;
+// Above this many dependencies the picture is left out: dot needs long to lay it out, and
+// nobody reads it.
+const kMaxPictureDependencies = 300;
+
+const $ = (id) => document.getElementById(id);
+
+const state = {
+  lang: navigator.language && navigator.language.startsWith('hu') ? 'hu' : 'en',
+  file: null, // { name, bytes } while the input is a file
+  result: null,
+  input: null, // { bytes, name, encoding } of the answer on the page
+  pending: null, // the same for the run in the worker
+  inputEncoding: 'utf-8',
+  runId: 0,
+  engine: null,
+  picture: null,
+  timer: null,
+};
+
+function labels() {
+  return kLabels[state.lang];
+}
+
+function workerFrom(source) {
+  const url = URL.createObjectURL(new Blob([source], { type: 'text/javascript' }));
+  const worker = new Worker(url);
+  URL.revokeObjectURL(url);
+  return worker;
+}
+
+// --- Messages and busy state -------------------------------------------------------------
+
+function showMessage(text) {
+  const m = $('message');
+  m.textContent = text;
+  m.hidden = !text;
+}
+
+function setBusy(busy) {
+  clearInterval(state.timer);
+  $('busy').hidden = !busy;
+  $('analyse').disabled = busy;
+  document.body.classList.toggle('busy', busy);
+  if (busy) {
+    const started = performance.now();
+    const tick = () => {
+      $('busy-text').textContent = labels().busy(((performance.now() - started) / 1000).toFixed(1));
+    };
+    tick();
+    state.timer = setInterval(tick, 200);
+  }
+}
+
+function stopEngine() {
+  if (state.engine) state.engine.terminate();
+  state.engine = null;
+}
+
+// --- Labels and language -----------------------------------------------------------------
+
+function applyLabels() {
+  const L = labels();
+  document.documentElement.lang = state.lang;
+  document.title = 'dekompviz';
+  for (const e of document.querySelectorAll('[data-label]')) e.textContent = L[e.dataset.label];
+  $('text').placeholder = L.placeholder;
+  $('examples').options[0].textContent = L.chooseExample;
+  showSource();
+}
+
+function showSource() {
+  const L = labels();
+  $('source').textContent = state.file
+    ? L.fromFile(state.file.name, state.file.bytes.length, guessEncoding(state.file.bytes).toUpperCase())
+    : L.fromText;
+}
+
+// --- Input -------------------------------------------------------------------------------
+
+function inputBytes() {
+  if (state.file) return { bytes: state.file.bytes, name: state.file.name };
+  return { bytes: new TextEncoder().encode($('text').value), name: 'text' };
+}
+
+async function takeFile(file) {
+  showMessage('');
+  const L = labels();
+  if (file.size > kMaxBytes) {
+    showMessage(L.errTooLarge((file.size / 1024 / 1024).toFixed(1), kMaxMegabytes));
+    return;
+  }
+  let bytes;
+  try {
+    bytes = new Uint8Array(await file.arrayBuffer());
+  } catch (err) {
+    showMessage(L.errRead(err.message));
+    return;
+  }
+  const nul = firstNul(bytes);
+  if (nul >= 0) {
+    showMessage(L.errBinary(nul));
+    return;
+  }
+  state.file = { name: file.name, bytes };
+  $('text').value = decode(bytes, guessEncoding(bytes));
+  $('examples').value = '';
+  showSource();
+}
+
+function takeText() {
+  state.file = null;
+  showSource();
+}
+
+// --- Analysis ----------------------------------------------------------------------------
+
+function analyse() {
+  const L = labels();
+  showMessage('');
+  const { bytes, name } = inputBytes();
+  if (isEmptyInput(bytes)) {
+    showMessage(L.errEmpty);
+    return;
+  }
+  const nul = firstNul(bytes);
+  if (nul >= 0) {
+    showMessage(L.errBinary(nul));
+    return;
+  }
+  if (bytes.length > kMaxBytes) {
+    showMessage(L.errTooLarge((bytes.length / 1024 / 1024).toFixed(1), kMaxMegabytes));
+    return;
+  }
+  const id = ++state.runId;
+  state.engine ??= startEngine();
+  // The previous answer goes: it would read as the answer to the new input.
+  state.result = null;
+  $('result').replaceChildren();
+  $('picture-section').hidden = true;
+  setBusy(true);
+  state.pending = { bytes, name, encoding: guessEncoding(bytes) };
+  const copy = bytes.slice();
+  state.engine.postMessage(
+    { id, purpose: 'answer', bytes: copy.buffer, name, maxDot: kMaxPictureDependencies },
+    [copy.buffer],
+  );
+}
+
+function startEngine() {
+  const worker = workerFrom(engineWorkerSource);
+  worker.onmessage = (event) => {
+    const { id, purpose, result, error } = event.data;
+    if (id !== state.runId) return;
+    if (purpose === 'picture') return renderPicture(error ?? result.error, result?.dot);
+    setBusy(false);
+    const L = labels();
+    if (error) return showMessage(L.errInternal(error));
+    if (result.error === 'memory') return showMessage(L.errMemory);
+    if (result.error) return showMessage(L.errInternal(result.error));
+    state.result = result;
+    state.input = state.pending;
+    state.inputEncoding = state.input.encoding;
+    showResult();
+    drawPicture();
+  };
+  worker.onerror = (event) => {
+    event.preventDefault();
+    stopEngine();
+    setBusy(false);
+    showMessage(labels().errInternal(event.message || 'worker'));
+  };
+  return worker;
+}
+
+function cancel() {
+  ++state.runId;
+  stopEngine();
+  setBusy(false);
+  showMessage(labels().cancelled);
+}
+
+function displayEncoding() {
+  const chosen = $('encoding').value;
+  return chosen === 'auto' ? state.inputEncoding : chosen;
+}
+
+function showResult() {
+  const out = $('result');
+  out.replaceChildren();
+  if (!state.result) return;
+  out.append(...renderResult(state.result, labels(), displayEncoding()));
+}
+
+// --- Picture -----------------------------------------------------------------------------
+
+// The DOT of the answer writes a byte that is not UTF-8 as the text \xNN, which is right for
+// Graphviz on the command line but unreadable for ISO 8859-2 names. So when names show as ISO
+// 8859-2, the picture comes from a second run of the engine on the input turned into UTF-8:
+// the same names, one to one, so the same graph. It is small: only inputs that get a picture.
+function drawPicture() {
+  const L = labels();
+  const result = state.result;
+  $('picture-section').hidden = false;
+  $('picture').replaceChildren();
+  const n = result.explain.dependencies.length;
+  if (n > kMaxPictureDependencies) {
+    $('picture-note').textContent = L.pictureSkipped(n);
+    return;
+  }
+  $('picture-note').textContent = L.pictureBusy;
+  if (displayEncoding() === 'utf-8') {
+    renderPicture(null, result.dot);
+    return;
+  }
+  const utf8 = new TextEncoder().encode(decode(state.input.bytes, 'iso-8859-2'));
+  state.engine.postMessage(
+    { id: state.runId, purpose: 'picture', bytes: utf8.buffer, name: state.input.name, maxDot: kMaxPictureDependencies },
+    [utf8.buffer],
+  );
+}
+
+function renderPicture(error, dot) {
+  if (error) {
+    $('picture-note').textContent = labels().pictureFailed(error);
+    return;
+  }
+  state.picture ??= workerFrom(pictureWorkerSource);
+  const id = state.runId;
+  state.picture.onmessage = (event) => {
+    if (event.data.id !== state.runId) return;
+    if (event.data.error) {
+      $('picture-note').textContent = labels().pictureFailed(event.data.error);
+      return;
+    }
+    $('picture-note').textContent = '';
+    // An <img> shows the SVG without running anything inside it.
+    const url = URL.createObjectURL(new Blob([event.data.svg], { type: 'image/svg+xml' }));
+    const img = document.createElement('img');
+    img.id = 'picture-image';
+    img.alt = labels().picture;
+    img.src = url;
+    $('picture').replaceChildren(img);
+  };
+  state.picture.postMessage({ id, dot: decode(dot, 'utf-8') });
+}
+
+// --- Wiring ------------------------------------------------------------------------------
+
+function fillExamples() {
+  const menu = $('examples');
+  menu.append(new Option('', ''));
+  for (const e of examples) menu.append(new Option(e.name, e.name));
+  menu.addEventListener('change', () => {
+    const e = examples.find((x) => x.name === menu.value);
+    if (!e) return;
+    $('text').value = e.text;
+    takeText();
+    showMessage('');
+  });
+}
+
+function wire() {
+  $('lang').value = state.lang;
+  $('lang').addEventListener('change', () => {
+    state.lang = $('lang').value;
+    applyLabels();
+    showResult();
+  });
+  $('encoding').addEventListener('change', () => {
+    showResult();
+    if (state.result) drawPicture();
+  });
+  $('text').addEventListener('input', takeText);
+  $('file').addEventListener('change', () => {
+    const f = $('file').files[0];
+    if (f) takeFile(f);
+    $('file').value = '';
+  });
+  $('analyse').addEventListener('click', analyse);
+  $('cancel').addEventListener('click', cancel);
+  document.addEventListener('dragover', (e) => {
+    e.preventDefault();
+    document.body.classList.add('dragging');
+  });
+  document.addEventListener('dragleave', () => document.body.classList.remove('dragging'));
+  document.addEventListener('drop', (e) => {
+    e.preventDefault();
+    document.body.classList.remove('dragging');
+    const f = e.dataTransfer.files[0];
+    if (f) takeFile(f);
+  });
+}
+
+fillExamples();
+wire();
+applyLabels();
+document.body.dataset.ready = 'true';

@@ -1,0 +1,177 @@
+// render: the result of one analysis as page elements, in the chosen language and with names
+// decoded in the chosen encoding. Pure DOM building from the engine's result: nothing here
+// computes a verdict. Text goes in through textContent only, so a name can never become markup.
+// Tested by web/tests/page.test.mjs.
+import { decode, fromEscaped } from './bytes.js';
+
+// How many dependency rows are built before "show all": a profiled input has tens of thousands,
+// and building every row at once would stall the page for seconds.
+const kFirstRows = 500;
+
+function el(tag, attrs = {}, ...children) {
+  const e = document.createElement(tag);
+  for (const [k, v] of Object.entries(attrs)) {
+    if (k === 'text') e.textContent = v;
+    else e.setAttribute(k, v);
+  }
+  for (const c of children) if (c) e.append(c);
+  return e;
+}
+
+function nameOf(escaped, encoding) {
+  return decode(fromEscaped(escaped), encoding);
+}
+
+function setText(names, encoding) {
+  if (names.length === 0) return '∅';
+  return '{' + names.map((n) => nameOf(n, encoding)).join(', ') + '}';
+}
+
+function sideText(names, encoding) {
+  return names.map((n) => nameOf(n, encoding)).join(', ');
+}
+
+function why(d, explain, L, encoding) {
+  const w = d.witness;
+  switch (w.kind) {
+    case 'inside': {
+      const c = explain.components[w.component - 1];
+      return L.inside(w.component, c.line, setText(c.attributes, encoding));
+    }
+    case 'derived':
+      return L.derived(w.components.join(', '));
+    case 'trivial':
+      return L.trivial;
+    default:
+      return L.lostWhy(setText(w.reached, encoding), setText(w.missing, encoding));
+  }
+}
+
+function dependencyRow(d, explain, L, encoding) {
+  const arrow = `${sideText(d.left, encoding)} → ${sideText(d.right, encoding)}`;
+  return el(
+    'tr',
+    { class: d.preserved ? 'kept' : 'lost' },
+    el('td', { text: String(d.line) }),
+    el('td', { class: 'dep', text: arrow }),
+    el('td', { class: 'status', text: d.preserved ? L.preserved : L.lost }),
+    el('td', { text: why(d, explain, L, encoding) }),
+  );
+}
+
+function dependencyTable(explain, L, encoding) {
+  const deps = explain.dependencies;
+  const body = el('tbody');
+  const addRows = (from, to) => {
+    const rows = document.createDocumentFragment();
+    for (let i = from; i < to; ++i) rows.append(dependencyRow(deps[i], explain, L, encoding));
+    body.append(rows);
+  };
+  addRows(0, Math.min(deps.length, kFirstRows));
+  const table = el(
+    'table',
+    {},
+    el(
+      'thead',
+      {},
+      el(
+        'tr',
+        {},
+        el('th', { text: L.line }),
+        el('th', { text: L.dependency }),
+        el('th', { text: L.status }),
+        el('th', { text: L.why }),
+      ),
+    ),
+    body,
+  );
+  const section = el('section', { id: 'dependencies' }, el('h2', { text: L.dependencies }), table);
+  if (deps.length > kFirstRows) {
+    const note = el('p', { class: 'note', text: L.shownRows(kFirstRows, deps.length) + ' ' });
+    const more = el('button', { type: 'button', text: L.showAll });
+    more.addEventListener('click', () => {
+      addRows(kFirstRows, deps.length);
+      note.remove();
+    });
+    note.append(more);
+    section.append(note);
+  }
+  return section;
+}
+
+function joinSection(join, L, encoding) {
+  const section = el('section', { id: 'join' }, el('h2', { text: L.join }));
+  section.append(
+    el('p', { class: join.lossless ? 'good' : 'bad', text: join.lossless ? L.lossless(join.row) : L.lossy }),
+  );
+  if (join.not_covered.length) section.append(el('p', { text: L.notCovered(setText(join.not_covered, encoding)) }));
+  return section;
+}
+
+function warningsSection(warnings, L) {
+  if (!Array.isArray(warnings) || warnings.length === 0) return null;
+  const list = el('ul');
+  for (const w of warnings) {
+    const text = typeof w === 'string' ? w : w.message ?? JSON.stringify(w);
+    list.append(el('li', { text }));
+  }
+  return el('section', { id: 'warnings' }, el('h2', { text: L.warnings }), list);
+}
+
+function downloadLink(bytes, fileName, text, id) {
+  const url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+  return el('a', { id, href: url, download: fileName, text });
+}
+
+function concatBytes(...parts) {
+  const out = new Uint8Array(parts.reduce((n, p) => n + p.length, 0));
+  let at = 0;
+  for (const p of parts) {
+    out.set(p, at);
+    at += p.length;
+  }
+  return out;
+}
+
+const kLineEnd = new Uint8Array([0x0a]);
+const kNormalExit = new TextEncoder().encode('Normal EXIT\n');
+
+// The elements for result (from the engine worker) in language L, names in encoding. The
+// picture is left to the caller: it arrives later, from its own worker.
+export function renderResult(result, L, encoding) {
+  const explain = result.explain;
+  const preserving = explain.dependency_preserving;
+  const verdictWords = decode(result.verdict, 'iso-8859-2');
+  const verdict = el(
+    'section',
+    { id: 'verdict', class: preserving ? 'good' : 'bad' },
+    el('p', { class: 'words', text: verdictWords }),
+    el('p', { text: preserving ? L.verdictYes : L.verdictNo(explain.lost) }),
+  );
+
+  // The console as dekompviz writes it: the listing, the verdict line, "Normal EXIT".
+  const consoleBytes = concatBytes(result.listing, result.verdict, kLineEnd, kNormalExit);
+  const consoleText =
+    decode(result.listing, encoding) + verdictWords + '\n' + 'Normal EXIT\n';
+  const consoleSection = el(
+    'section',
+    { id: 'console' },
+    el('h2', { text: L.console }),
+    el('pre', { id: 'listing', text: consoleText }),
+    el(
+      'p',
+      { class: 'downloads' },
+      downloadLink(result.report, 'outputdv.txt', L.downloadReport, 'download-report'),
+      downloadLink(consoleBytes, 'console.txt', L.downloadConsole, 'download-console'),
+    ),
+    el('p', { class: 'note', text: L.millis(Math.round(result.millis)) }),
+  );
+
+  return [
+    verdict,
+    warningsSection(explain.warnings, L),
+    dependencyTable(explain, L, encoding),
+    joinSection(explain.lossless_join, L, encoding),
+    consoleSection,
+  ].filter(Boolean);
+}

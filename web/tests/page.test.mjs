@@ -1,0 +1,400 @@
+// The page in a real browser: headless Debian Chromium driven by playwright-core. Every case
+// that the page answers is checked against the dekompviz binary run on the same bytes: the
+// console output and the report file must be byte for byte the same, and the verdict and the
+// listing on the page must read as those bytes decoded. Screenshots of the examples go to the
+// artifacts folder for whoever changes the page to look at; nothing here measures time (the
+// benchmark does, web/bench.mjs).
+//
+// Environment: DEKOMPVIZ (the native binary, default build/dekompviz), PAGE (the built page,
+// default build-web/page), ARTIFACTS (default build-web/test-artifacts). web/test.sh sets them.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync, spawn } from 'node:child_process';
+import { mkdirSync, mkdtempSync, readFileSync, readdirSync, existsSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+const dekompviz = resolve(root, process.env.DEKOMPVIZ ?? 'build/dekompviz');
+const pageDir = resolve(root, process.env.PAGE ?? 'build-web/page');
+const artifacts = resolve(root, process.env.ARTIFACTS ?? 'build-web/test-artifacts');
+const pageUrl = pathToFileURL(join(pageDir, 'index.html')).href;
+const scratch = mkdtempSync(join(tmpdir(), 'dekompviz-web-'));
+
+// The flags the machine notes call for: without the networking ones Chromium keeps trying
+// hosts that a closed network refuses.
+const kChromiumArgs = [
+  '--headless',
+  '--no-sandbox',
+  '--disable-gpu',
+  '--disable-quic',
+  '--no-first-run',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+];
+
+let browser;
+before(async () => {
+  mkdirSync(artifacts, { recursive: true });
+  browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: kChromiumArgs });
+});
+after(async () => {
+  await browser?.close();
+});
+
+// --- The native tool -----------------------------------------------------------------------
+
+let runs = 0;
+function native(bytes) {
+  const dir = join(scratch, `run${++runs}`);
+  mkdirSync(dir);
+  writeFileSync(join(dir, 'in.txt'), bytes);
+  const stdout = execFileSync(dekompviz, ['in.txt', 'out.txt'], { cwd: dir, maxBuffer: 256 * 1024 * 1024 });
+  return { stdout, report: readFileSync(join(dir, 'out.txt')) };
+}
+
+function isUtf8(bytes) {
+  try {
+    new TextDecoder('utf-8', { fatal: true }).decode(bytes);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+// What the page must show for the native console output: names decoded as the page says it
+// decodes them (UTF-8 when the input is valid UTF-8, ISO 8859-2 otherwise), the verdict line
+// as ISO 8859-2.
+function expectedDisplay(input, stdout) {
+  const names = isUtf8(input) ? 'utf-8' : 'iso-8859-2';
+  const lines = stdout.toString('latin1').split('\n');
+  const verdictAt = lines.length - 3; // ..., verdict, "Normal EXIT", ""
+  return lines
+    .map((l, i) => new TextDecoder(i === verdictAt ? 'iso-8859-2' : names).decode(Buffer.from(l, 'latin1')))
+    .join('\n');
+}
+
+// --- The page ------------------------------------------------------------------------------
+
+async function openPage(url = pageUrl) {
+  const context = await browser.newContext({ acceptDownloads: true, viewport: { width: 1200, height: 900 } });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.goto(url);
+  await page.waitForSelector('body[data-ready=true]');
+  await page.selectOption('#lang', 'en');
+  return { page, errors, close: () => context.close() };
+}
+
+function pickFile(page, name, bytes) {
+  return page.setInputFiles('#file', { name, mimeType: 'text/plain', buffer: Buffer.from(bytes) });
+}
+
+async function giveFile(page, name, bytes) {
+  await pickFile(page, name, bytes);
+  await page.waitForFunction((n) => document.getElementById('source').textContent.includes(n), name);
+}
+
+// Presses the button and waits for the verdict or a message.
+async function analyse(page, timeout = 30000) {
+  await page.click('#analyse');
+  await page.waitForSelector('#verdict, #message:not([hidden])', { timeout });
+}
+
+async function downloaded(page, selector) {
+  const [d] = await Promise.all([page.waitForEvent('download'), page.click(selector)]);
+  return readFileSync(await d.path());
+}
+
+// The page's answer on input must be the binary's, byte for byte.
+async function expectSameAsNative(page, input) {
+  const want = native(input);
+  const verdictLine = want.stdout.toString('latin1').split('\n').at(-3);
+  assert.equal(await page.textContent('#verdict .words'), new TextDecoder('iso-8859-2').decode(Buffer.from(verdictLine, 'latin1')));
+  assert.equal(await page.textContent('#listing'), expectedDisplay(input, want.stdout));
+  assert.deepEqual(await downloaded(page, '#download-console'), want.stdout, 'console output bytes');
+  assert.deepEqual(await downloaded(page, '#download-report'), want.report, 'report file bytes');
+  return want;
+}
+
+// Pasting normalises line ends in a text area, so only plain ASCII text without CR is pasted;
+// everything else goes through the file picker, byte for byte.
+async function enter(page, name, bytes) {
+  const pasteable = bytes.every((b) => b < 0x80 && b !== 0x0d && b !== 0);
+  if (pasteable) await page.fill('#text', Buffer.from(bytes).toString('latin1'));
+  else await giveFile(page, name, bytes);
+}
+
+const examples = readdirSync(join(root, 'examples'))
+  .filter((f) => f.endsWith('.txt'))
+  .sort();
+
+describe('bundled examples', () => {
+  for (const name of examples) {
+    test(name, async () => {
+      const { page, errors, close } = await openPage();
+      try {
+        const input = readFileSync(join(root, 'examples', name));
+        await enter(page, name, input);
+        await analyse(page);
+        await expectSameAsNative(page, input);
+        await page.waitForSelector('#picture-image', { timeout: 30000 });
+        await page.waitForFunction(() => document.getElementById('picture-image').complete);
+        await page.screenshot({ path: join(artifacts, `example-${name.replace(/\.txt$/, '')}.png`), fullPage: true });
+        assert.deepEqual(errors, []);
+      } finally {
+        await close();
+      }
+    });
+  }
+
+  test('the menu offers every example and fills the text area', async () => {
+    const { page, close } = await openPage();
+    try {
+      const offered = await page.$$eval('#examples option', (os) => os.map((o) => o.value).filter(Boolean));
+      assert.deepEqual(offered, examples);
+      await page.selectOption('#examples', 'lost.txt');
+      assert.equal(await page.inputValue('#text'), readFileSync(join(root, 'examples/lost.txt'), 'latin1'));
+    } finally {
+      await close();
+    }
+  });
+});
+
+// The end-to-end fixtures that the tool completes (no "status" file: exit 0), except the empty
+// file, which the page refuses with a message (tested below).
+const fixtures = readdirSync(join(root, 'tests/e2e')).filter((f) => {
+  const dir = join(root, 'tests/e2e', f);
+  return existsSync(join(dir, 'before/in.txt')) && !existsSync(join(dir, 'status')) && f !== 'empty_file';
+});
+
+describe('end-to-end fixtures', () => {
+  test('there are fixtures to check', () => assert.ok(fixtures.length >= 5, fixtures.join(' ')));
+  for (const name of fixtures) {
+    test(name, async () => {
+      const { page, errors, close } = await openPage();
+      try {
+        const input = readFileSync(join(root, 'tests/e2e', name, 'before/in.txt'));
+        await enter(page, `${name}.txt`, input);
+        await analyse(page);
+        await expectSameAsNative(page, input);
+        assert.deepEqual(errors, []);
+      } finally {
+        await close();
+      }
+    });
+  }
+});
+
+// Hungarian names, once as ISO 8859-2 bytes and once as UTF-8: both through the file picker,
+// and the UTF-8 one once more dropped on the page.
+const kHungarian = 'Név, Cím, Irányítószám\nCím, Város\n\nNév -> Cím\nIrányítószám -> Város\nNév -> Város\nVáros -> Ország\n';
+const kLatin2 = Buffer.from(
+  [...kHungarian].map((c) => ({ é: 0xe9, í: 0xed, á: 0xe1, ó: 0xf3, Á: 0xc1 })[c] ?? c.charCodeAt(0)),
+);
+const kUtf8 = Buffer.from(kHungarian, 'utf8');
+
+describe('encodings', () => {
+  for (const [name, bytes, encoding] of [
+    ['latin2.txt', kLatin2, 'ISO-8859-2'],
+    ['utf8.txt', kUtf8, 'UTF-8'],
+  ]) {
+    test(`${encoding} through the file picker`, async () => {
+      const { page, close } = await openPage();
+      try {
+        await giveFile(page, name, bytes);
+        assert.match(await page.textContent('#source'), new RegExp(encoding));
+        await analyse(page);
+        await expectSameAsNative(page, bytes);
+        // The names read as Hungarian, in the listing and in the explanation.
+        assert.match(await page.textContent('#listing'), /Irányítószám,Név,/);
+        assert.match(await page.textContent('#dependencies'), /Város → Ország/);
+        assert.match(await page.textContent('#dependencies'), /missing: \{Ország\}/);
+        // The picture names them too, not as \xNN escapes.
+        await page.waitForSelector('#picture-image');
+        const svg = await page.evaluate(async () => (await fetch(document.getElementById('picture-image').src)).text());
+        assert.match(svg, />Irányítószám</);
+        assert.doesNotMatch(svg, /\\x[0-9A-F]{2}/);
+      } finally {
+        await close();
+      }
+    });
+  }
+
+  test('the menu overrides how names are decoded; the bytes stay', async () => {
+    const { page, close } = await openPage();
+    try {
+      await giveFile(page, 'utf8.txt', kUtf8);
+      await analyse(page);
+      await page.selectOption('#encoding', 'iso-8859-2');
+      // UTF-8 bytes read as ISO 8859-2: "é" (C3 A9) shows as two letters, "ĂŠ".
+      assert.match(await page.textContent('#listing'), /NĂŠv/);
+      assert.deepEqual(await downloaded(page, '#download-report'), native(kUtf8).report);
+      await page.selectOption('#encoding', 'auto');
+      assert.match(await page.textContent('#listing'), /Név/);
+    } finally {
+      await close();
+    }
+  });
+
+  test('a dropped file is read like a picked one', async () => {
+    const { page, close } = await openPage();
+    try {
+      const dataTransfer = await page.evaluateHandle((bytes) => {
+        const dt = new DataTransfer();
+        dt.items.add(new File([new Uint8Array(bytes)], 'dropped.txt', { type: 'text/plain' }));
+        return dt;
+      }, [...kLatin2]);
+      await page.dispatchEvent('main', 'drop', { dataTransfer });
+      await page.waitForFunction(() => document.getElementById('source').textContent.includes('dropped.txt'));
+      await analyse(page);
+      await expectSameAsNative(page, kLatin2);
+    } finally {
+      await close();
+    }
+  });
+});
+
+describe('bad input', () => {
+  // Text is refused when the button is pressed, a file as soon as it is picked.
+  const cases = [
+    ['an empty text area', async (page) => page.fill('#text', ''), /The input is empty/, true],
+    ['spaces and line ends only', async (page) => page.fill('#text', '  \n\n '), /The input is empty/, true],
+    [
+      'a binary file',
+      async (page) => pickFile(page, 'picture.png', Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13])),
+      /binary file \(a NUL byte at offset 8\)/,
+      false,
+    ],
+    [
+      'a 50 MB file',
+      async (page) => {
+        const big = join(scratch, 'big.txt');
+        writeFileSync(big, Buffer.alloc(50 * 1024 * 1024, 'A, B\n'));
+        await page.setInputFiles('#file', big);
+      },
+      /The file is 50\.0 MB; the page takes files up to 8 MB/,
+      false,
+    ],
+  ];
+  for (const [what, give, message, press] of cases) {
+    test(`${what}: a clear message, and the page still answers`, async () => {
+      const { page, errors, close } = await openPage();
+      try {
+        await give(page);
+        if (press) await analyse(page);
+        await page.waitForSelector('#message:not([hidden])');
+        assert.match(await page.textContent('#message'), message);
+        assert.equal(await page.$('#verdict'), null);
+        await page.selectOption('#examples', 'example.txt');
+        await analyse(page);
+        await page.waitForSelector('#verdict');
+        assert.deepEqual(errors, []);
+      } finally {
+        await close();
+      }
+    });
+  }
+});
+
+describe('language', () => {
+  test('the explanation switches between English and Hungarian, the tool bytes do not', async () => {
+    const { page, close } = await openPage();
+    try {
+      await page.selectOption('#examples', 'lost.txt');
+      await analyse(page);
+      const listing = await page.textContent('#listing');
+      assert.match(await page.textContent('#dependencies'), /lost.*missing: \{C\}/s);
+      await page.selectOption('#lang', 'hu');
+      assert.match(await page.textContent('#dependencies'), /elveszett.*hiányzik: \{C\}/s);
+      assert.match(await page.textContent('#verdict'), /nem függőségőrző.*1 függőség elveszett/s);
+      assert.equal(await page.textContent('#analyse'), 'Elemzés');
+      assert.equal(await page.textContent('#listing'), listing);
+    } finally {
+      await close();
+    }
+  });
+});
+
+describe('a large profiled input', () => {
+  test('20,000 dependencies: the page stays responsive while the worker decides', async () => {
+    const input = execFileSync('python3', [join(root, 'bench/gen.py'), 'profiled', '20000', '--broken'], {
+      maxBuffer: 64 * 1024 * 1024,
+    });
+    const { page, errors, close } = await openPage();
+    try {
+      await giveFile(page, 'profiled.txt', input);
+      await page.click('#analyse');
+      // The busy clock starts at 0.0 s and ticks on the page's own thread: it can only move
+      // while the analysis runs if that thread is free, the work being in the worker.
+      await page.waitForFunction(
+        () => !document.getElementById('busy').hidden && /[1-9]/.test(document.getElementById('busy-text').textContent),
+        null,
+        { timeout: 180000 },
+      );
+      assert.equal(await page.evaluate(() => document.getElementById('analyse').disabled), true);
+      await page.waitForSelector('#verdict', { timeout: 180000 });
+      await expectSameAsNative(page, input);
+      assert.match(await page.textContent('#picture-note'), /No picture: 20001 dependencies/);
+      assert.match(await page.textContent('#dependencies .note'), /The first 500 of 20001 dependencies/);
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+    }
+  });
+
+  test('a running analysis can be cancelled, and the next one answers', async () => {
+    const input = execFileSync('python3', [join(root, 'bench/gen.py'), 'profiled', '20000'], {
+      maxBuffer: 64 * 1024 * 1024,
+    });
+    const { page, errors, close } = await openPage();
+    try {
+      await giveFile(page, 'profiled.txt', input);
+      await page.click('#analyse');
+      await page.click('#cancel');
+      await page.waitForSelector('#message:not([hidden])');
+      assert.match(await page.textContent('#message'), /cancelled/);
+      assert.equal(await page.isVisible('#busy'), false);
+      await page.selectOption('#examples', 'lost.txt');
+      await analyse(page);
+      await expectSameAsNative(page, readFileSync(join(root, 'examples/lost.txt')));
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+    }
+  });
+});
+
+describe('served over HTTP', () => {
+  test('python3 -m http.server serves a working page', async () => {
+    const server = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1', '0', '-d', pageDir], {
+      stdio: ['ignore', 'pipe', 'pipe'],
+    });
+    try {
+      const port = await new Promise((ok, fail) => {
+        let seen = '';
+        server.stdout.on('data', (d) => {
+          seen += d;
+          const m = seen.match(/port (\d+)/);
+          if (m) ok(m[1]);
+        });
+        server.on('exit', () => fail(new Error(`http.server ended: ${seen}`)));
+      });
+      const { page, close } = await openPage(`http://127.0.0.1:${port}/index.html`);
+      try {
+        const input = readFileSync(join(root, 'examples/example.txt'));
+        await enter(page, 'example.txt', input);
+        await analyse(page);
+        await expectSameAsNative(page, input);
+      } finally {
+        await close();
+      }
+    } finally {
+      server.kill();
+    }
+  });
+});
