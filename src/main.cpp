@@ -8,6 +8,9 @@
 // status 1; nothing after a failure is printed, so a listing or a verdict on the console always
 // means the whole input was read. Console lines and report lines are buffered and flushed once
 // at the end of each phase, and every flush is checked: a full disk often shows only there.
+// The heap of the run is capped (memory_budget.h): past the cap, or when the system refuses
+// memory, the run stops with "Nincs eleg memoria a fajl feldolgozasahoz:" and the input's name,
+// and a second line names the cap when it was the cap.
 // Tested end to end by tests/e2e_test.cpp.
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,6 +24,7 @@
 
 #include "input_reader.h"
 #include "listing.h"
+#include "memory_budget.h"
 #include "preservation.h"
 
 namespace {
@@ -43,11 +47,19 @@ constexpr char kUgyanaz[] = "Az inputfajl es az outputfajl ugyanaz:";
 constexpr char kOlvasasiHiba[] = "Hiba a fajl olvasasa kozben:";
 constexpr char kIrasiHiba[] = "Nem sikerult a fajlt irni:";
 constexpr char kNincsMemoria[] = "Nincs eleg memoria a fajl feldolgozasahoz:";
+constexpr char kMemoriakorlat[] = "Memoriakorlat: ";
+constexpr char kHibasKorlat[] = "Hibas memoriakorlat:";
 const HibaT kKonzolHiba{nullptr, ""};
 
 bool flushKonzol() {
   std::cout.flush();
   return static_cast<bool>(std::cout);
+}
+
+// The one line left when standard output itself is gone.
+int konzolHiba() {
+  std::cerr << "dekompviz: Hiba a standard kimenet irasa kozben\n";
+  return kHibasExit;
 }
 
 // Two names for one file: the same name, ./x and x, a hard link or a symbolic link. A report
@@ -107,11 +119,14 @@ int report(const std::optional<HibaT>& hiba) {
     if (flushKonzol()) return kNormalExit;
   } else if (hiba->szoveg != nullptr) {
     std::cout << hiba->szoveg << hiba->fajlnev << '\n';
+    if (hiba->szoveg == kNincsMemoria && memoryBudgetExceeded()) {
+      std::cout << kMemoriakorlat << formatMemorySize(memoryBudget()) << " (" << kMemoryLimitEnv
+                << ")\n";
+    }
     flushKonzol();
     return kHibasExit;
   }
-  std::cerr << "dekompviz: Hiba a standard kimenet irasa kozben\n";
-  return kHibasExit;
+  return konzolHiba();
 }
 
 }  // namespace
@@ -119,8 +134,16 @@ int report(const std::optional<HibaT>& hiba) {
 int main(int argc, char* argv[]) {
   // A standard output closed at start would hand descriptor 1 to the report, and every console
   // line would land inside it.
-  if (fcntl(STDOUT_FILENO, F_GETFD) == -1) return kHibasExit;
+  if (fcntl(STDOUT_FILENO, F_GETFD) == -1) return konzolHiba();
   std::ios::sync_with_stdio(false);
+
+  std::string hibas;
+  const std::optional<size_t> korlat = memoryBudgetFromEnvironment(&hibas);
+  if (!korlat && !hibas.empty()) {
+    std::cout << kHibasKorlat << hibas << " (" << kMemoryLimitEnv << ")\n";
+    return flushKonzol() ? kHibasExit : konzolHiba();
+  }
+  setMemoryBudget(korlat ? *korlat : defaultMemoryBudget());
 
   std::string input_nev = kAlapInput;
   std::string output_nev = kAlapOutput;
