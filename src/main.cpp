@@ -3,15 +3,15 @@
 // and falls back to inputdv.txt and outputdv.txt in the working directory.
 //
 // The run is one straight sequence: open the input, make sure the report is another file, open
-// the report, read (echoing every line into the report), list, decide, write the verdict,
-// close. Every failure is a value that main alone turns into one console line and exit
-// status 1; nothing after a failure is printed, so a listing or a verdict on the console always
-// means the whole input was read. Console lines and report lines are buffered and flushed once
-// at the end of each phase, and every flush is checked: a full disk often shows only there.
-// The heap of the run is capped (memory_budget.h): past the cap, or when the system refuses
-// memory, the run stops with "Nincs eleg memoria a fajl feldolgozasahoz:" and the input's name,
-// and a second line names the cap when it was the cap.
-// Tested end to end by tests/e2e_test.cpp.
+// the report, read (echoing every line into the report), list, decide, write the verdict into
+// the report and close it, print the verdict. Every failure is a value that main alone turns into
+// one console line and exit status 1; nothing after a failure is printed, so a listing or a verdict
+// on the console always means the whole input was read. Console lines and report lines are buffered
+// and flushed once at the end of each phase, and every flush is checked: a full disk often shows
+// only there. The heap of the run is capped (memory_budget.h): past the cap, or when the system
+// refuses memory, the run stops with "Nincs eleg memoria a fajl feldolgozasahoz:" and the input's
+// name, and a second line names the cap when it was the cap. Tested end to end by
+// tests/e2e_test.cpp.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -100,16 +100,18 @@ std::optional<HibaT> run(const std::string& input_nev, const std::string& output
   kiiras(vagasok, fuggosegek, std::cout);
   if (!flushKonzol()) return kKonzolHiba;
 
+  // The report is finished and closed before the verdict reaches the console, so a verdict on
+  // the console always means a whole report; a report that fails here leaves the listing and
+  // the error line. The report never ends with a line end.
   const std::string verdict = megoriz(vagasok, fuggosegek);
-  std::cout << verdict << '\n';
-  if (!flushKonzol()) return kKonzolHiba;
-
-  // The report never ends with a line end.
   output << '\n' << verdict;
   output.flush();
   if (!output) return HibaT{kIrasiHiba, output_nev};
   output.close();
   if (!output) return HibaT{kIrasiHiba, output_nev};
+
+  std::cout << verdict << '\n';
+  if (!flushKonzol()) return kKonzolHiba;
   return std::nullopt;
 }
 

@@ -284,6 +284,24 @@ TEST(E2eMemory, EndlessLineEndsInMemoryMessage) {
   }
 }
 
+// Issue 12: the report is finished before the verdict is printed, so a report that fails
+// after the listing (here: a file size cap that the echo fits in but the verdict does not)
+// leaves the listing and the error line, no verdict, and the echo in the report.
+TEST(E2eFaults, ReportFailingAfterListingLeavesNoVerdict) {
+  // The cap holds for standard output's file too: blank lines make the echo the larger.
+  const std::string input = std::string(kInput) + std::string(200, '\n');
+  TempDir tmp;
+  writeFile(tmp.work() / "in.txt", input);
+  const std::string echo = input + "\n";
+  ChildT child;
+  child.file_size = echo.size();
+  const RunResult r = runTool(tmp, {"in.txt", "out.txt"}, Stdout::kCapture, child);
+  EXPECT_EQ("Vagasok:\nA,B,\n\nfuggosegek:\nA, -> B,\nNem sikerult a fajlt irni:out.txt\n", r.out);
+  EXPECT_EQ("", r.err);
+  EXPECT_EQ(1, r.status);
+  EXPECT_EQ(echo, readFile(tmp.work() / "out.txt"));
+}
+
 // A budget that the input fits in changes nothing.
 TEST(E2eMemory, BudgetThatFitsChangesNothing) {
   if (!kCountsMemory) GTEST_SKIP() << "a sanitizer owns the allocator";

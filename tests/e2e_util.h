@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -83,6 +84,9 @@ enum class Stdout { kCapture, kDevFull, kClosed };
 struct ChildT {
   size_t address_space = 0;
   std::vector<std::pair<std::string, std::string>> env;
+  // A cap on the size of the files it writes (ulimit -f; 0 for none); a write past it fails
+  // with EFBIG instead of raising SIGXFSZ.
+  size_t file_size = 0;
 };
 
 // Whether the programs count their heap (memory_counter.cpp): not under a sanitizer, which
@@ -125,6 +129,11 @@ inline RunResult runProgram(const TempDir& tmp, const std::string& bin,
       if (setrlimit(RLIMIT_AS, &cap) != 0) _exit(126);
     }
     for (const auto& [name, value] : child.env) setenv(name.c_str(), value.c_str(), 1);
+    if (child.file_size > 0) {
+      const rlimit cap{child.file_size, child.file_size};
+      if (setrlimit(RLIMIT_FSIZE, &cap) != 0) _exit(126);
+      signal(SIGXFSZ, SIG_IGN);  // an ignored signal stays ignored across exec
+    }
     const int in_fd = open(in.c_str(), O_RDONLY);
     if (in_fd < 0 || dup2(in_fd, STDIN_FILENO) < 0) _exit(126);
     close(in_fd);
