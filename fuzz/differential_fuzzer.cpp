@@ -7,13 +7,15 @@
 //     (literal::checkMegorzes): preserved or lost, the component that holds the dependency, Z
 //     and what is missing, the listed steps and the recorded ones replayed with the literal
 //     closure.
-// The literal side copies the dependency list for every closure, so inputs beyond a few
-// attributes and dependencies are skipped to keep every unit fast. Up to 70 components are
-// allowed, so that decompositions on both sides of 64 components are compared.
+// The literal side copies the dependency list for every closure, so it runs only on inputs of a
+// few attributes and dependencies (up to 70 components, so that decompositions on both sides of
+// 64 components are compared), each distinct closure once; larger inputs, up to a few hundred
+// lines, compare the three modes with each other, so the corpus can grow long units.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -29,7 +31,8 @@ namespace {
 constexpr size_t kMaxAttributumok = 12;
 constexpr size_t kMaxVagasok = 70;
 constexpr size_t kMaxFuggosegek = 30;
-constexpr size_t kMaxMunka = 600;  // components times dependencies
+constexpr size_t kMaxMunka = 600;        // components times dependencies
+constexpr size_t kMaxNagyMunka = 40000;  // the same, for comparing the modes alone
 
 constexpr ClosureMode kModok[] = {ClosureMode::kAuto, ClosureMode::kMasks, ClosureMode::kCounters};
 
@@ -49,9 +52,13 @@ bool smallEnough(const VagasokT& V, const FuggosegSetT& F) {
   return nevek.size() <= kMaxAttributumok;
 }
 
+// Each distinct set once: the literal closure copies the whole list on every call.
 void checkClosures(const VagasokT& V, const FuggosegSetT& F) {
-  const auto same = [&F](const AttributumSetT& X) {
-    check(lezaras(F, X) == literal::lezaras(F, X), "closure differs");
+  std::set<AttributumSetT> kerdezett;
+  const auto same = [&](const AttributumSetT& X) {
+    if (kerdezett.insert(X).second) {
+      check(lezaras(F, X) == literal::lezaras(F, X), "closure differs");
+    }
   };
   same({});
   for (const AttributumSetT& R : V) same(R);
@@ -86,7 +93,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   VagasokT V;
   FuggosegSetT F;
   if (read_input(input, V, F, report) != OlvasasT::kRendben) std::abort();
-  if (!smallEnough(V, F)) return -1;  // not worth keeping in the corpus
+  if (!smallEnough(V, F)) {
+    if (V.size() * F.size() > kMaxNagyMunka) return -1;  // not worth keeping in the corpus
+    // Too large for the literal side: the modes must agree on every dependency, so the corpus
+    // can grow long units that still check something.
+    const std::vector<MegorzesT> elso = megorizReszletesen(V, F, false, {kModok[0]});
+    for (const ClosureMode mod : kModok) {
+      const std::vector<MegorzesT> e = megorizReszletesen(V, F, false, {mod});
+      check(e.size() == elso.size(), "the modes differ in results");
+      for (size_t i = 0; i < e.size(); ++i) {
+        check(e[i].megorzott == elso[i].megorzott, "the modes differ on a dependency");
+      }
+    }
+    return 0;
+  }
 
   const bool megorzott = literal::megoriz(V, F);
   for (const ClosureMode mod : kModok) {

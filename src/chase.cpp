@@ -1,53 +1,284 @@
-// chase: the tableau is held as small integers, one symbol per row and column, and a merge in
-// a column renames the symbol in every row of that column, as the textbook does by hand.
+// chase: the textbook chase (tests/reference/chase_reference.cpp) writes the whole tableau and
+// sweeps it:
 //
-// Cost: with k components, n columns and dependencies whose left sides hold |X| attributes,
-// applying one dependency sorts the k rows by their symbols on X: O(k log k |X|). A worklist
-// holds the dependencies still to apply: all of them at first, and after a merge in column c
-// every dependency whose left side names c. There are at most k * n merges (each one removes a
-// symbol from a column), each costing O(k) to rename, so the chase ends after at most
-// |F| + k * n * (dependencies per column) applications; it also stops as soon as one row is
-// distinguished in every schema column, which on real inputs comes early. For 30 components,
-// 60 attributes and 50,000 dependencies this is a fraction of a second.
+//   T[r][c] = "a" if c in R_r, else b_r
+//   repeat until a sweep changes nothing:
+//     for each X -> Y, for each pair of rows r, s with T[r][X] == T[s][X]:
+//       for each c in Y: rename T[s][c] and T[r][c] to one symbol everywhere in column c
+//
+// That costs components x attributes in memory before the first step, and a sweep over every
+// pair of rows per dependency. Here instead:
+//  - a cell exists only where a row's symbol is not its own: the component's own attributes
+//    (all "a" in one class per column) and the cells that a step equated. A row without a cell
+//    in a column agrees there with nobody, so it cannot match any left side naming that column;
+//  - each column is a union-find over its cells, the smaller class joining the larger; a class
+//    knows its symbol ("a", or b of its smallest row) and lists its cells in a ring, so a
+//    rename touches only the cells whose class changed;
+//  - rows that agree on X are found by key, not by sorting rows: for each distinct left side X,
+//    a table maps the classes a row has on X to one row having them (congruence closure). A
+//    row's key changes only when its cell in a column of X moved to another class, and only the
+//    cells of the smaller class move; each such row is looked up again and, if another row has
+//    the same key, the two are equated on the union of the right sides of X;
+//  - the steps wait in a queue ordered by how many "a" their rows already hold, most first,
+//    and the chase stops at the first row that becomes "a" in every schema column. Growing the
+//    most complete row first finishes a lossless case such as a cycle of n components in about
+//    n steps, where equating in input order would grow every row in step (n^2 cells).
+//
+// Cost: with L the input's attribute occurrences and k the components, building is O(L log L).
+// Every created cell comes from one equating step, and a cell changes class O(log k) times
+// (its class at least doubles each time), each time re-keying the row for the distinct left
+// sides that name the column, at |X| lookups each. A dependency with an empty left side equates
+// all k rows at once. At the start each distinct left side meets every row whose component
+// holds all of it. The worst case is the full tableau: an input can make every row equal to
+// every other in every column while no row becomes complete (a key-free lossy decomposition),
+// k x columns cells; that is the structure the memory budget guards (each cell is about 30
+// bytes). The benchmark's cycle, synthesized and profiled families stay near linear.
 #include "chase.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <deque>
-#include <numeric>
+#include <iterator>
+#include <limits>
+#include <map>
+#include <new>
+#include <queue>
+#include <string_view>
 #include <unordered_map>
 
 namespace {
 
-using OszlopokT = std::vector<uint32_t>;
+constexpr uint32_t kNone = std::numeric_limits<uint32_t>::max();
 
-struct TablaT {
-  std::vector<std::vector<size_t>>& sym;  // sym[row][column]
-  size_t sema_meret;
-  std::vector<size_t> hianyzo;  // per row: schema columns not yet distinguished
-  std::optional<size_t> teljes_sor;
+// A strong mix of a 64-bit word (splitmix64's finalizer): keys are our own cell and row
+// numbers, but the tables must not cluster whatever shape the input gives them.
+uint64_t mix(uint64_t x) {
+  x ^= x >> 30;
+  x *= 0xbf58476d1ce4e5b9ULL;
+  x ^= x >> 27;
+  x *= 0x94d049bb133111ebULL;
+  return x ^ (x >> 31);
+}
 
-  // Equates the symbols x and y of column c in every row. Returns true when something changed.
-  bool egyesit(size_t c, size_t x, size_t y) {
-    if (x == y) return false;
-    // The distinguished symbol wins, otherwise the smaller row number.
-    const size_t uj = (x == 0 || y == 0) ? 0 : std::min(x, y);
-    for (size_t r = 0; r < sym.size(); ++r) {
-      if (sym[r][c] != x && sym[r][c] != y) continue;
-      if (uj == 0 && sym[r][c] != 0 && c < sema_meret && --hianyzo[r] == 0 && !teljes_sor) {
-        teljes_sor = r;
-      }
-      sym[r][c] = uj;
+struct MixHash {
+  size_t operator()(uint64_t x) const { return static_cast<size_t>(mix(x)); }
+};
+
+// The cells created by steps, by (row << 32 | column): open addressing with linear probing in
+// one flat array, kept at most half full. It is looked up on every key computation, where a
+// node-based map's pointer chase per lookup was most of the chase's time.
+class CellTable {
+ public:
+  uint32_t find(uint64_t key) const {
+    if (slots_.empty()) return kNone;
+    for (size_t i = mix(key) & mask_;; i = (i + 1) & mask_) {
+      if (slots_[i].value == kNone) return kNone;
+      if (slots_[i].key == key) return slots_[i].value;
+    }
+  }
+  void insert(uint64_t key, uint32_t value) {
+    if (2 * (used_ + 1) > slots_.size()) grow();
+    place(key, value);
+    ++used_;
+  }
+
+ private:
+  struct Slot {
+    uint64_t key = 0;
+    uint32_t value = kNone;
+  };
+  void place(uint64_t key, uint32_t value) {
+    size_t i = mix(key) & mask_;
+    while (slots_[i].value != kNone) i = (i + 1) & mask_;
+    slots_[i] = Slot{key, value};
+  }
+  void grow() {
+    std::vector<Slot> old(std::max<size_t>(16, 2 * slots_.size()));
+    old.swap(slots_);
+    mask_ = slots_.size() - 1;
+    for (const Slot& s : old) {
+      if (s.value != kNone) place(s.key, s.value);
+    }
+  }
+  std::vector<Slot> slots_;
+  size_t mask_ = 0;
+  size_t used_ = 0;
+};
+
+// One distinct left side, as columns, and the union of the right sides of its dependencies.
+struct LeftSide {
+  std::vector<uint32_t> X;
+  std::vector<uint32_t> Y;
+};
+
+// A step waiting in the queue: equate rows r and s in column c.
+struct Step {
+  uint32_t priority;  // the larger count of "a" of the two rows when the step was queued
+  uint64_t order;     // queue order among equal priorities: older first
+  uint32_t c;
+  uint32_t r;
+  uint32_t s;
+  bool operator<(const Step& o) const {
+    return priority != o.priority ? priority < o.priority : order > o.order;
+  }
+};
+
+struct Chaser {
+  size_t k = 0;
+  size_t schema = 0;
+  // The component cells: row r's are nodes row_start[r] .. row_start[r + 1], ascending by column.
+  std::vector<uint32_t> row_start;
+  CellTable created;  // cells created by a step
+  // Per cell: union-find parent, class size (roots), next cell of the class ring, row, column,
+  // and at roots the class symbol (0 "a", else the smallest row + 1).
+  std::vector<uint32_t> parent, size, next, row, column, symbol;
+  std::vector<uint32_t> missing;  // per row: schema columns where it is not yet "a"
+  std::optional<size_t> complete;
+
+  std::vector<LeftSide> sides;
+  std::vector<std::vector<uint32_t>> sides_by_column;  // nonempty left sides naming a column
+  // Key of (side, classes on X) -> rows with it. Stale entries (a class that is no longer a
+  // root) are dropped when met; a root never becomes a non-root's key again, so they never match.
+  std::unordered_multimap<uint64_t, uint32_t, MixHash> keys;
+  std::priority_queue<Step> queue;
+  uint64_t queued = 0;
+  std::vector<uint32_t> key_buf, other_buf, moved;
+
+  uint32_t find(uint32_t x) {
+    while (parent[x] != x) {
+      parent[x] = parent[parent[x]];
+      x = parent[x];
+    }
+    return x;
+  }
+
+  uint32_t newCell(uint32_t r, uint32_t c, uint32_t sym) {
+    // Cells are numbered in 32 bits; the memory budget ends a run long before.
+    if (parent.size() >= kNone) throw std::bad_alloc();
+    const auto id = static_cast<uint32_t>(parent.size());
+    parent.push_back(id);
+    size.push_back(1);
+    next.push_back(id);
+    row.push_back(r);
+    column.push_back(c);
+    symbol.push_back(sym);
+    return id;
+  }
+
+  uint32_t findCell(uint32_t r, uint32_t c) const {
+    const auto first = column.begin() + row_start[r];
+    const auto last = column.begin() + row_start[r + 1];
+    const auto it = std::lower_bound(first, last, c);
+    if (it != last && *it == c) return static_cast<uint32_t>(it - column.begin());
+    return created.find(uint64_t{r} << 32 | c);
+  }
+
+  uint32_t cell(uint32_t r, uint32_t c) {
+    const uint32_t found = findCell(r, c);
+    if (found != kNone) return found;
+    const uint32_t id = newCell(r, c, r + 1);
+    created.insert(uint64_t{r} << 32 | c, id);
+    return id;
+  }
+
+  uint32_t aCount(uint32_t r) const { return static_cast<uint32_t>(schema - missing[r]); }
+
+  void push(uint32_t c, uint32_t r, uint32_t s) {
+    queue.push(Step{std::max(aCount(r), aCount(s)), queued++, c, r, s});
+  }
+
+  // Fills out with the class roots of row r on side g's X; false when r lacks a cell there.
+  bool classesOn(uint32_t g, uint32_t r, std::vector<uint32_t>& out) {
+    out.clear();
+    for (const uint32_t x : sides[g].X) {
+      const uint32_t id = findCell(r, x);
+      if (id == kNone) return false;
+      out.push_back(find(id));
     }
     return true;
   }
+
+  uint64_t keyOf(uint32_t g, const std::vector<uint32_t>& classes) const {
+    uint64_t h = mix(g + 1);
+    for (const uint32_t id : classes) h = mix(h ^ id);
+    return h;
+  }
+
+  // Looks row r up under side g: a row with the same classes on X is equated with r on Y
+  // through the queue; otherwise r becomes the row of its key.
+  void rekey(uint32_t g, uint32_t r) {
+    if (!classesOn(g, r, key_buf)) return;
+    const uint64_t h = keyOf(g, key_buf);
+    auto [it, end] = keys.equal_range(h);
+    while (it != end) {
+      const uint32_t s = it->second;
+      if (!classesOn(g, s, other_buf) || keyOf(g, other_buf) != h) {
+        it = keys.erase(it);  // stale: s has moved on to another key
+        continue;
+      }
+      if (other_buf == key_buf) {
+        if (s != r) {
+          for (const uint32_t y : sides[g].Y) push(y, r, s);
+        }
+        return;
+      }
+      ++it;  // a different key with the same hash
+    }
+    keys.emplace(h, r);
+  }
+
+  void becomesA(uint32_t r) {
+    if (--missing[r] == 0 && !complete) complete = r;
+  }
+
+  // Equates the symbols of rows r and s in column c.
+  void equate(uint32_t c, uint32_t r, uint32_t s) {
+    const size_t before = parent.size();
+    uint32_t u = find(cell(r, c));
+    uint32_t v = find(cell(s, c));
+    if (u == v) return;
+    if (size[u] < size[v]) std::swap(u, v);
+    // A cell created just now is new to the key tables even when its class stays the root.
+    const bool fresh_root = u >= before;
+    // 1. "a" spreads to the cells of the other class.
+    if (c < schema && (symbol[u] == 0) != (symbol[v] == 0)) {
+      const uint32_t b = symbol[u] == 0 ? v : u;
+      for (uint32_t x = b;;) {
+        becomesA(row[x]);
+        if ((x = next[x]) == b) break;
+      }
+    }
+    // 2. v's cells join u's class; only their rows have new keys.
+    moved.clear();
+    if (fresh_root) moved.push_back(row[u]);
+    for (uint32_t x = v;;) {
+      moved.push_back(row[x]);
+      if ((x = next[x]) == v) break;
+    }
+    symbol[u] = std::min(symbol[u], symbol[v]);
+    parent[v] = u;
+    size[u] += size[v];
+    std::swap(next[u], next[v]);
+    for (const uint32_t m : moved) {
+      for (const uint32_t g : sides_by_column[c]) rekey(g, m);
+    }
+  }
 };
+
+// Position of name among the sorted columns [first, last), or kNone.
+uint32_t columnOf(const std::vector<std::string>& cols, size_t first, size_t last,
+                  std::string_view name) {
+  const auto b = cols.begin() + static_cast<std::ptrdiff_t>(first);
+  const auto e = cols.begin() + static_cast<std::ptrdiff_t>(last);
+  const auto it = std::lower_bound(
+      b, e, name, [](const std::string& a, std::string_view n) { return std::string_view(a) < n; });
+  return it != e && *it == name ? static_cast<uint32_t>(it - cols.begin()) : kNone;
+}
 
 }  // namespace
 
 ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F) {
   ChaseT result;
-  // 1. The columns: the schema, then the attributes only dependencies name.
+  // 1. The columns: the schema, then the attributes only dependencies name, each part sorted,
+  // so that a name is found by binary search.
   AttributumSetT sema;
   for (const AttributumSetT& R : szetvagas) sema.insert(R.begin(), R.end());
   for (const FuggosegT& f : F) {
@@ -58,76 +289,147 @@ ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F) {
     }
   }
   result.oszlopok.assign(sema.begin(), sema.end());
+  sema.clear();
   result.oszlopok.insert(result.oszlopok.end(), result.nem_fedett.begin(), result.nem_fedett.end());
-  result.sema_meret = sema.size();
-  std::unordered_map<std::string_view, uint32_t> oszlop;
-  for (uint32_t j = 0; j < result.oszlopok.size(); ++j) oszlop[result.oszlopok[j]] = j;
-
-  // 2. The starting tableau: "a" inside a row's component, "b" of the row itself elsewhere.
-  const size_t k = szetvagas.size();
+  result.sema_meret = result.oszlopok.size() - result.nem_fedett.size();
   const size_t n = result.oszlopok.size();
-  result.tabla.assign(k, std::vector<size_t>(n));
-  TablaT T{result.tabla, result.sema_meret, std::vector<size_t>(k, 0), std::nullopt};
-  for (size_t r = 0; r < k; ++r) {
-    for (size_t j = 0; j < n; ++j) {
-      const bool benne = j < result.sema_meret && szetvagas[r].count(result.oszlopok[j]);
-      result.tabla[r][j] = benne ? 0 : r + 1;
-      if (!benne && j < result.sema_meret) ++T.hianyzo[r];
-    }
-    if (T.hianyzo[r] == 0 && !T.teljes_sor) T.teljes_sor = r;
-  }
+  const auto col = [&](const std::string& a) {
+    const uint32_t j = columnOf(result.oszlopok, 0, result.sema_meret, a);
+    return j != kNone ? j : columnOf(result.oszlopok, result.sema_meret, n, a);
+  };
 
-  // 3. The dependencies as column numbers, and for each column the dependencies whose left
-  // side names it: a merge there may make more rows agree on those left sides.
-  std::vector<std::pair<OszlopokT, OszlopokT>> G;
-  std::vector<std::vector<uint32_t>> bal_szerint(n);
+  // 2. The component cells: all "a", one class per column.
+  Chaser T;
+  T.k = szetvagas.size();
+  T.schema = result.sema_meret;
+  T.row_start.reserve(T.k + 1);
+  T.missing.reserve(T.k);
+  std::vector<uint32_t> a_class(n, kNone);
+  for (uint32_t r = 0; r < T.k; ++r) {
+    T.row_start.push_back(static_cast<uint32_t>(T.parent.size()));
+    for (const std::string& a : szetvagas[r]) {
+      const uint32_t c = col(a);
+      const uint32_t id = T.newCell(r, c, 0);
+      if (a_class[c] == kNone) {
+        a_class[c] = id;
+      } else {
+        T.parent[id] = a_class[c];
+        ++T.size[a_class[c]];
+        std::swap(T.next[id], T.next[a_class[c]]);
+      }
+    }
+    T.missing.push_back(static_cast<uint32_t>(T.schema - szetvagas[r].size()));
+    if (T.missing.back() == 0 && !T.complete) T.complete = r;
+  }
+  T.row_start.push_back(static_cast<uint32_t>(T.parent.size()));
+
+  // 3. The distinct left sides, each with the union of its right sides.
+  std::map<std::vector<uint32_t>, std::vector<uint32_t>> by_left;
   for (const FuggosegT& f : F) {
-    OszlopokT X, Y;
-    for (const std::string& a : f.left) X.push_back(oszlop.at(a));
-    for (const std::string& a : f.right) Y.push_back(oszlop.at(a));
-    for (const uint32_t c : X) bal_szerint[c].push_back(static_cast<uint32_t>(G.size()));
-    G.emplace_back(std::move(X), std::move(Y));
+    std::vector<uint32_t> X, Y;
+    for (const std::string& a : f.left) X.push_back(col(a));
+    for (const std::string& a : f.right) Y.push_back(col(a));
+    std::vector<uint32_t>& all = by_left[std::move(X)];
+    all.insert(all.end(), Y.begin(), Y.end());
   }
-
-  // 4. Apply dependencies from the worklist until it is empty or a row is complete.
-  std::deque<uint32_t> sor(G.size());
-  std::iota(sor.begin(), sor.end(), 0u);
-  std::vector<char> varakozik(G.size(), 1);
-  std::vector<size_t> sorok(k);
-  while (!sor.empty() && !T.teljes_sor && k > 1) {
-    const uint32_t d = sor.front();
-    sor.pop_front();
-    varakozik[d] = 0;
-    // Named references, not a structured binding: clang 14 cannot capture a binding in a lambda.
-    const OszlopokT& X = G[d].first;
-    const OszlopokT& Y = G[d].second;
-    // Rows that agree on X end up next to each other. The merges below rename symbols only in
-    // columns of Y outside X (on a column of X n Y the rows of a group already agree), so the
-    // order stays valid while the groups are worked through.
-    std::iota(sorok.begin(), sorok.end(), size_t{0});
-    std::sort(sorok.begin(), sorok.end(), [&](size_t a, size_t b) {
-      for (const uint32_t c : X) {
-        if (T.sym[a][c] != T.sym[b][c]) return T.sym[a][c] < T.sym[b][c];
-      }
-      return a < b;
+  T.sides_by_column.resize(n);
+  std::vector<uint32_t> everyone;  // right sides of the empty left side
+  for (auto& [X, Y] : by_left) {
+    std::sort(Y.begin(), Y.end());
+    Y.erase(std::unique(Y.begin(), Y.end()), Y.end());
+    // Columns of X never need equating again: rows that agree on X agree there already.
+    std::vector<uint32_t> Y_kint;
+    std::set_difference(Y.begin(), Y.end(), X.begin(), X.end(), std::back_inserter(Y_kint));
+    if (Y_kint.empty()) continue;
+    if (X.empty()) {
+      everyone = std::move(Y_kint);
+      continue;
+    }
+    const auto g = static_cast<uint32_t>(T.sides.size());
+    for (const uint32_t c : X) T.sides_by_column[c].push_back(g);
+    // The column that the fewest components hold first: a row that lacks a cell in X most
+    // likely lacks it there, and a key lookup stops at the first missing cell.
+    std::vector<uint32_t> X_ritka = X;
+    std::stable_sort(X_ritka.begin(), X_ritka.end(), [&](uint32_t a, uint32_t b) {
+      const uint32_t na = a_class[a] == kNone ? 0 : T.size[a_class[a]];
+      const uint32_t nb = a_class[b] == kNone ? 0 : T.size[a_class[b]];
+      return na < nb;
     });
-    const auto egyezik = [&](size_t a, size_t b) {
-      return std::all_of(X.begin(), X.end(),
-                         [&](uint32_t c) { return T.sym[a][c] == T.sym[b][c]; });
-    };
-    for (size_t i = 1; i < k; ++i) {
-      if (!egyezik(sorok[i - 1], sorok[i])) continue;
-      for (const uint32_t c : Y) {
-        if (!T.egyesit(c, T.sym[sorok[i - 1]][c], T.sym[sorok[i]][c])) continue;
-        for (const uint32_t e : bal_szerint[c]) {
-          if (!varakozik[e]) {
-            varakozik[e] = 1;
-            sor.push_back(e);
-          }
-        }
+    T.sides.push_back(LeftSide{std::move(X_ritka), std::move(Y_kint)});
+  }
+  by_left.clear();
+
+  // 4. The rows whose component holds all of X, found through the column of X that the fewest
+  // components hold, are equated on Y at once: every key then stands for rows already equal on
+  // Y, so a row that meets the key later takes over their "a" in one step instead of waiting
+  // behind the queue. The rows that this moves queue their own steps.
+  std::vector<std::vector<uint32_t>> holders(T.sides.size());
+  for (uint32_t g = 0; g < T.sides.size(); ++g) {
+    uint32_t start = kNone;
+    for (const uint32_t c : T.sides[g].X) {
+      if (a_class[c] == kNone) {
+        start = kNone;
+        break;
       }
+      if (start == kNone || T.size[a_class[c]] < T.size[start]) start = a_class[c];
+    }
+    if (start == kNone) continue;
+    for (uint32_t x = start;;) {
+      const uint32_t r = T.row[x];
+      const bool holds = std::all_of(T.sides[g].X.begin(), T.sides[g].X.end(),
+                                     [&](uint32_t c) { return T.findCell(r, c) != kNone; });
+      if (holds) holders[g].push_back(r);
+      if ((x = T.next[x]) == start) break;
     }
   }
-  result.teljes_sor = T.teljes_sor;
+  // The first holder is the key's row before anything moves, so a later row meets a row of
+  // the holders, whose symbols on Y are the ones being equated now.
+  for (uint32_t g = 0; g < T.sides.size(); ++g) {
+    if (!holders[g].empty()) T.rekey(g, holders[g][0]);
+  }
+  for (uint32_t g = 0; g < T.sides.size() && !T.complete; ++g) {
+    for (size_t i = 1; i < holders[g].size() && !T.complete; ++i) {
+      for (const uint32_t y : T.sides[g].Y) T.equate(y, holders[g][0], holders[g][i]);
+    }
+  }
+  holders.clear();
+  // 5. Every row agrees with every other on the empty set: equate them all.
+  for (const uint32_t y : everyone) {
+    for (uint32_t r = 1; r < T.k && !T.complete; ++r) T.equate(y, 0, r);
+  }
+  // 6. The steps, the most complete rows first, until none is left or a row is complete.
+  while (!T.queue.empty() && !T.complete) {
+    const Step s = T.queue.top();
+    T.queue.pop();
+    T.equate(s.c, s.r, s.s);
+  }
+  result.teljes_sor = T.complete;
+
+  // 7. The sparse table: each row's cells whose symbol is not its own, by column.
+  result.sorok = T.k;
+  std::vector<size_t> count(T.k + 1, 0);
+  for (uint32_t id = 0; id < T.parent.size(); ++id) {
+    if (T.symbol[T.find(id)] != T.row[id] + 1) ++count[T.row[id] + 1];
+  }
+  for (size_t r = 0; r < T.k; ++r) count[r + 1] += count[r];
+  result.sor_eleje = count;
+  result.cellak.resize(count[T.k]);
+  for (uint32_t id = 0; id < T.parent.size(); ++id) {
+    const uint32_t sym = T.symbol[T.find(id)];
+    if (sym != T.row[id] + 1) result.cellak[count[T.row[id]]++] = CellaT{T.column[id], sym};
+  }
+  for (size_t r = 0; r < T.k; ++r) {
+    std::sort(result.cellak.begin() + static_cast<std::ptrdiff_t>(result.sor_eleje[r]),
+              result.cellak.begin() + static_cast<std::ptrdiff_t>(result.sor_eleje[r + 1]),
+              [](const CellaT& a, const CellaT& b) { return a.oszlop < b.oszlop; });
+  }
   return result;
+}
+
+size_t jel(const ChaseT& c, size_t r, size_t j) {
+  const auto first = c.cellak.begin() + static_cast<std::ptrdiff_t>(c.sor_eleje[r]);
+  const auto last = c.cellak.begin() + static_cast<std::ptrdiff_t>(c.sor_eleje[r + 1]);
+  const auto it = std::lower_bound(
+      first, last, j, [](const CellaT& cell, size_t col) { return cell.oszlop < col; });
+  return it != last && it->oszlop == j ? it->jel : r + 1;
 }

@@ -10,15 +10,26 @@
 // dependency can still carry equalities through it (A -> Q, Q -> B with Q uncovered equates on
 // B like A -> B), but the verdict looks at the schema's columns only.
 //
+// The result is sparse: a row lists only the cells whose symbol is not its own, so a tableau of
+// a million components costs what its equated cells cost, not components x attributes.
+// The plain dense chase is tests/reference/chase_reference.h.
 // Tested by tests/chase_test.cpp.
 #ifndef DEKOMPVIZ_CHASE_H_
 #define DEKOMPVIZ_CHASE_H_
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "types.h"
+
+// One cell of a row whose symbol is not the row's own: its column and its symbol (0 is the
+// distinguished "a"; s > 0 is "b" of row s, numbered from 1).
+struct CellaT {
+  uint32_t oszlop = 0;
+  uint32_t jel = 0;
+};
 
 // The outcome of the chase.
 struct ChaseT {
@@ -27,12 +38,14 @@ struct ChaseT {
   std::vector<std::string> oszlopok;
   size_t sema_meret = 0;      // the first sema_meret columns are the schema
   AttributumSetT nem_fedett;  // the columns after the schema, as a set
-  // tabla[i][j]: the symbol of row i (component i) in column j. 0 is the distinguished "a";
-  // r > 0 is "b" of row r (numbered from 1): the smallest row number among the rows equated
-  // with it in that column. When the join is lossless the chase stops at the first row that
-  // became distinguished everywhere, so the table is the one at that moment; when it is lossy
-  // the table is the final one.
-  std::vector<std::vector<size_t>> tabla;
+  size_t sorok = 0;           // the rows: one per component, in input order
+  // Row r's cells are cellak[sor_eleje[r] .. sor_eleje[r + 1]), ascending by column; every
+  // other cell of row r holds the row's own symbol r + 1. A symbol names the smallest row
+  // among the rows equated with it in that column, or "a". When the join is lossless the chase
+  // stops at the first row that became distinguished everywhere, so the table is the one at
+  // that moment; when it is lossy the table is the final one.
+  std::vector<size_t> sor_eleje;
+  std::vector<CellaT> cellak;
   // A row (index from 0) that is distinguished in every schema column; none when lossy. With no
   // components there is no row, so the join is lossy; with only empty components every row
   // qualifies vacuously.
@@ -42,6 +55,11 @@ struct ChaseT {
 };
 
 // Runs the chase of szetvagas under F. Neither argument changes.
+// Throws std::bad_alloc when the equated cells do not fit in memory.
 ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F);
+
+// The symbol of row r in column j: 0 for "a", s > 0 for "b" of row s.
+// REQUIRES: r < c.sorok and j < c.oszlopok.size().
+size_t jel(const ChaseT& c, size_t r, size_t j);
 
 #endif  // DEKOMPVIZ_CHASE_H_

@@ -71,15 +71,59 @@ FuggosegT readFuggoseg(std::string_view line) {
                    readNevek(arrow == std::string_view::npos ? line : line.substr(arrow + 1))};
 }
 
+namespace {
+
+// Sets a stream to throw on badbit for the lifetime of the guard. A stream catches every
+// exception inside its operations and turns it into badbit, so an allocation failure inside
+// getline (a line longer than memory) or inside a growing string stream would otherwise look
+// like a read or write error; with badbit in the mask the stream rethrows the original
+// exception instead, and std::bad_alloc reaches main as what it is.
+class RethrowGuard {
+ public:
+  // A stream that is bad already would throw at once; it stays as it is, and the reader
+  // reports it as it finds it.
+  explicit RethrowGuard(std::ios& s) : s_(s), mask_(s.exceptions()) {
+    if (!s.bad()) s.exceptions(mask_ | std::ios::badbit);
+  }
+  ~RethrowGuard() {
+    // Restoring a mask never throws here: the old mask is a subset of the current one.
+    try {
+      s_.exceptions(mask_);
+    } catch (...) {
+    }
+  }
+  RethrowGuard(const RethrowGuard&) = delete;
+  RethrowGuard& operator=(const RethrowGuard&) = delete;
+
+ private:
+  std::ios& s_;
+  std::ios::iostate mask_;
+};
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+}  // namespace
+
+std::string_view stripBom(std::string_view line) {
+  return line.substr(0, kBom.size()) == kBom ? line.substr(kBom.size()) : line;
+}
+
 OlvasasT read_input(std::istream& input, VagasokT& vagasok, FuggosegSetT& fuggosegek,
                     std::ostream& output) {
   bool vagasok_jonnek = true;
+  bool elso = true;
   std::string line;
+  const RethrowGuard input_guard(input);
+  const RethrowGuard output_guard(output);
   // getline splits at every '\n', so a file holding n line feeds yields n + 1 lines: the last
   // one is empty exactly when the file ends with a line feed, and an empty file is one empty
   // line. That extra line is echoed like any other.
   while (true) {
-    std::getline(input, line);
+    try {
+      std::getline(input, line);
+    } catch (const std::ios::failure&) {
+      return OlvasasT::kOlvasasiHiba;
+    }
     // A directory or a device error sets badbit without eofbit; a loop that waited for end of
     // file alone would spin forever on it.
     if (input.bad() || (input.fail() && !input.eof())) return OlvasasT::kOlvasasiHiba;
@@ -88,18 +132,29 @@ OlvasasT read_input(std::istream& input, VagasokT& vagasok, FuggosegSetT& fuggos
     // last line stays part of it.
     if (!last && !line.empty() && line.back() == '\r') line.pop_back();
 
-    output << line << '\n';
+    try {
+      output << line << '\n';
+    } catch (const std::ios::failure&) {
+      return OlvasasT::kIrasiHiba;
+    }
     if (!output) return OlvasasT::kIrasiHiba;
 
-    if (isBlank(line)) {
+    const std::string_view tartalom = elso ? stripBom(line) : std::string_view(line);
+    elso = false;
+
+    if (isBlank(tartalom)) {
       vagasok_jonnek = false;
     } else if (vagasok_jonnek) {
-      vagasok.push_back(readNevek(line));
+      vagasok.push_back(readNevek(tartalom));
     } else {
-      fuggosegek.push_front(readFuggoseg(line));
+      fuggosegek.push_front(readFuggoseg(tartalom));
     }
     if (last) break;
   }
-  output.flush();
+  try {
+    output.flush();
+  } catch (const std::ios::failure&) {
+    return OlvasasT::kIrasiHiba;
+  }
   return output ? OlvasasT::kRendben : OlvasasT::kIrasiHiba;
 }

@@ -39,6 +39,10 @@ std::string vege(std::string_view fuggoseg);
 // The dependency that a dependency line describes.
 FuggosegT readFuggoseg(std::string_view line);
 
+// line without the UTF-8 byte order mark (EF BB BF) that some editors write before the first
+// line of a file; read_input applies it to the first line only, and echoes the mark.
+std::string_view stripBom(std::string_view line);
+
 // How a read_input call ended.
 enum class OlvasasT {
   kRendben,       // every line was read and echoed
@@ -52,6 +56,9 @@ enum class OlvasasT {
 // appended to vagasok, dependencies added at the front of fuggosegek.
 // output is flushed once, after the last line: what was read is in the report before the
 // analysis starts, without a system call per line.
+// A byte order mark at the start of the input is echoed but is not part of the first line's
+// text. Throws std::bad_alloc, not a read or write failure, when a line does not fit in
+// memory.
 // REQUIRES: input is open and readable.
 OlvasasT read_input(std::istream& input, VagasokT& vagasok, FuggosegSetT& fuggosegek,
                     std::ostream& output);

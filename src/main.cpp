@@ -3,12 +3,15 @@
 // and falls back to inputdv.txt and outputdv.txt in the working directory.
 //
 // The run is one straight sequence: open the input, make sure the report is another file, open
-// the report, read (echoing every line into the report), list, decide, write the verdict,
-// close. Every failure is a value that main alone turns into one console line and exit
-// status 1; nothing after a failure is printed, so a listing or a verdict on the console always
-// means the whole input was read. Console lines and report lines are buffered and flushed once
-// at the end of each phase, and every flush is checked: a full disk often shows only there.
-// Tested end to end by tests/e2e_test.cpp.
+// the report, read (echoing every line into the report), list, decide, write the verdict into
+// the report and close it, print the verdict. Every failure is a value that main alone turns into
+// one console line and exit status 1; nothing after a failure is printed, so a listing or a verdict
+// on the console always means the whole input was read. Console lines and report lines are buffered
+// and flushed once at the end of each phase, and every flush is checked: a full disk often shows
+// only there. The heap of the run is capped (memory_budget.h): past the cap, or when the system
+// refuses memory, the run stops with "Nincs eleg memoria a fajl feldolgozasahoz:" and the input's
+// name, and a second line names the cap when it was the cap. Tested end to end by
+// tests/e2e_test.cpp.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +25,7 @@
 #include "checked_io.h"
 #include "input_reader.h"
 #include "listing.h"
+#include "memory_budget.h"
 #include "preservation.h"
 
 namespace {
@@ -44,7 +48,15 @@ constexpr char kUgyanaz[] = "Az inputfajl es az outputfajl ugyanaz:";
 constexpr char kOlvasasiHiba[] = "Hiba a fajl olvasasa kozben:";
 constexpr char kIrasiHiba[] = "Nem sikerult a fajlt irni:";
 constexpr char kNincsMemoria[] = "Nincs eleg memoria a fajl feldolgozasahoz:";
+constexpr char kMemoriakorlat[] = "Memoriakorlat: ";
+constexpr char kHibasKorlat[] = "Hibas memoriakorlat:";
 const HibaT kKonzolHiba{nullptr, ""};
+
+// The one line left when standard output itself is gone.
+int konzolHiba() {
+  std::cerr << "dekompviz: Hiba a standard kimenet irasa kozben\n";
+  return kHibasExit;
+}
 
 // Two names for one file: the same name, ./x and x, a hard link or a symbolic link. A report
 // that does not exist yet cannot be the input.
@@ -78,16 +90,18 @@ std::optional<HibaT> run(const std::string& input_nev, const std::string& output
   kiiras(vagasok, fuggosegek, std::cout);
   if (!flushConsole()) return kKonzolHiba;
 
+  // The report is finished and closed before the verdict reaches the console, so a verdict on
+  // the console always means a whole report; a report that fails here leaves the listing and
+  // the error line. The report never ends with a line end.
   const std::string verdict = megoriz(vagasok, fuggosegek);
-  std::cout << verdict << '\n';
-  if (!flushConsole()) return kKonzolHiba;
-
-  // The report never ends with a line end.
   output << '\n' << verdict;
   output.flush();
   if (!output) return HibaT{kIrasiHiba, output_nev};
   output.close();
   if (!output) return HibaT{kIrasiHiba, output_nev};
+
+  std::cout << verdict << '\n';
+  if (!flushConsole()) return kKonzolHiba;
   return std::nullopt;
 }
 
@@ -97,11 +111,14 @@ int report(const std::optional<HibaT>& hiba) {
     if (flushConsole()) return kNormalExit;
   } else if (hiba->szoveg != nullptr) {
     std::cout << hiba->szoveg << hiba->fajlnev << '\n';
+    if (hiba->szoveg == kNincsMemoria && memoryBudgetExceeded()) {
+      std::cout << kMemoriakorlat << formatMemorySize(memoryBudget()) << " (" << kMemoryLimitEnv
+                << ")\n";
+    }
     flushConsole();
     return kHibasExit;
   }
-  std::cerr << "dekompviz: Hiba a standard kimenet irasa kozben\n";
-  return kHibasExit;
+  return konzolHiba();
 }
 
 }  // namespace
@@ -109,8 +126,16 @@ int report(const std::optional<HibaT>& hiba) {
 int main(int argc, char* argv[]) {
   // A standard output closed at start would hand descriptor 1 to the report, and every console
   // line would land inside it.
-  if (fcntl(STDOUT_FILENO, F_GETFD) == -1) return kHibasExit;
+  if (fcntl(STDOUT_FILENO, F_GETFD) == -1) return konzolHiba();
   std::ios::sync_with_stdio(false);
+
+  std::string hibas;
+  const std::optional<size_t> korlat = memoryBudgetFromEnvironment(&hibas);
+  if (!korlat && !hibas.empty()) {
+    std::cout << kHibasKorlat << hibas << " (" << kMemoryLimitEnv << ")\n";
+    return flushConsole() ? kHibasExit : konzolHiba();
+  }
+  setMemoryBudget(korlat ? *korlat : defaultMemoryBudget());
 
   std::string input_nev = kAlapInput;
   std::string output_nev = kAlapOutput;

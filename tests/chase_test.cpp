@@ -1,11 +1,12 @@
-// The chase against textbook decompositions, and against a literal chase (every pair of rows,
-// every dependency, until a whole sweep changes nothing) on random small inputs.
+// The chase against textbook decompositions, and against the reference chase
+// (tests/reference/chase_reference.h) on those and on seeded random small inputs.
 #include "chase.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
+#include "chase_reference.h"
 #include "test_util.h"
 
 namespace {
@@ -13,64 +14,41 @@ namespace {
 // The tableau as "a b1 b1 / a a b1", rows in order.
 std::string dump(const ChaseT& c) {
   std::string s;
-  for (const auto& sor : c.tabla) {
+  for (size_t r = 0; r < c.sorok; ++r) {
+    if (r > 0) s += " /";
+    for (size_t j = 0; j < c.oszlopok.size(); ++j) {
+      const size_t x = jel(c, r, j);
+      s += x == 0 ? " a" : " b" + std::to_string(x);
+    }
+  }
+  return s.empty() ? s : s.substr(1);
+}
+
+std::string dump(const literal::TablaT& t) {
+  std::string s;
+  for (const auto& sor : t.tabla) {
     if (!s.empty()) s += " /";
     for (const size_t x : sor) s += x == 0 ? " a" : " b" + std::to_string(x);
   }
   return s.empty() ? s : s.substr(1);
 }
 
-// The chase as written by hand: for every dependency and every pair of rows that agree on its
-// left side, equate their symbols on the right side everywhere in the column ("a" wins, else
-// the smaller row), until a sweep changes nothing. Columns: the schema, then the rest.
-bool literalChase(const VagasokT& v, const FuggosegSetT& F, std::string* tabla) {
-  ChaseT c = chase(v, FuggosegSetT{});  // only for the column layout and the starting tableau
-  AttributumSetT mind(c.oszlopok.begin(), c.oszlopok.end());
-  for (const FuggosegT& f : F) {
-    mind.insert(f.left.begin(), f.left.end());
-    mind.insert(f.right.begin(), f.right.end());
-  }
-  std::vector<std::string> oszlopok(c.oszlopok);
-  for (const std::string& a : mind) {
-    if (std::find(oszlopok.begin(), oszlopok.end(), a) == oszlopok.end()) oszlopok.push_back(a);
-  }
-  const auto idx = [&](const std::string& a) {
-    return std::find(oszlopok.begin(), oszlopok.end(), a) - oszlopok.begin();
-  };
-  std::vector<std::vector<size_t>> T(v.size(), std::vector<size_t>(oszlopok.size()));
-  for (size_t r = 0; r < v.size(); ++r) {
-    for (size_t j = 0; j < oszlopok.size(); ++j) T[r][j] = v[r].count(oszlopok[j]) ? 0 : r + 1;
-  }
-  for (bool valtozott = true; valtozott;) {
-    valtozott = false;
-    for (const FuggosegT& f : F) {
-      for (size_t r = 0; r < T.size(); ++r) {
-        for (size_t s = r + 1; s < T.size(); ++s) {
-          bool egyezik = true;
-          for (const std::string& a : f.left) egyezik = egyezik && T[r][idx(a)] == T[s][idx(a)];
-          if (!egyezik) continue;
-          for (const std::string& a : f.right) {
-            const size_t j = idx(a), x = T[r][j], y = T[s][j];
-            if (x == y) continue;
-            const size_t uj = x == 0 || y == 0 ? 0 : std::min(x, y);
-            for (auto& sor : T) {
-              if (sor[j] == x || sor[j] == y) sor[j] = uj;
-            }
-            valtozott = true;
-          }
-        }
-      }
+// The product against the reference: the same verdict; a complete row that is complete in the
+// reference's final tableau too (an earlier stop only sees fewer "a"); a lossy tableau equal
+// to the reference's, cell for cell.
+void expectAgrees(const VagasokT& v, const FuggosegSetT& F) {
+  const literal::TablaT want = literal::chase(v, F);
+  const ChaseT got = chase(v, F);
+  ASSERT_EQ(want.oszlopok, got.oszlopok);
+  ASSERT_EQ(want.sema_meret, got.sema_meret);
+  ASSERT_EQ(want.vesztesegmentes, got.vesztesegmentes());
+  if (got.teljes_sor) {
+    for (size_t j = 0; j < got.sema_meret; ++j) {
+      ASSERT_EQ(0u, want.tabla[*got.teljes_sor][j]) << "row " << *got.teljes_sor + 1;
     }
+  } else {
+    ASSERT_EQ(dump(want), dump(got));
   }
-  ChaseT kesz;
-  kesz.tabla = T;
-  *tabla = dump(kesz);
-  for (const auto& sor : T) {
-    bool teljes = true;
-    for (size_t j = 0; j < c.sema_meret; ++j) teljes = teljes && sor[j] == 0;
-    if (teljes) return true;
-  }
-  return false;
 }
 
 TEST(Chase, TextbookDecompositions) {
@@ -104,6 +82,7 @@ TEST(Chase, TextbookDecompositions) {
     const ChaseT got = chase(vagasok(c.vagasok), deps(c.F));
     EXPECT_EQ(c.sor != 0, got.vesztesegmentes());
     EXPECT_EQ(c.sor, got.teljes_sor ? static_cast<int>(*got.teljes_sor) + 1 : 0);
+    expectAgrees(vagasok(c.vagasok), deps(c.F));
   }
 }
 
@@ -133,34 +112,55 @@ TEST(Chase, ColumnsAreSchemaThenUncovered) {
   EXPECT_EQ("P,Q,", ::dump(c.nem_fedett));
 }
 
-TEST(Chase, AgreesWithLiteralChase) {
-  std::mt19937 rng(7);
-  const auto halmaz = [&](int n, int max) {
-    AttributumSetT s;
-    for (int i = std::uniform_int_distribution<int>(0, max)(rng); i > 0; --i) {
-      s.insert(std::string(1, static_cast<char>('A' + rng() % n)));
-    }
-    return s;
-  };
-  for (int round = 0; round < 2000; ++round) {
-    const int n = 2 + static_cast<int>(rng() % 6);
-    VagasokT v;
-    for (int i = 1 + static_cast<int>(rng() % 5); i > 0; --i) v.push_back(halmaz(n, 4));
-    FuggosegSetT F;
-    for (int i = static_cast<int>(rng() % 7); i > 0; --i) {
-      F.push_front(FuggosegT{halmaz(n + 1, 2), halmaz(n + 1, 2)});
-    }
-    std::string trace = "R:";
-    for (const auto& R : v) trace += " [" + ::dump(R) + "]";
-    SCOPED_TRACE(trace + " F: " + ::dump(F));
-    std::string want_tabla;
-    const bool want = literalChase(v, F, &want_tabla);
-    const ChaseT got = chase(v, F);
-    ASSERT_EQ(want, got.vesztesegmentes());
-    if (!want) {
-      ASSERT_EQ(want_tabla, dump(got));
+TEST(Chase, AgreesWithReferenceOnRandomInputs) {
+  // Small shapes in bulk, and fewer larger ones where steps queue behind each other.
+  const struct {
+    unsigned seed;
+    int rounds, attributes, components, dependencies, left;
+  } kShapes[] = {{7, 2000, 6, 5, 7, 2}, {11, 300, 10, 12, 16, 3}, {13, 100, 14, 25, 30, 2}};
+  for (const auto& shape : kShapes) {
+    std::mt19937 rng(shape.seed);
+    const auto halmaz = [&](int n, int max) {
+      AttributumSetT s;
+      for (int i = std::uniform_int_distribution<int>(0, max)(rng); i > 0; --i) {
+        s.insert(std::string(1, static_cast<char>('A' + rng() % n)));
+      }
+      return s;
+    };
+    for (int round = 0; round < shape.rounds; ++round) {
+      const int n = 2 + static_cast<int>(rng() % shape.attributes);
+      VagasokT v;
+      for (int i = 1 + static_cast<int>(rng() % shape.components); i > 0; --i) {
+        v.push_back(halmaz(n, 4));
+      }
+      FuggosegSetT F;
+      for (int i = static_cast<int>(rng() % shape.dependencies); i > 0; --i) {
+        F.push_front(FuggosegT{halmaz(n + 1, shape.left), halmaz(n + 1, 2)});
+      }
+      std::string trace = "seed " + std::to_string(shape.seed) + " R:";
+      for (const auto& R : v) trace += " [" + ::dump(R) + "]";
+      SCOPED_TRACE(trace + " F: " + ::dump(F));
+      expectAgrees(v, F);
+      if (HasFatalFailure()) return;
     }
   }
+}
+
+// A cycle of n components {Ai, Ai+1} with Ai -> Ai+1 is lossless; growing the most complete
+// row first finishes it without filling the n x n tableau.
+TEST(Chase, CycleCompletesOneRowWithoutFillingTheTableau) {
+  constexpr size_t n = 2000;
+  VagasokT v;
+  FuggosegSetT F;
+  for (size_t i = 0; i < n; ++i) {
+    const std::string a = "A" + std::to_string(i);
+    const std::string b = "A" + std::to_string((i + 1) % n);
+    v.push_back({a, b});
+    F.push_front(FuggosegT{{a}, {b}});
+  }
+  const ChaseT c = chase(v, F);
+  EXPECT_TRUE(c.vesztesegmentes());
+  EXPECT_LT(c.cellak.size(), 10 * n);
 }
 
 }  // namespace

@@ -167,8 +167,9 @@ TEST(E2eFaults, FailureChangesNoFile) {
        kKonzolHiba,
        {{"new.txt", std::string(kInput) + "\n"}}},
       {"standard output full, usage lines", {}, Stdout::kDevFull, "", kKonzolHiba},
-      // A closed descriptor 1 would be handed to the report: the run stops before any open.
-      {"standard output closed", {"in.txt", "out.txt"}, Stdout::kClosed, "", ""},
+      // A closed descriptor 1 would be handed to the report: the run stops before any open,
+      // with the one line on standard error.
+      {"standard output closed", {"in.txt", "out.txt"}, Stdout::kClosed, "", kKonzolHiba},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -213,6 +214,27 @@ TEST(E2eOddBytes, ReadAsNameBytes) {
        "\xC3\x28, -> \xFF\xFE,\n" +
            kIgen + "\nNormal EXIT\n",
        "\xC3\x28, \xFF\xFE, \xE9\n\n\xC3\x28 -> \xFF\xFE\n\xE9 -> \xC3\x28\n\n\n" + kIgen},
+      // Issue 12: a UTF-8 byte order mark before the first line is not part of the first
+      // name; the echo keeps it. Anywhere else it is an ordinary name byte.
+      {"byte order mark",
+       "\xEF\xBB\xBF"
+       "A, B\nB, C\n\nA -> B\nB -> C\n",
+       "Vagasok:\nA,B,\nB,C,\n\nfuggosegek:\nB, -> C,\nA, -> B,\n" + kIgen + "\nNormal EXIT\n",
+       "\xEF\xBB\xBF"
+       "A, B\nB, C\n\nA -> B\nB -> C\n\n\n" +
+           kIgen},
+      {"byte order mark alone on the first line is a blank line", "\xEF\xBB\xBF\nA -> B\n",
+       "Vagasok:\n\nfuggosegek:\nA, -> B,\n" + kNem + "\nNormal EXIT\n",
+       "\xEF\xBB\xBF\nA -> B\n\n\n" + kNem},
+      {"byte order mark on a later line",
+       "A\n\xEF\xBB\xBF"
+       "A\n",
+       "Vagasok:\nA,\n\xEF\xBB\xBF"
+       "A,\n\nfuggosegek:\n" +
+           kIgen + "\nNormal EXIT\n",
+       "A\n\xEF\xBB\xBF"
+       "A\n\n\n" +
+           kIgen},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -226,6 +248,69 @@ TEST(E2eOddBytes, ReadAsNameBytes) {
     const std::map<std::string, std::string> want{{"in.txt", c.input}, {"out.txt", c.report}};
     EXPECT_EQ(want, snapshot(tmp.work()));
   }
+}
+
+// Issue 12: an endless line (/dev/zero) ends in the memory message, whether the system refuses
+// memory (an address-space cap, as ulimit -v sets) or the run's own budget is reached first;
+// never in a read error, and never in the kernel stopping the run.
+TEST(E2eMemory, EndlessLineEndsInMemoryMessage) {
+  if (!kCountsMemory) GTEST_SKIP() << "a sanitizer owns the allocator";
+  constexpr size_t kCap = size_t{512} << 20;
+  const struct {
+    const char* name;
+    ChildT child;
+    const char* out;
+  } kCases[] = {
+      {"address space capped", {kCap, {}}, "Nincs eleg memoria a fajl feldolgozasahoz:/dev/zero\n"},
+      {"budget from the environment",
+       {0, {{"DEKOMPVIZ_MEMORY_LIMIT", "64M"}}},
+       "Nincs eleg memoria a fajl feldolgozasahoz:/dev/zero\n"
+       "Memoriakorlat: 64 MiB (DEKOMPVIZ_MEMORY_LIMIT)\n"},
+      {"budget below the cap",
+       {kCap, {{"DEKOMPVIZ_MEMORY_LIMIT", "32m"}}},
+       "Nincs eleg memoria a fajl feldolgozasahoz:/dev/zero\n"
+       "Memoriakorlat: 32 MiB (DEKOMPVIZ_MEMORY_LIMIT)\n"},
+      {"unreadable budget",
+       {0, {{"DEKOMPVIZ_MEMORY_LIMIT", "lots"}}},
+       "Hibas memoriakorlat:lots (DEKOMPVIZ_MEMORY_LIMIT)\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TempDir tmp;
+    const RunResult r = runTool(tmp, {"/dev/zero", "out.txt"}, Stdout::kCapture, c.child);
+    EXPECT_EQ(c.out, r.out);
+    EXPECT_EQ("", r.err);
+    EXPECT_EQ(1, r.status);
+  }
+}
+
+// Issue 12: the report is finished before the verdict is printed, so a report that fails
+// after the listing (here: a file size cap that the echo fits in but the verdict does not)
+// leaves the listing and the error line, no verdict, and the echo in the report.
+TEST(E2eFaults, ReportFailingAfterListingLeavesNoVerdict) {
+  // The cap holds for standard output's file too: blank lines make the echo the larger.
+  const std::string input = std::string(kInput) + std::string(200, '\n');
+  TempDir tmp;
+  writeFile(tmp.work() / "in.txt", input);
+  const std::string echo = input + "\n";
+  ChildT child;
+  child.file_size = echo.size();
+  const RunResult r = runTool(tmp, {"in.txt", "out.txt"}, Stdout::kCapture, child);
+  EXPECT_EQ("Vagasok:\nA,B,\n\nfuggosegek:\nA, -> B,\nNem sikerult a fajlt irni:out.txt\n", r.out);
+  EXPECT_EQ("", r.err);
+  EXPECT_EQ(1, r.status);
+  EXPECT_EQ(echo, readFile(tmp.work() / "out.txt"));
+}
+
+// A budget that the input fits in changes nothing.
+TEST(E2eMemory, BudgetThatFitsChangesNothing) {
+  if (!kCountsMemory) GTEST_SKIP() << "a sanitizer owns the allocator";
+  TempDir tmp;
+  writeFile(tmp.work() / "in.txt", kInput);
+  const RunResult r = runTool(tmp, {"in.txt", "out.txt"}, Stdout::kCapture,
+                              ChildT{0, {{"DEKOMPVIZ_MEMORY_LIMIT", "16M"}}});
+  EXPECT_EQ(0, r.status);
+  EXPECT_EQ(std::string(kInput) + "\n\n" + kFuggosegorzo, readFile(tmp.work() / "out.txt"));
 }
 
 }  // namespace

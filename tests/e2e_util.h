@@ -6,15 +6,18 @@
 #define DEKOMPVIZ_TESTS_E2E_UTIL_H_
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace e2e {
@@ -76,12 +79,36 @@ struct RunResult {
 // How the child's standard output is set up.
 enum class Stdout { kCapture, kDevFull, kClosed };
 
+// What else the child gets: a cap on its address space (setrlimit, as ulimit -v does; 0 for
+// none) and environment variables.
+struct ChildT {
+  size_t address_space = 0;
+  std::vector<std::pair<std::string, std::string>> env;
+  // A cap on the size of the files it writes (ulimit -f; 0 for none); a write past it fails
+  // with EFBIG instead of raising SIGXFSZ.
+  size_t file_size = 0;
+};
+
+// Whether the programs count their heap (memory_counter.cpp): not under a sanitizer, which
+// also cannot run under an address-space cap.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kCountsMemory = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kCountsMemory = false;
+#else
+constexpr bool kCountsMemory = true;
+#endif
+#else
+constexpr bool kCountsMemory = true;
+#endif
+
 // Runs bin in tmp.work() with args; no shell is involved, so every byte of an argument
 // arrives. Standard input comes from stdin_bytes; standard output and standard error go to
 // files beside the working directory.
 inline RunResult runProgram(const TempDir& tmp, const std::string& bin,
                             const std::vector<std::string>& args, Stdout mode = Stdout::kCapture,
-                            const std::string& stdin_bytes = "") {
+                            const std::string& stdin_bytes = "", const ChildT& child = {}) {
   std::vector<std::string> copies{bin};
   copies.insert(copies.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -97,6 +124,16 @@ inline RunResult runProgram(const TempDir& tmp, const std::string& bin,
   const pid_t pid = fork();
   if (pid == 0) {
     if (chdir(cwd.c_str()) != 0) _exit(126);
+    if (child.address_space > 0) {
+      const rlimit cap{child.address_space, child.address_space};
+      if (setrlimit(RLIMIT_AS, &cap) != 0) _exit(126);
+    }
+    for (const auto& [name, value] : child.env) setenv(name.c_str(), value.c_str(), 1);
+    if (child.file_size > 0) {
+      const rlimit cap{child.file_size, child.file_size};
+      if (setrlimit(RLIMIT_FSIZE, &cap) != 0) _exit(126);
+      signal(SIGXFSZ, SIG_IGN);  // an ignored signal stays ignored across exec
+    }
     const int in_fd = open(in.c_str(), O_RDONLY);
     if (in_fd < 0 || dup2(in_fd, STDIN_FILENO) < 0) _exit(126);
     close(in_fd);
@@ -126,8 +163,8 @@ inline RunResult runProgram(const TempDir& tmp, const std::string& bin,
 
 // Runs dekompviz itself.
 inline RunResult runTool(const TempDir& tmp, const std::vector<std::string>& args,
-                         Stdout mode = Stdout::kCapture) {
-  return runProgram(tmp, DEKOMPVIZ_BIN, args, mode);
+                         Stdout mode = Stdout::kCapture, const ChildT& child = {}) {
+  return runProgram(tmp, DEKOMPVIZ_BIN, args, mode, "", child);
 }
 
 }  // namespace e2e

@@ -314,4 +314,82 @@ TEST(Agreement, BothProgramsGiveTheSameVerdict) {
   }
 }
 
+// Issue 12: an endless line ends in "not enough memory" and status 2, whether the system
+// refuses memory (an address-space cap) or the budget is reached first.
+TEST(ExplainMemory, EndlessLineEndsInMemoryMessage) {
+  if (!e2e::kCountsMemory) GTEST_SKIP() << "a sanitizer owns the allocator";
+  constexpr size_t kCap = size_t{512} << 20;
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    e2e::ChildT child;
+    const char* err;
+  } kCases[] = {
+      {"address space capped",
+       {"/dev/zero"},
+       {kCap, {}},
+       "dekompviz-explain: not enough memory to explain /dev/zero\n"},
+      {"budget from the environment",
+       {"/dev/zero"},
+       {0, {{"DEKOMPVIZ_MEMORY_LIMIT", "64M"}}},
+       "dekompviz-explain: not enough memory to explain /dev/zero (memory limit 64 MiB, see "
+       "--memory-limit)\n"},
+      {"budget from the option",
+       {"--memory-limit", "32M", "/dev/zero"},
+       {kCap, {{"DEKOMPVIZ_MEMORY_LIMIT", "64M"}}},
+       "dekompviz-explain: not enough memory to explain /dev/zero (memory limit 32 MiB, see "
+       "--memory-limit)\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TempDir tmp;
+    const RunResult r =
+        e2e::runProgram(tmp, DEKOMPVIZ_EXPLAIN_BIN, c.args, e2e::Stdout::kCapture, "", c.child);
+    EXPECT_EQ("", r.out);
+    EXPECT_EQ(c.err, r.err);
+    EXPECT_EQ(2, r.status);
+  }
+}
+
+// A limit that cannot be read is an error; a tableau too large for the limit is refused before
+// it is built.
+TEST(ExplainMemory, LimitErrorsAndTableauEstimate) {
+  std::string wide;
+  for (int i = 0; i < 1500; ++i) wide += "A" + std::to_string(i) + "\n";
+  const struct {
+    const char* name;
+    std::string input;
+    std::vector<std::string> args;
+    e2e::ChildT child;
+    const char* err;
+  } kCases[] = {
+      {"unreadable option",
+       kLost,
+       {"--memory-limit", "lots", "in.txt"},
+       {},
+       "dekompviz-explain: invalid memory limit: lots\n"},
+      {"unreadable environment",
+       kLost,
+       {"in.txt"},
+       {0, {{"DEKOMPVIZ_MEMORY_LIMIT", "0"}}},
+       "dekompviz-explain: invalid memory limit in DEKOMPVIZ_MEMORY_LIMIT: 0\n"},
+      {"tableau over the limit",
+       wide,
+       {"--trace", "--memory-limit", "64M", "in.txt"},
+       {},
+       "dekompviz-explain: not enough memory to print the tableau of in.txt (1500 rows x 1500 "
+       "columns; memory limit 64 MiB, see --memory-limit)\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TempDir tmp;
+    writeFile(tmp.work() / "in.txt", c.input);
+    const RunResult r =
+        e2e::runProgram(tmp, DEKOMPVIZ_EXPLAIN_BIN, c.args, e2e::Stdout::kCapture, "", c.child);
+    EXPECT_EQ("", r.out);
+    EXPECT_EQ(c.err, r.err);
+    EXPECT_EQ(2, r.status);
+  }
+}
+
 }  // namespace

@@ -18,7 +18,8 @@ OlvasasT beolvas(std::istream& input, MagyarazatT& m) {
   size_t sor = 0;
   for (size_t start = 0; start < szoveg.size();) {
     const size_t end = szoveg.find('\n', start);
-    const std::string_view line(szoveg.data() + start, end - start);
+    std::string_view line(szoveg.data() + start, end - start);
+    if (sor == 0) line = stripBom(line);  // as read_input reads the first line
     ++sor;
     if (isBlank(line)) {
       vagasok_jonnek = false;

@@ -116,9 +116,12 @@ Json osszekapcsolas(const ChaseT& c, bool nyommal) {
     Json oszlopok = Json::array();
     for (const std::string& o : c.oszlopok) oszlopok.push_back(jsonNev(o));
     Json sorok = Json::array();
-    for (const auto& sor : c.tabla) {
+    for (size_t r = 0; r < c.sorok; ++r) {
       Json s = Json::array();
-      for (const size_t x : sor) s.push_back(x == 0 ? std::string("a") : elotagSzam("b", x));
+      for (size_t j = 0; j < c.oszlopok.size(); ++j) {
+        const size_t x = jel(c, r, j);
+        s.push_back(x == 0 ? std::string("a") : elotagSzam("b", x));
+      }
       sorok.push_back(std::move(s));
     }
     j["tableau"] = {{"columns", std::move(oszlopok)}, {"rows", std::move(sorok)}};

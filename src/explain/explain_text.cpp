@@ -53,9 +53,9 @@ void tabla(std::ostream& out, const ChaseT& c) {
   const auto jel = [](size_t s) { return s == 0 ? std::string("a") : elotagSzam("b", s); };
   std::vector<std::vector<std::string>> cellak{{""}};
   for (const std::string& o : c.oszlopok) cellak[0].push_back(o);
-  for (size_t r = 0; r < c.tabla.size(); ++r) {
+  for (size_t r = 0; r < c.sorok; ++r) {
     cellak.push_back({elotagSzam("row ", r + 1)});
-    for (const size_t s : c.tabla[r]) cellak.back().push_back(jel(s));
+    for (size_t j = 0; j < c.oszlopok.size(); ++j) cellak.back().push_back(jel(::jel(c, r, j)));
   }
   std::vector<size_t> szeles(cellak[0].size(), 0);
   for (const auto& sor : cellak) {

@@ -4,7 +4,10 @@
 // The run: parse the command line, read the input exactly as dekompviz does, explain, print in
 // the chosen format, flush. The exit status follows diff and grep: 0 when every dependency is
 // preserved, 1 when one is lost, 2 on any error; an error prints one line, prefixed with the
-// program name and naming the file, to standard error, and nothing else.
+// program name and naming the file, to standard error, and nothing else. The heap is capped
+// (memory_budget.h; --memory-limit or DEKOMPVIZ_MEMORY_LIMIT): past the cap, or when the system
+// refuses memory, the run ends with "not enough memory" and status 2; the printed tableau is
+// measured before it is built.
 // Tested end to end by tests/explain_e2e_test.cpp.
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,6 +15,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -26,6 +30,7 @@
 #include "explain_dot.h"
 #include "explain_json.h"
 #include "explain_text.h"
+#include "memory_budget.h"
 
 namespace {
 
@@ -49,6 +54,12 @@ int hibaval(const HibaT& h) {
 
 std::string megjelenitett(const std::string& nev) { return nev == "-" ? "standard input" : nev; }
 
+// "; memory limit 64 MiB ..." after a message, when the budget was what ran out.
+std::string korlatSzoveg() {
+  if (!memoryBudgetExceeded()) return "";
+  return "; memory limit " + formatMemorySize(memoryBudget()) + ", see --memory-limit";
+}
+
 // Runs the explanation; returns the exit status or the error.
 std::variant<int, HibaT> run(const std::string& input_nev, FormaT forma, bool nyommal) {
   MagyarazatT m;
@@ -67,6 +78,16 @@ std::variant<int, HibaT> run(const std::string& input_nev, FormaT forma, bool ny
   if (o != OlvasasT::kRendben) return HibaT{"error reading " + megjelenitett(input_nev)};
 
   magyaraz(m, nyommal && forma != FormaT::kDot);
+  // A lossy tableau is printed whole with --trace: components x columns cells, each a few
+  // dozen bytes as a string or a JSON value while it is built.
+  const ChaseT& c = m.osszekapcsolas;
+  if (nyommal && forma != FormaT::kDot && !c.vesztesegmentes() &&
+      (c.oszlopok.size() + 1 > SIZE_MAX / 128 / (c.sorok + 1) ||
+       !fitsMemoryBudget(128 * (c.sorok + 1) * (c.oszlopok.size() + 1)))) {
+    return HibaT{"not enough memory to print the tableau of " + megjelenitett(input_nev) + " (" +
+                 std::to_string(c.sorok) + " rows x " + std::to_string(c.oszlopok.size()) +
+                 " columns" + korlatSzoveg() + ")"};
+  }
   switch (forma) {
     case FormaT::kText:
       kiirSzoveg(std::cout, m, nyommal);
@@ -99,6 +120,11 @@ int explain(int argc, char* argv[]) {
       ->option_text("text|json|dot");
   app.add_flag("-t,--trace", nyommal,
                "show every step of every dependency, and the final tableau of a lossy join");
+  std::string korlat_nev;
+  app.add_option("--memory-limit", korlat_nev,
+                 "stop when the run needs more memory than SIZE (bytes, or with K, M or G); "
+                 "default: DEKOMPVIZ_MEMORY_LIMIT, else half the physical memory")
+      ->option_text("SIZE");
   app.set_version_flag("--version", std::string(kNev) + " " + DEKOMPVIZ_VERSION);
   app.get_formatter()->column_width(24);
 
@@ -116,6 +142,17 @@ int explain(int argc, char* argv[]) {
     return kHiba;
   }
 
+  std::string hibas;
+  std::optional<size_t> korlat = memoryBudgetFromEnvironment(&hibas);
+  if (!korlat && !hibas.empty()) {
+    return hibaval({"invalid memory limit in " + std::string(kMemoryLimitEnv) + ": " + hibas});
+  }
+  if (!korlat_nev.empty()) {
+    korlat = parseMemorySize(korlat_nev);
+    if (!korlat) return hibaval({"invalid memory limit: " + korlat_nev});
+  }
+  setMemoryBudget(korlat ? *korlat : defaultMemoryBudget());
+
   try {
     const FormaT forma = forma_nev == "json"  ? FormaT::kJson
                          : forma_nev == "dot" ? FormaT::kDot
@@ -124,7 +161,8 @@ int explain(int argc, char* argv[]) {
     if (const HibaT* h = std::get_if<HibaT>(&r)) return hibaval(*h);
     return std::get<int>(r);
   } catch (const std::bad_alloc&) {
-    return hibaval({"not enough memory to explain " + megjelenitett(input_nev)});
+    return hibaval({"not enough memory to explain " + megjelenitett(input_nev) +
+                    (memoryBudgetExceeded() ? " (" + korlatSzoveg().substr(2) + ")" : "")});
   }
 }
 
