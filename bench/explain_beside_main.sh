@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
-# Times dekompviz-explain beside dekompviz on one large generated input: N random dependencies
-# (left side 1 to 3 attributes, right side 1 to 2) over 50 attributes, 30 components of 8.
-# Usage: bench/explain_beside_main.sh [BUILD_DIR] [N]    (defaults: build, 20000)
-# Prints the best of 5 runs of dekompviz, dekompviz-explain (text) and --format json
-# (every explain run includes the lossless-join chase). Run it under nice on a shared machine.
+# Times dekompviz-explain beside dekompviz on one large input, with each one's peak memory.
+# Usage: bench/explain_beside_main.sh [BUILD_DIR] [N]
+#        bench/explain_beside_main.sh BUILD_DIR FAMILY SIZE [--broken]
+# The first form generates N random dependencies (left side 1 to 3 attributes, right side 1 to
+# 2) over 50 attributes, 30 components of 8 (defaults: build, 20000); the second takes a family
+# of bench/gen.py (cycle, synthesized, profiled) at SIZE, the benchmark ladder's inputs.
+# Prints the best of 3 runs of dekompviz, dekompviz-explain (text) and --format json (every
+# explain run includes the lossless-join chase): wall and CPU seconds, and the largest resident
+# set of the runs. Run it under nice on a shared machine.
 set -euo pipefail
 build=${1:-build}
 n=${2:-20000}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-python3 - "$n" >"$tmp/in.txt" <<'PY'
+if [[ "$n" =~ ^[0-9]+$ ]]; then
+  python3 - "$n" >"$tmp/in.txt" <<'PY'
 import random, sys
 n = int(sys.argv[1])
 rng = random.Random(42)          # fixed generator state: the same input every run
@@ -23,12 +28,16 @@ for _ in range(n):
     y = rng.sample(attrs, rng.randint(1, 2))
     print(", ".join(x), "->", ", ".join(y))
 PY
+  echo "input: $n dependencies, 50 attributes, 30 components"
+else
+  python3 "$(dirname "$0")/gen.py" "$n" "$3" ${4:+"$4"} -o "$tmp/in.txt"
+  echo "input: $n $3 ${4:-} ($(wc -c <"$tmp/in.txt") bytes)"
+fi
 
-echo "input: $n dependencies, 50 attributes, 30 components"
-# The best of 5 runs of each command, wall clock and CPU (user + system) seconds; exit
-# statuses 0 and 1 are both results.
+# The best of 3 runs of each command, wall clock and CPU (user + system) seconds, and peak
+# resident memory (each child's own, from wait4); exit statuses 0 and 1 are both results.
 python3 - "$build" "$tmp" <<'PY'
-import resource, subprocess, sys, time
+import os, subprocess, sys, time
 build, tmp = sys.argv[1], sys.argv[2]
 explain = f"{build}/src/explain/dekompviz-explain"
 runs = [("dekompviz", [f"{build}/dekompviz", f"{tmp}/in.txt", f"{tmp}/out.txt"]),
@@ -36,13 +45,17 @@ runs = [("dekompviz", [f"{build}/dekompviz", f"{tmp}/in.txt", f"{tmp}/out.txt"])
         ("dekompviz-explain --format json", [explain, "--format", "json", f"{tmp}/in.txt"])]
 for label, cmd in runs:
     wall = cpu = float("inf")
-    for _ in range(5):
-        r0, t0 = resource.getrusage(resource.RUSAGE_CHILDREN), time.perf_counter()
-        status = subprocess.run(cmd, stdout=subprocess.DEVNULL).returncode
-        t1, r1 = time.perf_counter(), resource.getrusage(resource.RUSAGE_CHILDREN)
-        if status not in (0, 1):
-            sys.exit(f"{label}: exit status {status}")
+    rss = 0
+    for _ in range(3):
+        t0 = time.perf_counter()
+        p = subprocess.Popen(cmd, stdout=subprocess.DEVNULL)
+        _, status, ru = os.wait4(p.pid, 0)
+        t1 = time.perf_counter()
+        code = os.waitstatus_to_exitcode(status)
+        if code not in (0, 1):
+            sys.exit(f"{label}: exit status {code}")
         wall = min(wall, t1 - t0)
-        cpu = min(cpu, r1.ru_utime - r0.ru_utime + r1.ru_stime - r0.ru_stime)
-    print(f"{label:34s} {wall:6.2f} s wall {cpu:6.2f} s cpu")
+        cpu = min(cpu, ru.ru_utime + ru.ru_stime)
+        rss = max(rss, ru.ru_maxrss)
+    print(f"{label:34s} {wall:7.2f} s wall {cpu:7.2f} s cpu {rss / 1024:8.1f} MiB")
 PY

@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
-# Builds the two fuzz targets (the "fuzz" preset: clang, libFuzzer, ASan, UBSan) and runs each
-# for SECONDS seconds (default 30) on its corpus under fuzz/corpus_*, with fuzz/dekompviz.dict.
+# Builds the three fuzz targets (the "fuzz" preset: clang, libFuzzer, ASan, UBSan) and runs each
+# for SECONDS seconds (default 20) on its corpus under fuzz/corpus_*, with fuzz/dekompviz.dict.
+# Long campaigns run the "fuzz-fast" preset (no sanitizers, several times the executions per
+# second) with -entropic=0 -len_control=0, one target at a time under nice; the grown corpus is
+# merged (-merge=1) into fuzz/corpus_* and so replayed here, under the sanitizers, at every run.
 # New units go to build-fuzz/corpus/<target>, crashes to build-fuzz/artifacts/; the checked-in
-# corpora are only read. Exit status 0 when both runs ended without a finding.
-#   fuzz/run.sh 30                    # the CI smoke run
+# corpora are only read. Exit status 0 when every run ended without a finding.
+#   fuzz/run.sh 20                    # the CI smoke run
 #   nice -n 10 fuzz/run.sh 1800       # a long local run
 set -uo pipefail
 cd "$(dirname "$0")/.."
-seconds=${1:-30}
+seconds=${1:-20}
 
 cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j2 || exit 1
 
 mkdir -p build-fuzz/artifacts
 failed=0
-for target in pipeline differential; do
+for target in pipeline differential explain; do
   mkdir -p "build-fuzz/corpus/$target"
   log="build-fuzz/${target}.log"
   echo "--- ${target}_fuzzer for ${seconds}s (log: $log)"

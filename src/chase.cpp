@@ -275,7 +275,7 @@ uint32_t columnOf(const std::vector<std::string>& cols, size_t first, size_t las
 
 }  // namespace
 
-ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F) {
+ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla) {
   ChaseT result;
   // 1. The columns: the schema, then the attributes only dependencies name, each part sorted,
   // so that a name is found by binary search.
@@ -359,12 +359,31 @@ ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F) {
   }
   by_left.clear();
 
+  // A row gets "a" only where its component or some right side puts it, so a row that misses a
+  // schema column that no right side names never completes; when every row misses one, the
+  // join is lossy without a step, and only a full table still needs them.
+  std::vector<char> on_right(n, 0);
+  for (const LeftSide& side : T.sides) {
+    for (const uint32_t y : side.Y) on_right[y] = 1;
+  }
+  for (const uint32_t y : everyone) on_right[y] = 1;
+  std::vector<uint32_t> sources;
+  for (uint32_t c = 0; c < T.schema; ++c) {
+    if (!on_right[c]) sources.push_back(c);
+  }
+  bool can_complete = false;
+  for (uint32_t r = 0; r < T.k && !can_complete; ++r) {
+    can_complete = std::all_of(sources.begin(), sources.end(),
+                               [&](uint32_t c) { return T.findCell(r, c) != kNone; });
+  }
+  const bool steps = can_complete || teljes_tabla;
+
   // 4. The rows whose component holds all of X, found through the column of X that the fewest
   // components hold, are equated on Y at once: every key then stands for rows already equal on
   // Y, so a row that meets the key later takes over their "a" in one step instead of waiting
   // behind the queue. The rows that this moves queue their own steps.
   std::vector<std::vector<uint32_t>> holders(T.sides.size());
-  for (uint32_t g = 0; g < T.sides.size(); ++g) {
+  for (uint32_t g = 0; steps && g < T.sides.size(); ++g) {
     uint32_t start = kNone;
     for (const uint32_t c : T.sides[g].X) {
       if (a_class[c] == kNone) {
@@ -387,7 +406,7 @@ ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F) {
   for (uint32_t g = 0; g < T.sides.size(); ++g) {
     if (!holders[g].empty()) T.rekey(g, holders[g][0]);
   }
-  for (uint32_t g = 0; g < T.sides.size() && !T.complete; ++g) {
+  for (uint32_t g = 0; steps && g < T.sides.size() && !T.complete; ++g) {
     for (size_t i = 1; i < holders[g].size() && !T.complete; ++i) {
       for (const uint32_t y : T.sides[g].Y) T.equate(y, holders[g][0], holders[g][i]);
     }
@@ -395,7 +414,7 @@ ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F) {
   holders.clear();
   // 5. Every row agrees with every other on the empty set: equate them all.
   for (const uint32_t y : everyone) {
-    for (uint32_t r = 1; r < T.k && !T.complete; ++r) T.equate(y, 0, r);
+    for (uint32_t r = 1; steps && r < T.k && !T.complete; ++r) T.equate(y, 0, r);
   }
   // 6. The steps, the most complete rows first, until none is left or a row is complete.
   while (!T.queue.empty() && !T.complete) {

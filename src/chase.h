@@ -55,8 +55,12 @@ struct ChaseT {
 };
 
 // Runs the chase of szetvagas under F. Neither argument changes.
+// Without teljes_tabla the chase may stop as soon as the verdict is certain: a row becomes "a"
+// only in columns that its component holds or that some right side names, so when no component
+// holds every schema column that no right side names, the join is lossy before any step, and
+// the table is then the starting one. With teljes_tabla a lossy table is the final one.
 // Throws std::bad_alloc when the equated cells do not fit in memory.
-ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F);
+ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla = true);
 
 // The symbol of row r in column j: 0 for "a", s > 0 for "b" of row s.
 // REQUIRES: r < c.sorok and j < c.oszlopok.size().

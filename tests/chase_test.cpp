@@ -42,6 +42,7 @@ void expectAgrees(const VagasokT& v, const FuggosegSetT& F) {
   ASSERT_EQ(want.oszlopok, got.oszlopok);
   ASSERT_EQ(want.sema_meret, got.sema_meret);
   ASSERT_EQ(want.vesztesegmentes, got.vesztesegmentes());
+  ASSERT_EQ(want.vesztesegmentes, chase(v, F, false).vesztesegmentes()) << "verdict only";
   if (got.teljes_sor) {
     for (size_t j = 0; j < got.sema_meret; ++j) {
       ASSERT_EQ(0u, want.tabla[*got.teljes_sor][j]) << "row " << *got.teljes_sor + 1;

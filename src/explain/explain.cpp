@@ -40,7 +40,7 @@ void magyaraz(MagyarazatT& m, bool nyommal) {
   std::reverse(m.megorzes.begin(), m.megorzes.end());
   m.elveszett = 0;
   for (const MegorzesT& e : m.megorzes) m.elveszett += e.megorzott ? 0 : 1;
-  m.osszekapcsolas = chase(m.vagasok, m.F);
+  m.osszekapcsolas = chase(m.vagasok, m.F, nyommal);  // the whole table only to print it
   m.nyomok.clear();
   if (nyommal) {
     for (const FuggosegT* f : m.fuggosegek) m.nyomok.push_back(nyomoz(m.vagasok, m.F, *f));
