@@ -285,11 +285,11 @@ TEST(CourseAgreement, RandomSchemasAgreeWithTheDefinitions) {
       ASSERT_EQ(course_ref::lezaras(F, nevekOf(S, X)), nevekOf(S, zartIds(szamlalok, m, X)));
     }
     const std::vector<FdT> fedes = minimalisFedes(S.F, S.n);
-    // Past 256 names the cover takes the counters instead of the masks: the same cover.
+    // Past 1024 names the cover takes the counters instead of the masks: the same cover.
     {
       std::string szeles;
-      for (int i = 0; i < 300; ++i)
-        szeles.append("z").append(std::to_string(1000 + i)).append("\n");
+      for (int i = 0; i < 1100; ++i)
+        szeles.append("z").append(std::to_string(10000 + i)).append("\n");
       szeles += input;
       const SemaT Sz = sema(szeles);
       ASSERT_EQ(dump(S, fedes), dump(Sz, minimalisFedes(Sz.F, Sz.n)));

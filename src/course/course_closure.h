@@ -28,8 +28,8 @@
 #include "course_schema.h"
 
 constexpr std::uint32_t kNincs = std::numeric_limits<std::uint32_t>::max();
-// The bit masks are used up to this many 64-bit words per set (256 names).
-constexpr std::uint32_t kBitSzavak = 4;
+// The bit masks are used up to this many 64-bit words per set (1024 names).
+constexpr std::uint32_t kBitSzavak = 16;
 
 // A dependency list prepared for closures: dependency g is X[g] -> Y[g] (ascending ids), in the
 // order given; nothing is merged.
