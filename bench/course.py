@@ -176,6 +176,12 @@ def main():
             k = int(out.decode().split("(", 1)[1].split(")", 1)[0])
             print(f"| profiled {m} | {k} | {t:.3f} | {k / t:.0f} | {st} |")
 
+        for n in ([1000] if q else [1000, 100000]):
+            path = os.path.join(tmp, f"chain{n}.txt")
+            log(f"keys chain {n}")
+            t, _, st, out = timed(binary, ["keys", path])
+            print(f"| chain {n} (one key, grown not shrunk) | 1 | {t:.3f} | {1 / t:.0f} | {st} |")
+
         print("\n### normal forms against component width (--limit 20000)\n")
         print("| width | chain s | cycle s | cycle keys | no deps s | no deps: sets visited |")
         print("|---:|---:|---:|---:|---:|---|")
