@@ -9,9 +9,10 @@ directory, and times whole-process runs of build-release/src/course/dekompviz-co
 of three, or one run past 10 seconds), with the peak resident memory of the child (getrusage).
 Tables, in Markdown on standard output:
 
-  closure, cover   the profiled family of bench/gen.py (M dependencies over 40 to 60 columns) up
+  closure, cover   beside dekompviz on the same file (reading it with the same reader is the
+                   floor of every analysis), the profiled family of bench/gen.py (M dependencies over 40 to 60 columns) up
                    to its largest size, and two adversarial families: a chain A1 -> A2 -> ... ->
-                   AN (closure walks it all; the cover runs on counters, N > 256 names), and
+                   AN (closure walks it all; the cover runs on counters, N > 1024 names), and
                    "wide": N dependencies whose left sides hold 40 names each, every name tried
                    for removal (the left-reduction's worst case).
   keys             N pairs A_i <-> B_i (2^N keys; --max-keys 2^N so that every key is found):
@@ -39,16 +40,27 @@ sys.path.insert(0, os.path.join(ROOT, "bench"))
 import gen  # noqa: E402  (bench/gen.py)
 
 
+# The peak memory of a child forked by Python starts at Python's own size, so the child is started
+# through /usr/bin/time where it exists, which forks a small process; without it, no memory.
+TIME = "/usr/bin/time" if os.access("/usr/bin/time", os.X_OK) else None
+
+
 def run(binary, args):
-    """(seconds, peak KiB, status, stdout) of one run."""
-    t0 = time.perf_counter()
-    with tempfile.TemporaryFile() as out:
-        p = subprocess.Popen([binary] + args, stdout=out, stderr=subprocess.DEVNULL)
-        _, status, usage = os.wait4(p.pid, 0)  # this child's own peak memory
+    """(seconds, peak KiB or None, status, stdout) of one run."""
+    with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+        cmd = [binary] + args
+        if TIME:
+            cmd = [TIME, "-f", "%M"] + cmd
+        t0 = time.perf_counter()
+        p = subprocess.run(cmd, stdout=out, stderr=err)
         dt = time.perf_counter() - t0
-        p.returncode = os.waitstatus_to_exitcode(status)
+        kib = None
+        if TIME:
+            err.seek(0)
+            last = err.read().decode(errors="replace").strip().split("\n")[-1]
+            kib = int(last) if last.isdigit() else None
         out.seek(0)
-        return dt, usage.ru_maxrss, p.returncode, out.read()
+        return dt, kib, p.returncode, out.read()
 
 
 def timed(binary, args):
@@ -111,9 +123,11 @@ def main():
         subprocess.run(["cmake", "-S", ROOT, "-B", a.build_dir, "-G", "Ninja",
                         "-DCMAKE_BUILD_TYPE=Release", "-DDEKOMPVIZ_BUILD_TESTS=OFF"],
                        check=True, stdout=subprocess.DEVNULL)
-        subprocess.run(["cmake", "--build", a.build_dir, "-j2", "--target", "dekompviz-course"],
+        subprocess.run(["cmake", "--build", a.build_dir, "-j2", "--target", "dekompviz-course",
+                        "dekompviz"],
                        check=True, stdout=subprocess.DEVNULL)
     binary = os.path.join(a.build_dir, "src", "course", "dekompviz-course")
+    tool = os.path.join(a.build_dir, "dekompviz")
     rng = random.Random(14)
     q = a.quick
 
@@ -122,8 +136,8 @@ def main():
             print(msg, file=sys.stderr, flush=True)
 
         print("### closure and minimal cover\n")
-        print("| family | size | bytes | closure s | cover s | cover deps | peak MiB |")
-        print("|---|---:|---:|---:|---:|---:|---:|")
+        print("| family | size | bytes | dekompviz s | closure s | cover s | cover deps | peak MiB |")
+        print("|---|---:|---:|---:|---:|---:|---:|---:|")
         rows = []
         for m in ([100, 1000] if q else [100, 1000, 3000, 10000, 30000, 50000]):
             rows.append(("profiled", m, gen.render(*gen.build("profiled", m))))
@@ -138,16 +152,18 @@ def main():
             lines = text.split("\n")
             first = lines[lines.index("") + 1]
             x = first.split("->")[0].strip() or first.split("->")[1].split(",")[0].strip()
+            tt, _, _, _ = timed(tool, [path, os.devnull])
             tc, _, _, _ = timed(binary, ["closure", "--attrs", x, path])
             tv, kib, _, out = timed(binary, ["cover", path])
             ndeps = out.decode().split("(", 1)[1].split(" ", 1)[0]
-            print(f"| {fam} | {size} | {os.path.getsize(path)} | {tc:.3f} | {tv:.3f} | {ndeps} "
-                  f"| {kib / 1024:.1f} |")
+            print(f"| {fam} | {size} | {os.path.getsize(path)} | {tt:.3f} | {tc:.3f} | {tv:.3f} "
+                  f"| {ndeps} "
+                  f"| {'-' if kib is None else f'{kib / 1024:.1f}'} |")
 
         print("\n### keys\n")
         print("| input | keys | seconds | keys/s | status |")
         print("|---|---:|---:|---:|---:|")
-        for n in ([4, 8] if q else [4, 8, 10, 12, 14]):
+        for n in ([4, 8] if q else [4, 8, 10, 12, 13]):
             path = write(os.path.join(tmp, f"pairs{n}.txt"), pairs(n))
             log(f"pairs {n}")
             t, _, st, out = timed(binary, ["keys", "--max-keys", str(2 ** n), path])
@@ -159,6 +175,12 @@ def main():
             t, _, st, out = timed(binary, ["keys", path])
             k = int(out.decode().split("(", 1)[1].split(")", 1)[0])
             print(f"| profiled {m} | {k} | {t:.3f} | {k / t:.0f} | {st} |")
+
+        for n in ([1000] if q else [1000, 100000]):
+            path = os.path.join(tmp, f"chain{n}.txt")
+            log(f"keys chain {n}")
+            t, _, st, out = timed(binary, ["keys", path])
+            print(f"| chain {n} (one key, grown not shrunk) | 1 | {t:.3f} | {1 / t:.0f} | {st} |")
 
         print("\n### normal forms against component width (--limit 20000)\n")
         print("| width | chain s | cycle s | cycle keys | no deps s | no deps: sets visited |")

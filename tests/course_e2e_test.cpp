@@ -240,7 +240,8 @@ TEST_F(CourseE2E, BoundedAnswersSayItAndExitWithOne) {
   std::string parok = "\n";
   for (int i = 1; i <= 10; ++i) {
     const std::string n = std::to_string(i);
-    parok += "A" + n + " -> B" + n + "\nB" + n + " -> A" + n + "\n";
+    parok.append("A").append(n).append(" -> B").append(n);
+    parok.append("\nB").append(n).append(" -> A").append(n).append("\n");
   }
   e2e::writeFile(tmp_.work() / "parok.txt", parok);
   RunResult r = course(tmp_, {"keys", "--max-keys", "3", "parok.txt"});

@@ -82,6 +82,7 @@ std::string dump(const std::vector<AttributumSetT>& v) {
 
 std::vector<AttributumSetT> nevesen(const SemaT& S, const std::vector<IdSetT>& v) {
   std::vector<AttributumSetT> out;
+  out.reserve(v.size());
   for (const IdSetT& x : v) out.push_back(nevekOf(S, x));
   return out;
 }
@@ -146,7 +147,8 @@ std::string parok(int n) {
   for (int i = 1; i <= n; ++i) {
     const std::string a = "A" + std::to_string(i);
     const std::string b = "B" + std::to_string(i);
-    s += a + " -> " + b + "\n" + b + " -> " + a + "\n";
+    s.append(a).append(" -> ").append(b).append("\n");
+    s.append(b).append(" -> ").append(a).append("\n");
   }
   return s;
 }
@@ -283,10 +285,12 @@ TEST(CourseAgreement, RandomSchemasAgreeWithTheDefinitions) {
       ASSERT_EQ(course_ref::lezaras(F, nevekOf(S, X)), nevekOf(S, zartIds(szamlalok, m, X)));
     }
     const std::vector<FdT> fedes = minimalisFedes(S.F, S.n);
-    // Past 256 names the cover takes the counters instead of the masks: the same cover.
+    // Past 1024 names the cover takes the counters instead of the masks: the same cover.
     {
-      std::string szeles = input;
-      for (int i = 0; i < 300; ++i) szeles = "z" + std::to_string(1000 + i) + "\n" + szeles;
+      std::string szeles;
+      for (int i = 0; i < 1100; ++i)
+        szeles.append("z").append(std::to_string(10000 + i)).append("\n");
+      szeles += input;
       const SemaT Sz = sema(szeles);
       ASSERT_EQ(dump(S, fedes), dump(Sz, minimalisFedes(Sz.F, Sz.n)));
     }

@@ -120,7 +120,7 @@ bool zar(const ZaroT& Z, ZaroMunkaT& m, std::span<const AttrId> X, const ZarasOp
   ujKor(Z, m);
   if (Z.W != 0 && nyom == nullptr) return zarBitek(Z, m, X, o);
   std::uint32_t cel_hatra = 0;
-  if (o.cel != nullptr) cel_hatra = bitMeret(*o.cel);
+  if (o.cel != nullptr) cel_hatra = o.cel_meret != 0 ? o.cel_meret : bitMeret(*o.cel);
   // Adds a; true when the target is complete.
   const auto belep = [&](AttrId a) {
     if (m.benne_kor[a] == m.kor) return false;

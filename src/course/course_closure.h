@@ -28,8 +28,8 @@
 #include "course_schema.h"
 
 constexpr std::uint32_t kNincs = std::numeric_limits<std::uint32_t>::max();
-// The bit masks are used up to this many 64-bit words per set (256 names).
-constexpr std::uint32_t kBitSzavak = 4;
+// The bit masks are used up to this many 64-bit words per set (1024 names).
+constexpr std::uint32_t kBitSzavak = 16;
 
 // A dependency list prepared for closures: dependency g is X[g] -> Y[g] (ascending ids), in the
 // order given; nothing is merged.
@@ -68,6 +68,9 @@ struct ZarasOpcioT {
   std::uint32_t kihagy_elem = kNincs;  // with kihagy_csoport: one entry of one right side
   std::uint32_t kihagy_csoport = kNincs;
   const BitSetT* cel = nullptr;  // stop as soon as all of cel is in the closure
+  // |cel| when the caller knows it: counting costs a pass over the words of the whole schema,
+  // once per call, which on a schema of 100,000 names dominates a short closure.
+  std::uint32_t cel_meret = 0;
 };
 
 // One derivation step: dependency g fired and brought in uj (the names that were new).

@@ -78,6 +78,7 @@ std::vector<FdT> redundansElhagy(const std::vector<FdT>& E, std::uint32_t n) {
       o.kihagy_csoport = g;
       o.kihagy_elem = j;
       o.cel = &cel;
+      o.cel_meret = 1;
       if (zar(Z, munka, Z.X[g], o)) elemKikapcsol(Z, g, j);
       bitKi(cel, a);
     }

@@ -3,7 +3,8 @@
 //
 // By definition (tests/reference/course_reference.cpp) a key is a minimal K within R with
 // K+ containing R, found there by trying every subset. Lucchesi and Osborn instead start from
-// one key (R shrunk name by name while it stays a superkey) and, for every key K found and every
+// one key (the names on no right side, grown until their closure is R, then shrunk name by name
+// while it stays a superkey) and, for every key K found and every
 // dependency X -> Y, shrink X u (K - Y) to a new key unless it already contains a known one.
 // Every key is reached this way, and no subset is ever enumerated.
 // Cost: per key found, |F| candidate sets, each compared with the keys known so far (|keys| * W
@@ -30,8 +31,8 @@ struct KulcsokT {
 KulcsokT kulcsokKeres(const IdSetT& R, const std::vector<FdT>& F, std::uint32_t n,
                       size_t max_kulcs);
 
-// R shrunk name by name, in ascending order, while its closure under F still holds all of R:
-// one key of R. The 3NF synthesis adds this key when no component holds one.
+// The first key that kulcsokKeres finds. The 3NF synthesis adds it when no component holds a
+// key.
 IdSetT egyKulcs(const IdSetT& R, const std::vector<FdT>& F, std::uint32_t n);
 
 #endif  // DEKOMPVIZ_COURSE_COURSE_KEYS_H_
