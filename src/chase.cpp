@@ -45,7 +45,7 @@ struct TablaT {
 
 }  // namespace
 
-ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F) {
+ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, ChaseNaploT* naplo) {
   ChaseT result;
   // 1. The columns: the schema, then the attributes only dependencies name.
   AttributumSetT sema;
@@ -119,6 +119,7 @@ ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F) {
       if (!egyezik(sorok[i - 1], sorok[i])) continue;
       for (const uint32_t c : Y) {
         if (!T.egyesit(c, T.sym[sorok[i - 1]][c], T.sym[sorok[i]][c])) continue;
+        if (naplo) naplo->feljegyez({d, sorok[i - 1], sorok[i], c});
         for (const uint32_t e : bal_szerint[c]) {
           if (!varakozik[e]) {
             varakozik[e] = 1;

@@ -41,7 +41,34 @@ struct ChaseT {
   bool vesztesegmentes() const { return teljes_sor.has_value(); }
 };
 
-// Runs the chase of szetvagas under F. Neither argument changes.
-ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F);
+// One equation of the chase: applying dependency fuggoseg (its position in F's traversal
+// order, from 0), rows sor1 and sor2 (from 0) agreed on its left side, and their symbols in
+// column oszlop (an index into ChaseT::oszlopok) became one.
+struct ChaseLepesT {
+  size_t fuggoseg = 0;
+  size_t sor1 = 0;
+  size_t sor2 = 0;
+  size_t oszlop = 0;
+};
+
+// The equations of a chase, in the order they were made, for an explanation: at most korlat of
+// them are kept, the rest only counted, so that a record never outgrows its bound.
+struct ChaseNaploT {
+  size_t korlat = 0;
+  std::vector<ChaseLepesT> lepesek;
+  size_t kihagyott = 0;
+
+  void feljegyez(const ChaseLepesT& l) {
+    if (lepesek.size() < korlat) {
+      lepesek.push_back(l);
+    } else {
+      ++kihagyott;
+    }
+  }
+};
+
+// Runs the chase of szetvagas under F. Neither argument changes. With naplo, every equation
+// that changed a symbol is recorded there.
+ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, ChaseNaploT* naplo = nullptr);
 
 #endif  // DEKOMPVIZ_CHASE_H_

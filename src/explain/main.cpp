@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -24,6 +25,7 @@
 #include "explain.h"
 #include "explain_dot.h"
 #include "explain_json.h"
+#include "explain_lang.h"
 #include "explain_text.h"
 
 namespace {
@@ -51,39 +53,52 @@ bool flushKonzol() {
   return static_cast<bool>(std::cout);
 }
 
-std::string megjelenitett(const std::string& nev) { return nev == "-" ? "standard input" : nev; }
+// What the command line asks for.
+struct KeresT {
+  std::string input_nev;
+  FormaT forma = FormaT::kText;
+  bool csak_elveszett = false;
+  std::optional<size_t> sor;
+  NezetT nezet;
+};
 
 // Runs the explanation; returns the exit status or the error.
-std::variant<int, HibaT> run(const std::string& input_nev, FormaT forma, bool nyommal) {
+std::variant<int, HibaT> run(KeresT& k) {
+  const SzovegekT& sz = szovegek(k.nezet.nyelv);
   MagyarazatT m;
   OlvasasT o;
-  if (input_nev == "-") {
+  if (k.input_nev == "-") {
     o = beolvas(std::cin, m);
   } else {
     // A directory opens for reading on Linux and fails only at the first read.
     struct stat s {};
-    if (stat(input_nev.c_str(), &s) == 0 && S_ISDIR(s.st_mode)) {
-      return HibaT{input_nev + ": Is a directory"};
+    if (stat(k.input_nev.c_str(), &s) == 0 && S_ISDIR(s.st_mode)) {
+      return HibaT{sz.konyvtar(fajlNev(sz, k.input_nev))};
     }
-    std::ifstream input(input_nev, std::ios::binary);
-    if (!input) return HibaT{"cannot open " + input_nev + ": " + std::strerror(errno)};
+    std::ifstream input(k.input_nev, std::ios::binary);
+    if (!input) return HibaT{sz.nem_nyithato(fajlNev(sz, k.input_nev), std::strerror(errno))};
     o = beolvas(input, m);
   }
-  if (o != OlvasasT::kRendben) return HibaT{"error reading " + megjelenitett(input_nev)};
+  if (o != OlvasasT::kRendben) return HibaT{sz.olvasasi_hiba(fajlNev(sz, k.input_nev))};
 
-  magyaraz(m, nyommal && forma != FormaT::kDot);
-  switch (forma) {
+  magyaraz(m, k.nezet.nyommal || k.forma == FormaT::kDot);
+  k.nezet.mutatott = kivalaszt(m, k.csak_elveszett, k.sor);
+  if (k.sor && std::find(m.fuggoseg_sorok.begin(), m.fuggoseg_sorok.end(), *k.sor) ==
+                   m.fuggoseg_sorok.end()) {
+    return HibaT{sz.nincs_sor(fajlNev(sz, k.input_nev), *k.sor)};
+  }
+  switch (k.forma) {
     case FormaT::kText:
-      kiirSzoveg(std::cout, m, nyommal);
+      kiirSzoveg(std::cout, m, k.nezet);
       break;
     case FormaT::kJson:
-      kiirJson(std::cout, m, input_nev, nyommal);
+      kiirJson(std::cout, m, k.input_nev, k.nezet);
       break;
     case FormaT::kDot:
-      kiirDot(std::cout, m);
+      kiirDot(std::cout, m, k.input_nev, k.nezet);
       break;
   }
-  if (!flushKonzol()) return HibaT{"error writing standard output"};
+  if (!flushKonzol()) return HibaT{sz.irasi_hiba};
   return m.elveszett == 0 ? kMegorzo : kElveszett;
 }
 
@@ -95,15 +110,27 @@ int explain(int argc, char* argv[]) {
       "its join is lossless.",
       kNev};
   app.footer("Exit status: 0 dependency-preserving, 1 a dependency is lost, 2 error.");
-  std::string input_nev;
+  KeresT k;
   std::string forma_nev = "text";
-  bool nyommal = false;
-  app.add_option("INPUT", input_nev, "input file; - reads standard input")->required();
+  std::string nyelv_nev;
+  bool figyelmeztetes_nelkul = false;
+  size_t sor = 0;
+  app.add_option("INPUT", k.input_nev, "input file; - reads standard input")->required();
   app.add_option("-f,--format", forma_nev, "output format: text (default), json or dot")
       ->check(CLI::IsMember({"text", "json", "dot"}))
       ->option_text("text|json|dot");
-  app.add_flag("-t,--trace", nyommal,
-               "show every step of every dependency, and the final tableau of a lossy join");
+  app.add_flag("-t,--trace", k.nezet.nyommal,
+               "show the steps that added to Z for every dependency, the chase's steps, and the "
+               "final tableau of a lossy join");
+  app.add_option("--lang", nyelv_nev,
+                 "language of text and dot: hu or en (default: from LC_ALL, LC_MESSAGES, LANG)")
+      ->check(CLI::IsMember({"hu", "en"}))
+      ->option_text("hu|en");
+  app.add_flag("--no-warnings", figyelmeztetes_nelkul, "leave out the warnings about the input");
+  app.add_flag("--only-lost", k.csak_elveszett, "show only the lost dependencies");
+  auto* sor_opcio = app.add_option("--line", sor, "show only the dependency on input line N")
+                        ->check(CLI::PositiveNumber)
+                        ->option_text("N");
   app.set_version_flag("--version", std::string(kNev) + " " + DEKOMPVIZ_VERSION);
   app.get_formatter()->column_width(24);
 
@@ -121,15 +148,22 @@ int explain(int argc, char* argv[]) {
     return kHiba;
   }
 
+  k.forma = forma_nev == "json" ? FormaT::kJson : forma_nev == "dot" ? FormaT::kDot : FormaT::kText;
+  k.nezet.nyelv = nyelv_nev == "hu"   ? NyelvT::kMagyar
+                  : nyelv_nev == "en" ? NyelvT::kAngol
+                                      : nyelvKornyezetbol();
+  k.nezet.figyelmeztetesekkel = !figyelmeztetes_nelkul;
+  if (*sor_opcio) {
+    k.sor = sor;
+    k.nezet.sor = sor;
+  }
+  const SzovegekT& sz = szovegek(k.nezet.nyelv);
   try {
-    const FormaT forma = forma_nev == "json"  ? FormaT::kJson
-                         : forma_nev == "dot" ? FormaT::kDot
-                                              : FormaT::kText;
-    const auto r = run(input_nev, forma, nyommal);
+    const auto r = run(k);
     if (const HibaT* h = std::get_if<HibaT>(&r)) return hibaval(*h);
     return std::get<int>(r);
   } catch (const std::bad_alloc&) {
-    return hibaval({"not enough memory to explain " + megjelenitett(input_nev)});
+    return hibaval({sz.keves_memoria(fajlNev(sz, k.input_nev))});
   }
 }
 
