@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "e2e_util.h"
+#include "explain_dot.h"
 #include "explain_json.h"
 #include "explain_names.h"
 #include "explain_text.h"
@@ -557,6 +558,21 @@ TEST(ExplainDot, TeachingPicture) {
         "in.txt: f" HU_UE "gg" HU_OO "s" HU_E "g" HU_OO "rz" HU_OO}) {
     EXPECT_NE(std::string::npos, d.out.find(el)) << el << "\n" << d.out;
   }
+}
+
+// Names of 20 KB: shortened in labels, keeping both ends, so that two of them that differ only
+// at the end still look different; their nodes stay apart.
+TEST(ExplainDot, LongNamesAreShortened) {
+  const std::string h(20000, 'x');
+  const RunResult r =
+      explain(h + "1, " + h + "2\n\n" + h + "1 -> " + h + "2\n", {"-f", "dot", "in.txt"});
+  ASSERT_EQ(0, r.status);
+  const std::string kEllipszis = "\xE2\x80\xA6";
+  const std::string rovid = std::string(kDotNevMax - kDotNevMax / 3, 'x') + kEllipszis +
+                            std::string(kDotNevMax / 3 - 1, 'x');
+  EXPECT_NE(std::string::npos, r.out.find("c1_0 [label=\"" + rovid + "1\"];")) << r.out;
+  EXPECT_NE(std::string::npos, r.out.find("c1_1 [label=\"" + rovid + "2\"];")) << r.out;
+  EXPECT_GT(4000u, r.out.size());
 }
 
 TEST(ExplainDot, RendersWithGraphviz) {

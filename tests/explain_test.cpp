@@ -165,15 +165,16 @@ TEST(Megjelenit, Utf8AsItIsOtherNamesAsIso88592) {
   EXPECT_EQ("{A, B, \xC5\x91}", halmazSzoveg({"B", "A", "\xF5"}));
 }
 
-TEST(Rovidit, CutsAtACharacterBoundaryWithAnEllipsis) {
+TEST(Rovidit, KeepsBothEndsAtCharacterBoundaries) {
   const struct {
     std::string s;
     size_t max;
     std::string want;
   } kCases[] = {
       {"abc", 3, "abc"},
-      {"abcd", 3, "abc\xE2\x80\xA6"},
-      {"a\xC5\x91", 2, "a\xE2\x80\xA6"},  // never half of a character
+      {"abcdefghij", 6, "abcd\xE2\x80\xA6ij"},
+      // Never half of a character: the cut moves back to where one starts.
+      {"a\xC5\x91\xC5\x91\xC5\x91\xC5\x91", 6, "a\xC5\x91\xE2\x80\xA6\xC5\x91"},
       {"", 0, ""},
   };
   for (const auto& c : kCases) {

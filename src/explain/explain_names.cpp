@@ -173,10 +173,15 @@ std::string halmazSzoveg(const AttributumSetT& s) { return "{" + nevLista(s) + "
 
 std::string rovidit(std::string_view s, size_t max) {
   if (s.size() <= max) return std::string(s);
-  size_t vag = max;
-  // Back to the start of a character: continuation bytes are 10xxxxxx.
-  while (vag > 0 && (static_cast<unsigned char>(s[vag]) & 0xC0) == 0x80) --vag;
-  std::string out(s.substr(0, vag));
+  // Both ends stay: names that differ only at their end still look different.
+  const auto kezdet = [&](size_t i) {
+    while (i > 0 && i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;
+    return i;
+  };
+  const size_t eleje = kezdet(max - max / 3);
+  const size_t vege = kezdet(s.size() - max / 3);
+  std::string out(s.substr(0, eleje));
   appendUtf8(out, 0x2026);
+  out.append(s.substr(std::max(vege, eleje)));
   return out;
 }

@@ -45,8 +45,8 @@ std::string nevLista(const AttributumSetT& s);
 // The names of s for people in braces: "{A, B}", an empty set "{}".
 std::string halmazSzoveg(const AttributumSetT& s);
 
-// s (UTF-8) cut to at most about max bytes at a character boundary, with an ellipsis (U+2026)
-// where it was cut; s itself when it fits.
+// s (UTF-8) shortened to about max bytes: its first two thirds and its last third, cut at
+// character boundaries, with an ellipsis (U+2026) between; s itself when it fits.
 std::string rovidit(std::string_view s, size_t max);
 
 #endif  // DEKOMPVIZ_EXPLAIN_EXPLAIN_NAMES_H_
