@@ -3,6 +3,7 @@
 // copied whole to append a comma.
 #include "input_reader.h"
 
+#include <cassert>
 #include <string>
 
 namespace {
@@ -73,6 +74,7 @@ FuggosegT readFuggoseg(std::string_view line) {
 
 OlvasasT read_input(std::istream& input, VagasokT& vagasok, FuggosegSetT& fuggosegek,
                     std::ostream& output) {
+  assert(input.good());
   bool vagasok_jonnek = true;
   std::string line;
   // getline splits at every '\n', so a file holding n line feeds yields n + 1 lines: the last
