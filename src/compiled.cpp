@@ -33,7 +33,7 @@ struct NevTablaT {
 };
 
 // Appends the provisional ids of the names of s as one list, giving new names the next ids.
-void hozzaad(IdListakT& listak, NevTablaT& tabla, const AttributumSetT& s) {
+void hozzaad(IdLists& listak, NevTablaT& tabla, const AttributumSetT& s) {
   for (const std::string& nev : s) {
     std::uint32_t& h = tabla.hely(nev);
     if (h == 0) {
@@ -42,21 +42,21 @@ void hozzaad(IdListakT& listak, NevTablaT& tabla, const AttributumSetT& s) {
     }
     listak.ids.push_back(h - 1);
   }
-  listak.lezar();
+  listak.endList();
 }
 
 // Appends the provisional ids of the names of s that the table already holds.
-void hozzaadIsmert(IdListakT& listak, NevTablaT& tabla, const AttributumSetT& s) {
+void hozzaadIsmert(IdLists& listak, NevTablaT& tabla, const AttributumSetT& s) {
   for (const std::string& nev : s) {
     if (const std::uint32_t h = tabla.hely(nev); h != 0) listak.ids.push_back(h - 1);
   }
-  listak.lezar();
+  listak.endList();
 }
 
 }  // namespace
 
-KodoltT kodol(const VagasokT& vagasok, const FuggosegSetT& F) {
-  KodoltT K;
+Compiled compile(const VagasokT& vagasok, const FuggosegSetT& F) {
+  Compiled K;
   size_t bal_db = 0;
   size_t jobb_db = 0;
   for (const FuggosegT& f : F) {
@@ -79,7 +79,7 @@ KodoltT kodol(const VagasokT& vagasok, const FuggosegSetT& F) {
   K.nevek.assign(tabla.nevek.begin(), tabla.nevek.end());
   // A set's names ascend by name, not by id: sort each list by id. Lists are short, apart from
   // the odd very wide component, so this costs far less than sorting the names themselves.
-  for (IdListakT* listak : {&K.vagasok, &K.bal, &K.jobb}) {
+  for (IdLists* listak : {&K.vagasok, &K.bal, &K.jobb}) {
     for (size_t i = 0; i < listak->size(); ++i) {
       std::sort(listak->ids.begin() + listak->start[i], listak->ids.begin() + listak->start[i + 1]);
     }
@@ -99,7 +99,7 @@ KodoltT kodol(const VagasokT& vagasok, const FuggosegSetT& F) {
   return K;
 }
 
-AttributumSetT dekodol(const KodoltT& K, std::span<const AttrId> ids) {
+AttributumSetT decode(const Compiled& K, std::span<const AttrId> ids) {
   AttributumSetT s;
   for (const AttrId a : ids) s.insert(K.nevek[a]);
   return s;

@@ -3,7 +3,7 @@
 // word where names cost a string comparison, and a set of ids is a plain ascending array.
 // Invariants: ids are 0 .. n-1, in the order in which names first appear in the dependency
 // list; every id list ascends by id (not by name: decoding sorts by name again).
-// Cost: kodol is one hash lookup per name, plus sorting each short list of ids.
+// Cost: compile is one hash lookup per name, plus sorting each short list of ids.
 // Tested through tests/preservation_test.cpp and tests/agreement_test.cpp.
 #ifndef DEKOMPVIZ_COMPILED_H_
 #define DEKOMPVIZ_COMPILED_H_
@@ -19,7 +19,7 @@ using AttrId = std::uint32_t;
 
 // Many short id lists in one block, so that tens of thousands of small sets cost two
 // allocations instead of one each. List i is ids[start[i] .. start[i+1]).
-struct IdListakT {
+struct IdLists {
   std::vector<std::uint32_t> start{0};
   std::vector<AttrId> ids;
 
@@ -27,23 +27,23 @@ struct IdListakT {
   std::span<const AttrId> operator[](size_t i) const {
     return {ids.data() + start[i], ids.data() + start[i + 1]};
   }
-  // Closes the list made of the ids pushed since the last call.
-  void lezar() { start.push_back(static_cast<std::uint32_t>(ids.size())); }
+  // Ends the list made of the ids pushed since the last call.
+  void endList() { start.push_back(static_cast<std::uint32_t>(ids.size())); }
 };
 
 // Only the names that some dependency mentions get an id; components keep just those.
-struct KodoltT {
+struct Compiled {
   std::vector<std::string> nevek;  // id -> name
-  IdListakT vagasok;               // component i: the ids of its names, ascending
-  IdListakT bal;                   // dependency d, in the list's traversal order: left side
-  IdListakT jobb;                  // dependency d: right side
-  IdListakT vagasai;               // attribute a: the components that hold it, ascending
+  IdLists vagasok;                 // component i: the ids of its names, ascending
+  IdLists bal;                     // dependency d, in the list's traversal order: left side
+  IdLists jobb;                    // dependency d: right side
+  IdLists vagasai;                 // attribute a: the components that hold it, ascending
 };
 
 // The compiled form of a decomposition and a dependency list.
-KodoltT kodol(const VagasokT& vagasok, const FuggosegSetT& F);
+Compiled compile(const VagasokT& vagasok, const FuggosegSetT& F);
 
 // The names of ids.
-AttributumSetT dekodol(const KodoltT& K, std::span<const AttrId> ids);
+AttributumSetT decode(const Compiled& K, std::span<const AttrId> ids);
 
 #endif  // DEKOMPVIZ_COMPILED_H_

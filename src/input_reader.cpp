@@ -3,6 +3,7 @@
 // copied whole to append a comma.
 #include "input_reader.h"
 
+#include <cassert>
 #include <string>
 
 namespace {
@@ -14,10 +15,6 @@ std::string_view trimView(std::string_view str) {
   if (first == std::string_view::npos) return {};
   const size_t last = str.find_last_not_of(kSzokoz);
   return str.substr(first, last - first + 1);
-}
-
-bool isBlank(std::string_view line) {
-  return line.find_first_not_of(kSzokoz) == std::string_view::npos;
 }
 
 // Inserts name unless it is empty or already there. A repeated name costs a comparison, not an
@@ -42,6 +39,10 @@ AttributumSetT readNevek(std::string_view list) {
 }  // namespace
 
 std::string trimString(std::string_view str) { return std::string(trimView(str)); }
+
+bool isBlank(std::string_view line) {
+  return line.find_first_not_of(kSzokoz) == std::string_view::npos;
+}
 
 AttributumSetT readAttributumSet(std::string_view line) {
   AttributumSetT result;
@@ -73,6 +74,7 @@ FuggosegT readFuggoseg(std::string_view line) {
 
 OlvasasT read_input(std::istream& input, VagasokT& vagasok, FuggosegSetT& fuggosegek,
                     std::ostream& output) {
+  assert(input.good());
   bool vagasok_jonnek = true;
   std::string line;
   // getline splits at every '\n', so a file holding n line feeds yields n + 1 lines: the last

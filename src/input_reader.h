@@ -22,6 +22,10 @@
 // str without its leading and then its trailing spaces. Only ' ' (0x20) counts as a space.
 std::string trimString(std::string_view str);
 
+// Whether line is blank: empty or spaces only (a tab is not blank). The first blank line ends
+// the components.
+bool isBlank(std::string_view line);
+
 // The trimmed, non-empty pieces of line that end in a comma. Text after the last comma is never
 // taken: callers append "," to read the last name.
 AttributumSetT readAttributumSet(std::string_view line);

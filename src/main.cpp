@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 
+#include "checked_io.h"
 #include "input_reader.h"
 #include "listing.h"
 #include "preservation.h"
@@ -45,11 +46,6 @@ constexpr char kIrasiHiba[] = "Nem sikerult a fajlt irni:";
 constexpr char kNincsMemoria[] = "Nincs eleg memoria a fajl feldolgozasahoz:";
 const HibaT kKonzolHiba{nullptr, ""};
 
-bool flushKonzol() {
-  std::cout.flush();
-  return static_cast<bool>(std::cout);
-}
-
 // Two names for one file: the same name, ./x and x, a hard link or a symbolic link. A report
 // that does not exist yet cannot be the input.
 bool ugyanazAFajl(const std::string& a, const std::string& b) {
@@ -59,15 +55,9 @@ bool ugyanazAFajl(const std::string& a, const std::string& b) {
   return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-// A directory opens for reading on Linux and fails only at the first read; it counts as a file
-// that cannot be opened.
-bool isDirectory(const std::string& nev) {
-  struct stat s {};
-  return stat(nev.c_str(), &s) == 0 && S_ISDIR(s.st_mode);
-}
-
 std::optional<HibaT> run(const std::string& input_nev, const std::string& output_nev) {
   std::ifstream input(input_nev, std::ios::binary);
+  // A directory counts as a file that cannot be opened.
   if (!input || isDirectory(input_nev)) return HibaT{kNemNyithato, input_nev};
   if (ugyanazAFajl(input_nev, output_nev)) return HibaT{kUgyanaz, input_nev};
   std::ofstream output(output_nev, std::ios::binary | std::ios::trunc);
@@ -86,11 +76,11 @@ std::optional<HibaT> run(const std::string& input_nev, const std::string& output
   input.close();
 
   kiiras(vagasok, fuggosegek, std::cout);
-  if (!flushKonzol()) return kKonzolHiba;
+  if (!flushConsole()) return kKonzolHiba;
 
   const std::string verdict = megoriz(vagasok, fuggosegek);
   std::cout << verdict << '\n';
-  if (!flushKonzol()) return kKonzolHiba;
+  if (!flushConsole()) return kKonzolHiba;
 
   // The report never ends with a line end.
   output << '\n' << verdict;
@@ -104,10 +94,10 @@ std::optional<HibaT> run(const std::string& input_nev, const std::string& output
 int report(const std::optional<HibaT>& hiba) {
   if (!hiba) {
     std::cout << "Normal EXIT\n";
-    if (flushKonzol()) return kNormalExit;
+    if (flushConsole()) return kNormalExit;
   } else if (hiba->szoveg != nullptr) {
     std::cout << hiba->szoveg << hiba->fajlnev << '\n';
-    flushKonzol();
+    flushConsole();
     return kHibasExit;
   }
   std::cerr << "dekompviz: Hiba a standard kimenet irasa kozben\n";
@@ -131,7 +121,7 @@ int main(int argc, char* argv[]) {
     std::cout << "Hibas parameterek!\n"
               << "Hasznalat: dekompviz inputfajlnev outputfajlnev\n"
               << "Default parameterek: " << kAlapInput << ", " << kAlapOutput << '\n';
-    if (!flushKonzol()) return report(kKonzolHiba);
+    if (!flushConsole()) return report(kKonzolHiba);
   }
   try {
     return report(run(input_nev, output_nev));

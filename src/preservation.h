@@ -1,4 +1,5 @@
-// preservation: the dependency-preservation test and its two verdict texts.
+// preservation: the dependency-preservation test and its two verdict texts. How the test runs,
+// and the plain loop it follows, is told at the top of preservation.cpp.
 // Tested by tests/preservation_test.cpp.
 #ifndef DEKOMPVIZ_PRESERVATION_H_
 #define DEKOMPVIZ_PRESERVATION_H_
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "closure_engine.h"
 #include "types.h"
 
 // The verdicts, as ISO 8859-2 bytes (u-umlaut 0xFC, o-double-acute 0xF5, e-acute 0xE9). Split
@@ -24,14 +26,12 @@ constexpr char kNemFuggosegorzo[] =
     "g\xF5"
     "rz\xF5";  // 16 bytes
 
-// How closures are computed: by bit masks over few attributes, by counters and lists over
-// many. Both give the same results; tests force each one to check that they do.
-enum class LezarasModT { kAuto, kBitek, kListak };
-
 // Returns kFuggosegorzo when every dependency of F follows from the dependencies that hold
 // within single components of szetvagas, kNemFuggosegorzo otherwise. Neither argument changes.
+// options only choose how closures are computed (tests force each way); the result is the
+// same.
 std::string megoriz(const VagasokT& szetvagas, const FuggosegSetT& F,
-                    LezarasModT mod = LezarasModT::kAuto);
+                    const ClosureOptions& options = {});
 
 // One step of the computation of Z that added names to it: Z := Z u ((Z n R)+ n R) on the
 // component R = szetvagas[vagas].
@@ -44,7 +44,8 @@ struct ZLepesT {
 // Why one dependency X -> Y is, or is not, preserved.
 struct MegorzesT {
   bool megorzott = true;
-  // A component that holds both X and Y, when one does: the dependency holds inside it.
+  // A component that holds both X and Y, when one does and Y is not within X: the dependency
+  // holds inside it.
   std::optional<size_t> vagas;
   // Otherwise, for a preserved dependency: the components (indices from 0) whose closure steps
   // added attributes to Z before Y lay within Z, in the order of those steps. Empty when Y lies
@@ -66,8 +67,6 @@ struct MegorzesT {
 // Z n R and the added names of every step.
 std::vector<MegorzesT> megorizReszletesen(const VagasokT& szetvagas, const FuggosegSetT& F,
                                           bool naploval = false,
-                                          LezarasModT mod = LezarasModT::kAuto);
-std::vector<MegorzesT> megorizReszletesen(const VagasokT& szetvagas, const FuggosegSetT& F,
-                                          LezarasModT mod);
+                                          const ClosureOptions& options = {});
 
 #endif  // DEKOMPVIZ_PRESERVATION_H_

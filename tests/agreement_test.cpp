@@ -1,5 +1,6 @@
 // The tool's analysis against the literal pass loop and against the definition through
-// projections, on many random inputs from a fixed generator, shaped so that every shortcut of
+// projections, on many random inputs from a fixed generator (the slow label: a quick loop runs
+// ctest -LE slow), shaped so that every shortcut of
 // the analysis is taken: trivial and local dependencies, shared left sides, empty left sides,
 // cycles and chains across components, names that sort unusually, duplicate components.
 #include <gtest/gtest.h>
@@ -7,8 +8,10 @@
 #include <random>
 
 #include "closure.h"
+#include "closure_masks.h"
 #include "compiled.h"
 #include "literal.h"
+#include "oracle.h"
 #include "preservation.h"
 #include "test_util.h"
 
@@ -85,8 +88,9 @@ TEST(Agreement, VerdictMatchesPassLoopAndProjections) {
     SCOPED_TRACE(describe(b));
     const bool want = literal::megoriz(b.v, b.F);
     ASSERT_EQ(want, literal::megorizProjekciokkal(b.v, b.F));
-    for (const LezarasModT mod : {LezarasModT::kBitek, LezarasModT::kListak}) {
-      ASSERT_EQ(want ? kFuggosegorzo : kNemFuggosegorzo, megoriz(b.v, b.F, mod));
+    for (const ClosureMode mod :
+         {ClosureMode::kAuto, ClosureMode::kMasks, ClosureMode::kCounters}) {
+      ASSERT_EQ(want ? kFuggosegorzo : kNemFuggosegorzo, megoriz(b.v, b.F, {mod}));
     }
   }
 }
@@ -102,26 +106,27 @@ TEST(Agreement, ClosureMatchesSweeps) {
     const std::string want = dump(literal::lezaras(b.F, X));
     ASSERT_EQ(want, dump(lezaras(b.F, X)));
 
-    const KodoltT K = kodol(VagasokT{X}, b.F);
-    const LezaroT L = lezaroKeszit(K.bal, K.jobb, static_cast<std::uint32_t>(K.nevek.size()));
-    const BitLezaroT B = bitLezaroKeszit(L);
-    std::vector<std::uint64_t> S(B.W, 0);
-    const std::vector<std::uint64_t> soha(B.W, ~std::uint64_t{0});
+    const Compiled K = compile(VagasokT{X}, b.F);
+    const ClosureDeps L = prepareClosure(K.bal, K.jobb, static_cast<std::uint32_t>(K.nevek.size()));
+    const MaskDeps B = prepareMasks(L);
+    std::vector<std::uint64_t> S(B.words, 0);
+    const std::vector<std::uint64_t> soha(B.words, ~std::uint64_t{0});
     for (const AttrId a : K.vagasok[0]) S[a / 64] |= std::uint64_t{1} << (a % 64);
-    bitLezaras(B, S, soha);
+    maskClosure(B, S, soha);
     std::vector<AttrId> ids;
     for (AttrId a = 0; a < K.nevek.size(); ++a) {
       if (S[a / 64] >> (a % 64) & 1) ids.push_back(a);
     }
-    ASSERT_EQ(want, dump(unio(X, dekodol(K, ids))));
+    ASSERT_EQ(want, dump(unio(X, decode(K, ids))));
   }
 }
 
-// Every per-dependency result agrees with the pass loop for that dependency: lost exactly when
-// Y is not within the pass loop's Z, the same Z when lost, and for a preserved one the listed
-// steps, replayed in order, do reach Y.
+// Every per-dependency result passes the oracle of tests/reference, in every closure mode, with
+// and without the record of the steps; together they give the verdict.
 TEST(Agreement, DetailsMatchPassLoop) {
   std::mt19937 rng(11);
+  constexpr ClosureMode kModes[] = {ClosureMode::kAuto, ClosureMode::kMasks,
+                                    ClosureMode::kCounters};
   for (int round = 0; round < 3000; ++round) {
     Bemenet b = randomBemenet(rng);
     if (round % 3 == 0 && !b.v.empty()) {
@@ -129,39 +134,18 @@ TEST(Agreement, DetailsMatchPassLoop) {
       b.v.insert(b.v.begin() + static_cast<long>(rng() % b.v.size()), 64, AttributumSetT{});
     }
     SCOPED_TRACE(describe(b));
-    const auto mod = round % 2 == 0 ? LezarasModT::kBitek : LezarasModT::kListak;
-    const std::vector<MegorzesT> reszletek = megorizReszletesen(b.v, b.F, mod);
+    const ClosureMode mode = kModes[round % 3];
+    const bool naploval = round % 2 == 0;
+    const std::vector<MegorzesT> reszletek = megorizReszletesen(b.v, b.F, naploval, {mode});
     ASSERT_EQ(b.F.size(), reszletek.size());
     bool mind = true;
     auto m = reszletek.begin();
     for (const FuggosegT& f : b.F) {
-      SCOPED_TRACE(dump(f));
-      const AttributumSetT Z = literal::novel(b.v, b.F, f.left);
-      const bool megorzott = MyIsSubSet(f.right, Z);
-      mind = mind && megorzott;
-      ASSERT_EQ(megorzott, m->megorzott);
-      if (!megorzott) {
-        EXPECT_EQ(dump(Z), dump(m->Z));
-        AttributumSetT hianyzik;
-        for (const auto& a : f.right) {
-          if (!Z.count(a)) hianyzik.insert(a);
-        }
-        EXPECT_EQ(dump(hianyzik), dump(m->hianyzik));
-      } else if (m->vagas) {
-        EXPECT_TRUE(MyIsSubSet(unio(f.left, f.right), b.v.at(*m->vagas)));
-      } else {
-        AttributumSetT Z_ujra = f.left;
-        for (const size_t i : m->lepesek) {
-          ASSERT_FALSE(MyIsSubSet(f.right, Z_ujra)) << "a step after Y was reached";
-          const AttributumSetT elotte = Z_ujra;
-          Z_ujra = unio(Z_ujra, metszet(literal::lezaras(b.F, metszet(Z_ujra, b.v.at(i))), b.v[i]));
-          ASSERT_NE(elotte, Z_ujra) << "a step that adds nothing";
-        }
-        EXPECT_TRUE(MyIsSubSet(f.right, Z_ujra)) << "steps do not reach Y";
-      }
+      ASSERT_EQ("", literal::checkMegorzes(b.v, b.F, f, *m, naploval)) << dump(f);
+      mind = mind && m->megorzott;
       ++m;
     }
-    ASSERT_EQ(mind ? kFuggosegorzo : kNemFuggosegorzo, megoriz(b.v, b.F, mod));
+    ASSERT_EQ(mind ? kFuggosegorzo : kNemFuggosegorzo, megoriz(b.v, b.F, {mode}));
   }
 }
 
@@ -170,14 +154,14 @@ namespace {
 // A chain A0 -> A1 -> ... -> An over the path of components {Ai, Ai+1}, optionally closed into
 // a cycle by An -> A0 and {An, A0}, and one dependency derived across the whole path. The literal
 // loop would need n passes of n closures here; the known verdict is checked instead.
-Bemenet lanc(int n, bool kor, int kihagyott_vagas) {
+Bemenet lanc(int n, bool cycle, int kihagyott_vagas) {
   Bemenet b;
   const auto nev = [](int i) { return "A" + std::to_string(i); };
   for (int i = 0; i < n; ++i) {
     b.F.push_back(FuggosegT{{nev(i)}, {nev(i + 1)}});
     if (i != kihagyott_vagas) b.v.push_back({nev(i), nev(i + 1)});
   }
-  if (kor) {
+  if (cycle) {
     b.F.push_back(FuggosegT{{nev(n)}, {nev(0)}});
     b.v.push_back({nev(n), nev(0)});
   }
@@ -191,7 +175,7 @@ TEST(Agreement, LongChainsAndCyclesOverflowTheClosureCache) {
   const struct {
     const char* name;
     int n;
-    bool kor;
+    bool cycle;
     int kihagyott;
     bool want;
   } kCases[] = {
@@ -204,10 +188,11 @@ TEST(Agreement, LongChainsAndCyclesOverflowTheClosureCache) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    const Bemenet b = lanc(c.n, c.kor, c.kihagyott);
-    for (const LezarasModT mod : {LezarasModT::kAuto, LezarasModT::kBitek, LezarasModT::kListak}) {
-      EXPECT_EQ(c.want ? kFuggosegorzo : kNemFuggosegorzo, megoriz(b.v, b.F, mod));
-      const std::vector<MegorzesT> reszletek = megorizReszletesen(b.v, b.F, mod);
+    const Bemenet b = lanc(c.n, c.cycle, c.kihagyott);
+    for (const ClosureMode mod :
+         {ClosureMode::kAuto, ClosureMode::kMasks, ClosureMode::kCounters}) {
+      EXPECT_EQ(c.want ? kFuggosegorzo : kNemFuggosegorzo, megoriz(b.v, b.F, {mod}));
+      const std::vector<MegorzesT> reszletek = megorizReszletesen(b.v, b.F, false, {mod});
       EXPECT_EQ(c.want, reszletek.front().megorzott);
     }
   }

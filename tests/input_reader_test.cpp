@@ -33,27 +33,37 @@ TEST(ReadAttributumSet, TrimsSkipsEmptyPiecesAndIgnoresTextAfterLastComma) {
   }
 }
 
+// eleje and vege cut the sides as text; readFuggoseg reads the names of the same cuts.
 TEST(ReadFuggoseg, SplitsAtFirstDashAndFirstGreater) {
   const struct {
     const char* line;
+    const char* eleje;
+    const char* vege;
     const char* want;
   } kCases[] = {
-      {"A -> B", "A, -> B,"},
-      {"A, B -> C, D", "A,B, -> C,D,"},
-      {"A B -> C", "A B, -> C,"},
-      {"A-1 -> B", "A, -> B,"},
-      {"A, B", "A,B, -> A,B,"},
-      {"A - B", "A, -> A - B,"},
-      {"A > B", "A > B, -> B,"},
-      {"A > B - C", "A > B, -> B - C,"},
-      {"->", " -> "},
-      {"-> A", " -> A,"},
-      {"A ->", "A, -> "},
-      {"A -> B -> C", "A, -> B -> C,"},
+      {"A -> B", "A", "B", "A, -> B,"},
+      {"A, B -> C, D", "A, B", "C, D", "A,B, -> C,D,"},
+      {"A B -> C", "A B", "C", "A B, -> C,"},
+      {"A-1 -> B", "A", "B", "A, -> B,"},
+      {"A, B", "A, B", "A, B", "A,B, -> A,B,"},
+      {"A - B", "A", "A - B", "A, -> A - B,"},
+      {"A > B", "A > B", "B", "A > B, -> B,"},
+      {"A > B - C", "A > B", "B - C", "A > B, -> B - C,"},
+      {"->", "", "", " -> "},
+      {"-> A", "", "A", " -> A,"},
+      {"A ->", "A", "", "A, -> "},
+      {"A -> B -> C", "A", "B -> C", "A, -> B -> C,"},
+      {"  A ,B  ->  C ,  ", "A ,B", "C ,", "A,B, -> C,"},
+      {"", "", "", " -> "},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.line);
+    EXPECT_EQ(c.eleje, eleje(c.line));
+    EXPECT_EQ(c.vege, vege(c.line));
     EXPECT_EQ(c.want, dump(readFuggoseg(c.line)));
+    const FuggosegT f{readAttributumSet(eleje(c.line) + ","),
+                      readAttributumSet(vege(c.line) + ",")};
+    EXPECT_EQ(c.want, dump(f));
   }
 }
 

@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "utf8.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -34,16 +36,7 @@ std::string readFile(const fs::path& p) {
 
 std::string utf8(unsigned long code) {
   std::string s;
-  if (code < 0x80) {
-    s += static_cast<char>(code);
-  } else if (code < 0x800) {
-    s += static_cast<char>(0xC0 | (code >> 6));
-    s += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    s += static_cast<char>(0xE0 | (code >> 12));
-    s += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (code & 0x3F));
-  }
+  appendUtf8(s, static_cast<char32_t>(code));
   return s;
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "literal.h"
+#include "oracle.h"
 #include "test_util.h"
 
 TEST(Verdicts, AreIso88592Bytes) {
@@ -59,18 +60,18 @@ TEST(Megoriz, TextbookCases) {
 TEST(MegorizReszletesen, WitnessStepsAreWholeStepsUntilYIsReached) {
   const VagasokT v = vagasok("A, B, C | F");
   const FuggosegSetT F = deps("-> B, F; A -> C, F");
-  for (const LezarasModT mod : {LezarasModT::kBitek, LezarasModT::kListak}) {
-    const std::vector<MegorzesT> m = megorizReszletesen(v, F, mod);
+  for (const ClosureMode mod : {ClosureMode::kMasks, ClosureMode::kCounters}) {
+    const std::vector<MegorzesT> m = megorizReszletesen(v, F, false, {mod});
     ASSERT_EQ(2u, m.size());
     EXPECT_TRUE(m[1].megorzott);
     EXPECT_EQ((std::vector<size_t>{0, 1}), m[1].lepesek);
   }
 }
 
-// The recorded steps replay on the plain pass loop's own operations: from Z = X, each step's
-// Z n R is what Z holds of its component at that point, and it adds exactly the names of
-// (Z n R)+ n R that Z lacked. Replayed, they reach Y for a preserved dependency and the
-// fixpoint Z of the pass loop for a lost one.
+// The recorded steps replay on the plain pass loop's own operations (the oracle of
+// tests/reference): from Z = X, each step's Z n R is what Z holds of its component at that
+// point, and it adds exactly the names of (Z n R)+ n R that Z lacked. Replayed, they reach Y for
+// a preserved dependency and the fixpoint Z of the pass loop for a lost one.
 TEST(MegorizReszletesen, RecordedStepsReplayAsWholeSteps) {
   std::vector<PreservationCase> cases(std::begin(kTextbookCases), std::end(kTextbookCases));
   cases.push_back({"issue 4 witness", "A, B, C | F", "-> B, F; A -> C, F", true});
@@ -78,47 +79,32 @@ TEST(MegorizReszletesen, RecordedStepsReplayAsWholeSteps) {
                    "A -> B; B -> C; C -> D; A -> C; A -> D", true});
   cases.push_back({"lost after several steps", "A, B | B, C | C, D | E, F",
                    "A -> B; B -> C; C -> D; D -> E; A -> E", false});
+  cases.push_back({"trivial inside a component", "A, B | B, C", "A, B -> A, B; A -> B", true});
   for (const auto& c : cases) {
     const VagasokT v = vagasok(c.vagasok);
     const FuggosegSetT F = deps(c.F);
-    const std::vector<VagasokT::value_type> R(v.begin(), v.end());
-    for (const LezarasModT mod : {LezarasModT::kAuto, LezarasModT::kBitek, LezarasModT::kListak}) {
-      SCOPED_TRACE(std::string(c.name) + ", mode " + std::to_string(static_cast<int>(mod)));
-      const std::vector<MegorzesT> m = megorizReszletesen(v, F, true, mod);
-      ASSERT_EQ(F.size(), m.size());
-      const std::vector<MegorzesT> csak = megorizReszletesen(v, F, mod);
-      size_t d = 0;
-      for (const FuggosegT& f : F) {
-        SCOPED_TRACE(dump(f));
-        const MegorzesT& r = m[d];
-        EXPECT_TRUE(csak[d++].naplo.empty()) << "recorded without being asked";
-        if (r.vagas || MyIsSubSet(f.right, f.left)) {
-          EXPECT_TRUE(r.naplo.empty());
-          continue;
-        }
-        AttributumSetT Z = f.left;
-        std::vector<size_t> vagasok_sorban;
-        for (const ZLepesT& l : r.naplo) {
-          ASSERT_LT(l.vagas, R.size());
-          EXPECT_EQ(dump(metszet(Z, R[l.vagas])), dump(l.Z_metszet_R));
-          const AttributumSetT E = metszet(literal::lezaras(F, l.Z_metszet_R), R[l.vagas]);
-          AttributumSetT uj;
-          for (const std::string& b : E) {
-            if (!Z.count(b)) uj.insert(b);
-          }
-          EXPECT_FALSE(uj.empty());
-          EXPECT_EQ(dump(uj), dump(l.hozzaadott));
-          Z = unio(Z, uj);
-          vagasok_sorban.push_back(l.vagas);
-        }
-        if (r.megorzott) {
-          EXPECT_TRUE(MyIsSubSet(f.right, Z));
-          EXPECT_EQ(r.lepesek, vagasok_sorban);
-        } else {
-          EXPECT_EQ(dump(literal::novel(v, F, f.left)), dump(Z));
-          EXPECT_EQ(dump(r.Z), dump(Z));
+    for (const ClosureMode mode :
+         {ClosureMode::kAuto, ClosureMode::kMasks, ClosureMode::kCounters}) {
+      for (const bool naploval : {false, true}) {
+        SCOPED_TRACE(std::string(c.name) + ", mode " + std::to_string(static_cast<int>(mode)) +
+                     (naploval ? ", recorded" : ""));
+        const std::vector<MegorzesT> m = megorizReszletesen(v, F, naploval, {mode});
+        ASSERT_EQ(F.size(), m.size());
+        size_t d = 0;
+        for (const FuggosegT& f : F) {
+          EXPECT_EQ("", literal::checkMegorzes(v, F, f, m[d++], naploval)) << dump(f);
         }
       }
     }
   }
+}
+
+// Y within X is decided before a component is looked for: such a dependency names none.
+TEST(MegorizReszletesen, TrivialBeforeInsideAComponent) {
+  const std::vector<MegorzesT> m =
+      megorizReszletesen(vagasok("A, B"), deps("A, B -> A, B; A -> B"));
+  ASSERT_EQ(2u, m.size());
+  EXPECT_FALSE(m[0].vagas.has_value());
+  EXPECT_TRUE(m[0].lepesek.empty());
+  EXPECT_EQ(std::optional<size_t>(0), m[1].vagas);
 }

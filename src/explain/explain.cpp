@@ -8,12 +8,6 @@
 
 #include "explain_warnings.h"
 
-namespace {
-
-bool isBlank(std::string_view line) { return line.find_first_not_of(' ') == std::string::npos; }
-
-}  // namespace
-
 OlvasasT beolvas(std::istream& input, MagyarazatT& m) {
   std::ostringstream echo;
   const OlvasasT o = read_input(input, m.vagasok, m.F, echo);

@@ -72,6 +72,9 @@ struct MagyarazatT {
 // The most chase equations a trace keeps; it counts the rest.
 constexpr size_t kChaseNaploKorlat = 10000;
 
+// The most rows of the final tableau that text and JSON show; both say how many they leave out.
+constexpr size_t kTablaKorlat = 100;
+
 // The language of the text and DOT outputs; JSON keys stay English.
 enum class NyelvT { kAngol, kMagyar };
 

@@ -2,6 +2,7 @@
 // order the manual page lists them, and written with two-space indentation.
 #include "explain_json.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <nlohmann/json.hpp>
 
@@ -123,12 +124,15 @@ Json osszekapcsolas(const MagyarazatT& m, bool nyommal) {
     Json oszlopok = Json::array();
     for (const std::string& o : c.oszlopok) oszlopok.push_back(jsonNev(o));
     Json sorok = Json::array();
-    for (const auto& sor : c.tabla) {
+    for (size_t r = 0; r < c.tabla.size() && r < kTablaKorlat; ++r) {
+      const auto& sor = c.tabla[r];
       Json s = Json::array();
       for (const size_t x : sor) s.push_back(x == 0 ? std::string("a") : elotagSzam("b", x));
       sorok.push_back(std::move(s));
     }
-    ch["tableau"] = {{"columns", std::move(oszlopok)}, {"rows", std::move(sorok)}};
+    ch["tableau"] = {{"columns", std::move(oszlopok)},
+                     {"rows", std::move(sorok)},
+                     {"rows_not_shown", c.tabla.size() - std::min(c.tabla.size(), kTablaKorlat)}};
   }
   j["chase"] = std::move(ch);
   return j;

@@ -149,6 +149,7 @@ const SzovegekT kAngol = {
     },
     "Final tableau (a: in the component; bN: the symbol of row N):",
     [](size_t r) { return "row " + to_string(r); },
+    [](size_t tobbi) { return "(and " + to_string(tobbi) + " more rows, not shown)"; },
 
     [](size_t elveszett, size_t osszes) {
       if (elveszett == 0) return string("Dependency-preserving: yes");
@@ -232,6 +233,9 @@ const SzovegekT kMagyar = {
     },
     "V\u00E9gs\u0151 tabl\u00F3 (a: a komponensben; bN: az N. sor jele):",
     [](size_t r) { return to_string(r) + ". sor"; },
+    [](size_t tobbi) {
+      return "(tov\u00E1bbi sorok, nem l\u00E1that\u00F3k: " + to_string(tobbi) + ")";
+    },
 
     [](size_t elveszett, size_t osszes) {
       if (elveszett == 0) return "Eredm\u00E9ny: " + itelet(0);

@@ -43,8 +43,9 @@ struct SzovegekT {
   // Dependency on line sor equated rows a and b (from 1), which agree on X, on Y.
   std::string (*chase_lepes)(size_t sor, std::string_view fuggoseg, size_t a, size_t b,
                              std::string_view X, std::string_view Y);
-  const char* tabla;                   // heading of the final tableau
-  std::string (*tabla_sor)(size_t r);  // "row 1"
+  const char* tabla;                            // heading of the final tableau
+  std::string (*tabla_sor)(size_t r);           // "row 1"
+  std::string (*tabla_csonkolt)(size_t tobbi);  // rows of the tableau not shown
 
   // The verdicts.
   std::string (*megorzo)(size_t elveszett, size_t osszes);

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdio>
 
+#include "utf8.h"
+
 namespace {
 
 constexpr std::uint32_t kMenekules = 0xF700;  // U+F700 + byte stands for a raw byte
@@ -45,24 +47,6 @@ void hexBajt(std::string& out, unsigned char c) {
 bool vezerlo(std::uint32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp < 0xA0); }
 
 }  // namespace
-
-void appendUtf8(std::string& out, std::uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
 
 size_t utf8Sequence(std::string_view s, std::uint32_t& cp) {
   const auto b = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
@@ -154,7 +138,7 @@ std::string megjelenit(std::string_view nev) {
     if (vezerlo(c)) {
       hexBajt(out, c);
     } else {
-      appendUtf8(out, c < 0xA0 ? c : kLatin2[c - 0xA0]);
+      appendUtf8(out, c < 0xA0 ? char32_t{c} : char32_t{kLatin2[c - 0xA0]});
     }
   }
   return out;

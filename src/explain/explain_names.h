@@ -22,9 +22,6 @@
 
 #include "types.h"
 
-// Appends the UTF-8 encoding of the code point cp (at most U+10FFFF) to out.
-void appendUtf8(std::string& out, std::uint32_t cp);
-
 // The length of the valid UTF-8 sequence at the start of s, with its code point in cp, or 0
 // when s does not start with one (overlong forms, surrogates and values past U+10FFFF are
 // invalid). REQUIRES: s is not empty.

@@ -38,7 +38,8 @@ void tabla(std::ostream& out, const SzovegekT& sz, const ChaseT& c) {
   const auto jel = [](size_t s) { return s == 0 ? std::string("a") : elotagSzam("b", s); };
   std::vector<std::vector<std::string>> cellak{{""}};
   for (const std::string& o : c.oszlopok) cellak[0].push_back(megjelenit(o));
-  for (size_t r = 0; r < c.tabla.size(); ++r) {
+  const size_t sorok = std::min(c.tabla.size(), kTablaKorlat);
+  for (size_t r = 0; r < sorok; ++r) {
     cellak.push_back({sz.tabla_sor(r + 1)});
     for (const size_t s : c.tabla[r]) cellak.back().push_back(jel(s));
   }
@@ -54,6 +55,7 @@ void tabla(std::ostream& out, const SzovegekT& sz, const ChaseT& c) {
     }
     out << line.substr(0, line.find_last_not_of(' ') + 1) << '\n';
   }
+  if (sorok < c.tabla.size()) out << "  " << sz.tabla_csonkolt(c.tabla.size() - sorok) << '\n';
 }
 
 void chaseLepesek(std::ostream& out, const SzovegekT& sz, const MagyarazatT& m) {

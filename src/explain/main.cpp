@@ -6,10 +6,6 @@
 // preserved, 1 when one is lost, 2 on any error; an error prints one line, prefixed with the
 // program name and naming the file, to standard error, and nothing else.
 // Tested end to end by tests/explain_e2e_test.cpp.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cerrno>
@@ -22,6 +18,7 @@
 #include <string>
 #include <variant>
 
+#include "checked_io.h"
 #include "explain.h"
 #include "explain_dot.h"
 #include "explain_json.h"
@@ -48,11 +45,6 @@ int hibaval(const HibaT& h) {
   return kHiba;
 }
 
-bool flushKonzol() {
-  std::cout.flush();
-  return static_cast<bool>(std::cout);
-}
-
 // What the command line asks for.
 struct KeresT {
   std::string input_nev;
@@ -71,8 +63,7 @@ std::variant<int, HibaT> run(KeresT& k) {
     o = beolvas(std::cin, m);
   } else {
     // A directory opens for reading on Linux and fails only at the first read.
-    struct stat s {};
-    if (stat(k.input_nev.c_str(), &s) == 0 && S_ISDIR(s.st_mode)) {
+    if (isDirectory(k.input_nev)) {
       return HibaT{sz.konyvtar(fajlNev(sz, k.input_nev))};
     }
     std::ifstream input(k.input_nev, std::ios::binary);
@@ -98,7 +89,7 @@ std::variant<int, HibaT> run(KeresT& k) {
       kiirDot(std::cout, m, k.input_nev, k.nezet);
       break;
   }
-  if (!flushKonzol()) return HibaT{sz.irasi_hiba};
+  if (!flushConsole()) return HibaT{sz.irasi_hiba};
   return m.elveszett == 0 ? kMegorzo : kElveszett;
 }
 
@@ -138,10 +129,10 @@ int explain(int argc, char* argv[]) {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
     std::cout << app.help();
-    return flushKonzol() ? kMegorzo : hibaval({"error writing standard output"});
+    return flushConsole() ? kMegorzo : hibaval({"error writing standard output"});
   } catch (const CLI::CallForVersion& e) {
     std::cout << e.what() << '\n';
-    return flushKonzol() ? kMegorzo : hibaval({"error writing standard output"});
+    return flushConsole() ? kMegorzo : hibaval({"error writing standard output"});
   } catch (const CLI::ParseError& e) {
     std::cerr << kNev << ": " << e.what() << '\n'
               << "Try '" << kNev << " --help' for more information.\n";

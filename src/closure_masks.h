@@ -1,0 +1,44 @@
+// closure_masks: the closure engine for lists over few attributes (profiled tables have tens
+// of columns): every set is a bit mask of `words` 64-bit words, and a closure takes whichever
+// is cheaper of two ways:
+//  - while S is small, look up every subset of S in a hash table of the left sides: 2^|S|
+//    lookups find every dependency that can fire, however long the list is;
+//  - otherwise sweep over all merged dependencies, a few instructions each with no pointer
+//    chasing.
+// It can stop early: as soon as a given target lies in S, the rest of the closure is not
+// computed. Cost: a sweep is words * (merged dependencies); at most |closure| sweeps or
+// rounds of lookups, each of at most 2^kis_S lookups.
+// The trap: masks are rounded up to 1, 2, 4, 8 or 16 words, one instantiation each; a bit
+// beyond n is never set.
+// Tested by tests/closure_test.cpp (every width) and tests/agreement_test.cpp.
+#ifndef DEKOMPVIZ_CLOSURE_MASKS_H_
+#define DEKOMPVIZ_CLOSURE_MASKS_H_
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "closure.h"
+
+constexpr std::uint32_t kMaxMaskWords = 16;  // up to 1024 attributes
+
+struct MaskDeps {
+  std::uint32_t words = 0;         // 64-bit words per set: 1, 2, 4, 8 or 16
+  std::vector<std::uint64_t> bal;  // merged dependency e: words [e*words, e*words + words)
+  std::vector<std::uint64_t> jobb;
+  std::vector<std::uint64_t> C0;          // `words` words
+  std::vector<std::uint32_t> left_slots;  // open addressing on bal: e + 1, or 0 for empty
+  std::uint32_t kis_S = 0;                // largest |S| for which subsets are looked up
+};
+
+// The mask form of L. REQUIRES: L.n <= 64 * kMaxMaskWords.
+MaskDeps prepareMasks(const ClosureDeps& L);
+
+// Grows S towards its closure and stops as soon as every bit of target is in S, or when
+// nothing more fires. So S is the whole closure unless target was reached first; either way
+// target n S is target n closure. Returns whether S is known to be the whole closure.
+// REQUIRES: S.size() == target.size() == B.words.
+bool maskClosure(const MaskDeps& B, std::span<std::uint64_t> S,
+                 std::span<const std::uint64_t> target);
+
+#endif  // DEKOMPVIZ_CLOSURE_MASKS_H_

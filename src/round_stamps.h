@@ -1,0 +1,61 @@
+// round_stamps: a set of small integers that empties in constant time. Each entry holds the
+// round in which it was last marked; it is in the set when that equals the current round, so
+// starting a new round clears every entry at once. The analysis starts a round per closure
+// and per computation of Z, thousands of times over arrays as long as the input: clearing
+// them each time would make the whole run quadratic.
+// The trap: the round counter wraps after 2^32 - 1 rounds; nextRound clears the array then,
+// once, so a stale entry never matches a reused round number.
+// Tested by tests/closure_test.cpp.
+#ifndef DEKOMPVIZ_ROUND_STAMPS_H_
+#define DEKOMPVIZ_ROUND_STAMPS_H_
+
+#include <algorithm>
+#include <cassert>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+class RoundStamps {
+ public:
+  // n entries, none marked.
+  void reset(size_t n) {
+    stamps_.assign(n, 0);
+    round_ = 1;
+  }
+  size_t size() const { return stamps_.size(); }
+
+  // Unmarks every entry.
+  void nextRound() {
+    if (round_ == std::numeric_limits<std::uint32_t>::max()) {
+      std::fill(stamps_.begin(), stamps_.end(), 0);
+      round_ = 0;
+    }
+    ++round_;
+  }
+
+  // REQUIRES (for all three): i < size().
+  bool marked(size_t i) const {
+    assert(i < stamps_.size());
+    return stamps_[i] == round_;
+  }
+  // Marks i; returns whether it was unmarked before.
+  bool mark(size_t i) {
+    assert(i < stamps_.size());
+    if (stamps_[i] == round_) return false;
+    stamps_[i] = round_;
+    return true;
+  }
+  void unmark(size_t i) {
+    assert(i < stamps_.size());
+    stamps_[i] = 0;
+  }
+
+  // For tests: the next nextRound wraps around.
+  void setRoundForTest(std::uint32_t round) { round_ = round; }
+
+ private:
+  std::vector<std::uint32_t> stamps_;
+  std::uint32_t round_ = 1;
+};
+
+#endif  // DEKOMPVIZ_ROUND_STAMPS_H_

@@ -1,0 +1,220 @@
+// The closure engine against the plain closure: every width of mask and the counters, chosen
+// explicitly and automatically, on long chains and cycles; its caches when they overflow.
+#include "closure_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "compiled.h"
+#include "literal.h"
+#include "oracle.h"
+#include "preservation.h"
+#include "round_stamps.h"
+#include "test_util.h"
+
+namespace {
+
+std::string nev(const char* prefix, int i) { return prefix + std::to_string(i); }
+
+// A chain A0 -> A1 -> ... -> An over the components {Ai, Ai+1}, one link's component left out
+// (missing >= 0), optionally closed into a cycle by An -> A0, and A0 -> An derived across it.
+// Padding: one dependency P1, ..., Pk -> Q held whole by a component of its own, so that the
+// input has n + k + 2 names (the mask width follows the number of names) while the plain
+// closure stays cheap.
+struct Input {
+  VagasokT v;
+  FuggosegSetT F;
+};
+
+Input chain(int n, bool cycle, int missing, int padding) {
+  Input in;
+  for (int i = 0; i < n; ++i) {
+    in.F.push_back(FuggosegT{{nev("A", i)}, {nev("A", i + 1)}});
+    if (i != missing) in.v.push_back({nev("A", i), nev("A", i + 1)});
+  }
+  if (cycle) {
+    in.F.push_back(FuggosegT{{nev("A", n)}, {nev("A", 0)}});
+    in.v.push_back({nev("A", n), nev("A", 0)});
+  }
+  in.F.push_front(FuggosegT{{nev("A", 0)}, {nev("A", n)}});
+  if (padding > 0) {
+    FuggosegT p{{}, {"Q"}};
+    for (int i = 1; i <= padding; ++i) p.left.insert(nev("P", i));
+    in.v.push_back(unio(p.left, p.right));
+    in.F.push_back(std::move(p));
+  }
+  return in;
+}
+
+// The ids of names, ascending.
+std::vector<AttrId> ids(const Compiled& K, const AttributumSetT& names) {
+  std::vector<AttrId> out;
+  for (AttrId a = 0; a < K.nevek.size(); ++a) {
+    if (names.count(K.nevek[a])) out.push_back(a);
+  }
+  return out;
+}
+
+// (S)+ n R on every component by the plain closure, for S empty, one name of R, and R minus
+// one name (on a wide component, for its first and last four names only).
+struct ClosureCase {
+  std::vector<AttrId> S;
+  std::vector<AttrId> R;
+  std::string want;  // the names of R \ S in the closure of S
+};
+
+std::vector<ClosureCase> plainClosures(const Input& in, const Compiled& K) {
+  std::vector<ClosureCase> cases;
+  for (const AttributumSetT& R_nevek : in.v) {
+    const std::vector<AttrId> R = ids(K, R_nevek);
+    std::vector<std::vector<AttrId>> starts = {{}};
+    for (size_t i = 0; i < R.size(); ++i) {
+      if (i == 4 && R.size() > 8) i = R.size() - 4;
+      starts.push_back({R[i]});
+      std::vector<AttrId> rest;
+      std::remove_copy(R.begin(), R.end(), std::back_inserter(rest), R[i]);
+      starts.push_back(rest);
+    }
+    for (std::vector<AttrId>& S : starts) {
+      const AttributumSetT S_nevek = decode(K, S);
+      AttributumSetT want;
+      for (const std::string& b : metszet(literal::lezaras(in.F, S_nevek), R_nevek)) {
+        if (!S_nevek.count(b)) want.insert(b);
+      }
+      cases.push_back({std::move(S), R, dump(want)});
+    }
+  }
+  return cases;
+}
+
+void expectClosuresMatch(const std::vector<ClosureCase>& cases, const Compiled& K,
+                         ClosureEngine& engine) {
+  std::vector<AttrId> added;
+  for (const ClosureCase& c : cases) {
+    engine.closureWithin(c.S, c.R, added);
+    ASSERT_EQ(c.want, dump(decode(K, added))) << "from " << dump(decode(K, c.S));
+  }
+}
+
+}  // namespace
+
+TEST(ClosureEngine, ChainsAndCyclesInEveryWidthAndMode) {
+  const struct {
+    const char* name;
+    int n;
+    bool cycle;
+    int missing;
+    int padding;
+    std::uint32_t words;  // of the masks, where masks are chosen
+    bool want;
+  } kCases[] = {
+      {"chain, 1 word", 40, false, -1, 0, 1, true},
+      {"chain with a missing link, 1 word", 40, false, 17, 0, 1, false},
+      {"cycle with a missing link, 2 words", 40, true, 17, 60, 2, true},
+      {"chain, 2 words", 30, false, -1, 80, 2, true},
+      {"cycle, 8 words", 12, true, -1, 450, 8, true},
+      {"chain with a missing link, 8 words", 12, false, 3, 450, 8, false},
+      {"cycle, 16 words", 12, true, -1, 960, 16, true},
+      {"chain with a missing link, 16 words", 12, false, 11, 960, 16, false},
+  };
+  for (const auto& c : kCases) {
+    const Input in = chain(c.n, c.cycle, c.missing, c.padding);
+    const Compiled K = compile(in.v, in.F);
+    const std::vector<ClosureCase> closures = plainClosures(in, K);
+    for (const ClosureMode mode :
+         {ClosureMode::kAuto, ClosureMode::kMasks, ClosureMode::kCounters}) {
+      SCOPED_TRACE(std::string(c.name) + ", mode " + std::to_string(static_cast<int>(mode)));
+      ClosureEngine engine(K, {mode});
+      EXPECT_EQ(mode == ClosureMode::kCounters ? 0 : c.words, engine.maskWords());
+      expectClosuresMatch(closures, K, engine);
+
+      EXPECT_EQ(c.want ? kFuggosegorzo : kNemFuggosegorzo, megoriz(in.v, in.F, {mode}));
+      // The plain loop takes cubic time on a chain: the derived dependency (which decides the
+      // verdict), the first link and the padding are checked against it in full.
+      const std::vector<MegorzesT> m = megorizReszletesen(in.v, in.F, true, {mode});
+      ASSERT_EQ(in.F.size(), m.size());
+      for (const size_t d : {size_t{0}, size_t{1}, m.size() - 1}) {
+        const FuggosegT& f = *std::next(in.F.begin(), static_cast<long>(d));
+        EXPECT_EQ("", literal::checkMegorzes(in.v, in.F, f, m[d], true)) << dump(f);
+      }
+    }
+  }
+}
+
+// Past 1024 names masks do not fit: every mode runs on counters.
+TEST(ClosureEngine, CountersBeyondTheWidestMask) {
+  const Input in = chain(20, true, 5, 1010);
+  const Compiled K = compile(in.v, in.F);
+  for (const ClosureMode mode : {ClosureMode::kAuto, ClosureMode::kMasks, ClosureMode::kCounters}) {
+    ClosureEngine engine(K, {mode});
+    EXPECT_EQ(0u, engine.maskWords());
+  }
+  // Derived the other way round the cycle, past the missing link.
+  EXPECT_EQ(kFuggosegorzo, megoriz(in.v, in.F, {ClosureMode::kMasks}));
+  const std::vector<MegorzesT> m = megorizReszletesen(in.v, in.F, true, {ClosureMode::kMasks});
+  EXPECT_EQ("", literal::checkMegorzes(in.v, in.F, in.F.front(), m.front(), true));
+}
+
+// A budget too small for one closure keeps none; a budget of a few closures starts afresh
+// again and again. Answers stay those of the plain closure either way.
+TEST(ClosureEngine, CachesThatOverflowStillAnswerRight) {
+  const Input in = chain(60, false, -1, 0);
+  const Compiled K = compile(in.v, in.F);
+  const std::vector<ClosureCase> closures = plainClosures(in, K);
+  const struct {
+    const char* name;
+    ClosureMode mode;
+    size_t budget;
+    bool restarts;
+    bool uncached;
+  } kCases[] = {
+      // The closure of the empty start set takes no room: the cache holds it until the next.
+      {"counters, nothing fits", ClosureMode::kCounters, 1, true, true},
+      {"counters, a few fit", ClosureMode::kCounters, 200, true, false},
+      {"masks, nothing fits", ClosureMode::kMasks, 1, false, true},
+      {"masks, a few fit", ClosureMode::kMasks, 8, true, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ClosureEngine engine(K, {c.mode, c.budget});
+    ASSERT_EQ(c.mode == ClosureMode::kMasks, engine.maskWords() > 0);
+    expectClosuresMatch(closures, K, engine);
+    expectClosuresMatch(closures, K, engine);  // again, now partly from the cache
+    EXPECT_EQ(c.restarts, engine.stats().restarts > 0);
+    EXPECT_EQ(c.uncached, engine.stats().uncached > 0);
+    EXPECT_EQ(kFuggosegorzo, megoriz(in.v, in.F, {c.mode, c.budget}));
+  }
+}
+
+// A cycle's closures are one closure to the counter cache; the masks keep a closure that
+// stopped at its target and continue it when a later target needs more.
+TEST(ClosureEngine, CachesAnswerRepeatedClosures) {
+  const Input in = chain(30, true, -1, 0);
+  const Compiled K = compile(in.v, in.F);
+  for (const ClosureMode mode : {ClosureMode::kMasks, ClosureMode::kCounters}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    ClosureEngine engine(K, {mode});
+    expectClosuresMatch(plainClosures(in, K), K, engine);
+    EXPECT_GT(engine.stats().hits, 0u);
+    EXPECT_EQ(0u, engine.stats().restarts);
+  }
+}
+
+TEST(RoundStamps, WrapAroundClearsEveryEntry) {
+  RoundStamps s;
+  s.reset(3);
+  EXPECT_TRUE(s.mark(1));
+  EXPECT_FALSE(s.mark(1));
+  s.nextRound();
+  EXPECT_FALSE(s.marked(1));
+  s.setRoundForTest(UINT32_MAX);
+  s.mark(0);
+  s.nextRound();  // wraps: round 1 again, which entry 1 held long ago
+  EXPECT_FALSE(s.marked(0));
+  EXPECT_FALSE(s.marked(1));
+  EXPECT_TRUE(s.mark(2));
+  s.unmark(2);
+  EXPECT_FALSE(s.marked(2));
+}

@@ -1,0 +1,92 @@
+#include "oracle.h"
+
+#include <sstream>
+
+#include "listing.h"
+#include "literal.h"
+
+namespace literal {
+
+namespace {
+
+// Built in one stream: g++ 12 warns falsely (-Wrestrict) on "literal" + std::string in
+// optimised builds.
+std::string show(const AttributumSetT& s) {
+  std::ostringstream out;
+  out << '{';
+  kiirAttributumSet(out, s);
+  out << '}';
+  return out.str();
+}
+
+AttributumSetT minus(const AttributumSetT& a, const AttributumSetT& b) {
+  AttributumSetT result;
+  for (const std::string& x : a) {
+    if (!b.count(x)) result.insert(x);
+  }
+  return result;
+}
+
+// One whole step on R from Z: the names of (Z n R)+ n R that Z lacks.
+AttributumSetT step(const FuggosegSetT& F, const AttributumSetT& Z, const AttributumSetT& R) {
+  return minus(metszet(lezaras(F, metszet(Z, R)), R), Z);
+}
+
+}  // namespace
+
+std::string checkMegorzes(const VagasokT& szetvagas, const FuggosegSetT& F, const FuggosegT& f,
+                          const MegorzesT& m, bool naploval) {
+  const AttributumSetT& X = f.left;
+  const AttributumSetT& Y = f.right;
+  const AttributumSetT Z = novel(szetvagas, F, X);
+  const bool megorzott = MyIsSubSet(Y, Z);
+  if (m.megorzott != megorzott) return megorzott ? "preserved, said lost" : "lost, said preserved";
+
+  const bool trivial = MyIsSubSet(Y, X);
+  bool inside = false;
+  for (const AttributumSetT& R : szetvagas) inside = inside || MyIsSubSet(unio(X, Y), R);
+  inside = inside && !trivial;
+  if (m.vagas.has_value() != inside) return inside ? "no component named" : "a component named";
+  if (m.vagas) {
+    if (*m.vagas >= szetvagas.size()) return "component index out of range";
+    if (!MyIsSubSet(unio(X, Y), szetvagas[*m.vagas])) return "the component does not hold X, Y";
+  }
+  if (!naploval && !m.naplo.empty()) return "steps recorded without being asked";
+
+  if (!megorzott) {
+    if (m.Z != Z) return "Z " + show(m.Z) + ", want " + show(Z);
+    if (m.hianyzik != minus(Y, Z)) return "missing " + show(m.hianyzik);
+  } else if (!m.vagas) {
+    if (trivial && !m.lepesek.empty()) return "steps for a trivial dependency";
+    AttributumSetT Z_most = X;
+    for (const size_t i : m.lepesek) {
+      if (i >= szetvagas.size()) return "a step names no component";
+      if (MyIsSubSet(Y, Z_most)) return "a step after Y was reached";
+      const AttributumSetT added = step(F, Z_most, szetvagas[i]);
+      if (added.empty()) return "a step that adds nothing";
+      Z_most = unio(Z_most, added);
+    }
+    if (!MyIsSubSet(Y, Z_most)) return "the steps do not reach Y";
+  }
+
+  if (naploval && !m.vagas && !trivial) {
+    AttributumSetT Z_most = X;
+    std::vector<size_t> components;
+    for (const ZLepesT& l : m.naplo) {
+      if (l.vagas >= szetvagas.size()) return "a recorded step names no component";
+      const AttributumSetT& R = szetvagas[l.vagas];
+      if (l.Z_metszet_R != metszet(Z_most, R)) return "recorded Z n R " + show(l.Z_metszet_R);
+      const AttributumSetT added = step(F, Z_most, R);
+      if (added.empty() || l.hozzaadott != added) return "recorded added " + show(l.hozzaadott);
+      Z_most = unio(Z_most, added);
+      components.push_back(l.vagas);
+    }
+    if (megorzott && components != m.lepesek) return "recorded steps are not lepesek";
+    if (!megorzott && Z_most != Z) return "recorded steps reach " + show(Z_most);
+  } else if (!m.naplo.empty()) {
+    return "steps recorded where no Z was computed";
+  }
+  return "";
+}
+
+}  // namespace literal
