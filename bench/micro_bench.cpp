@@ -82,6 +82,28 @@ void BM_MegorizVeletlen(benchmark::State& state) {
 }
 BENCHMARK(BM_MegorizVeletlen)->RangeMultiplier(4)->Range(16, 16384)->Complexity();
 
+// The chain A0 -> A1 -> ... -> An over the components {Ai, A(i+1)}, and A0 -> An derived
+// across all of them: every link holds inside its component, the derived dependency needs Z to
+// grow through n components (the engine's steps and caches). With a link's component left out
+// (broken), A0 -> An is lost.
+void lancInput(int n, bool broken, VagasokT& v, FuggosegSetT& F) {
+  for (int i = 0; i < n; ++i) {
+    F.push_back(FuggosegT{{nev(i)}, {nev(i + 1)}});
+    if (!broken || i != n / 2) v.push_back({nev(i), nev(i + 1)});
+  }
+  F.push_front(FuggosegT{{nev(0)}, {nev(n)}});
+}
+
+void BM_MegorizLanc(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  VagasokT v;
+  FuggosegSetT F;
+  lancInput(n, state.range(1) != 0, v, F);
+  for (auto _ : state) benchmark::DoNotOptimize(megoriz(v, F));
+  state.SetComplexityN(n);
+}
+BENCHMARK(BM_MegorizLanc)->ArgsProduct({{16, 64, 256, 1024, 4096, 16384}, {0, 1}});
+
 void BM_LiteralMegorizKor(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const FuggosegSetT F = korF(n);

@@ -103,10 +103,13 @@ class CellTable {
   size_t used_ = 0;
 };
 
-// One distinct left side, as columns, and the union of the right sides of its dependencies.
+// One distinct left side, as columns, and the union of the right sides of its dependencies;
+// Y_dep[i] is the first dependency (in F's order) with this left side and Y[i] on its right,
+// the one an explanation names for an equation in that column.
 struct LeftSide {
   std::vector<uint32_t> X;
   std::vector<uint32_t> Y;
+  std::vector<uint32_t> Y_dep;
 };
 
 // A step waiting in the queue: equate rows r and s in column c.
@@ -116,6 +119,7 @@ struct Step {
   uint32_t c;
   uint32_t r;
   uint32_t s;
+  uint32_t dep;
   bool operator<(const Step& o) const {
     return priority != o.priority ? priority < o.priority : order > o.order;
   }
@@ -131,6 +135,7 @@ struct Chaser {
   // and at roots the class symbol (0 "a", else the smallest row + 1).
   std::vector<uint32_t> parent, size, next, row, column, symbol;
   std::vector<uint32_t> missing;  // per row: schema columns where it is not yet "a"
+  ChaseNaploT* naplo = nullptr;
   std::optional<size_t> complete;
 
   std::vector<LeftSide> sides;
@@ -181,8 +186,8 @@ struct Chaser {
 
   uint32_t aCount(uint32_t r) const { return static_cast<uint32_t>(schema - missing[r]); }
 
-  void push(uint32_t c, uint32_t r, uint32_t s) {
-    queue.push(Step{std::max(aCount(r), aCount(s)), queued++, c, r, s});
+  void push(uint32_t c, uint32_t r, uint32_t s, uint32_t dep) {
+    queue.push(Step{std::max(aCount(r), aCount(s)), queued++, c, r, s, dep});
   }
 
   // Fills out with the class roots of row r on side g's X; false when r lacks a cell there.
@@ -216,7 +221,7 @@ struct Chaser {
       }
       if (other_buf == key_buf) {
         if (s != r) {
-          for (const uint32_t y : sides[g].Y) push(y, r, s);
+          for (size_t i = 0; i < sides[g].Y.size(); ++i) push(sides[g].Y[i], r, s, sides[g].Y_dep[i]);
         }
         return;
       }
@@ -229,12 +234,13 @@ struct Chaser {
     if (--missing[r] == 0 && !complete) complete = r;
   }
 
-  // Equates the symbols of rows r and s in column c.
-  void equate(uint32_t c, uint32_t r, uint32_t s) {
+  // Equates the symbols of rows r and s in column c, for dependency dep.
+  void equate(uint32_t c, uint32_t r, uint32_t s, uint32_t dep) {
     const size_t before = parent.size();
     uint32_t u = find(cell(r, c));
     uint32_t v = find(cell(s, c));
     if (u == v) return;
+    if (naplo != nullptr) naplo->feljegyez(ChaseLepesT{dep, r, s, c});
     if (size[u] < size[v]) std::swap(u, v);
     // A cell created just now is new to the key tables even when its class stays the root.
     const bool fresh_root = u >= before;
@@ -275,7 +281,8 @@ uint32_t columnOf(const std::vector<std::string>& cols, size_t first, size_t las
 
 }  // namespace
 
-ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla) {
+ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla,
+             ChaseNaploT* naplo) {
   ChaseT result;
   // 1. The columns: the schema, then the attributes only dependencies name, each part sorted,
   // so that a name is found by binary search.
@@ -300,6 +307,7 @@ ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla
 
   // 2. The component cells: all "a", one class per column.
   Chaser T;
+  T.naplo = naplo;
   T.k = szetvagas.size();
   T.schema = result.sema_meret;
   T.row_start.reserve(T.k + 1);
@@ -323,26 +331,36 @@ ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla
   }
   T.row_start.push_back(static_cast<uint32_t>(T.parent.size()));
 
-  // 3. The distinct left sides, each with the union of its right sides.
-  std::map<std::vector<uint32_t>, std::vector<uint32_t>> by_left;
+  // 3. The distinct left sides, each with the union of its right sides, as (column, the
+  // dependency's position in F) pairs.
+  std::map<std::vector<uint32_t>, std::vector<std::pair<uint32_t, uint32_t>>> by_left;
+  uint32_t dep = 0;
   for (const FuggosegT& f : F) {
-    std::vector<uint32_t> X, Y;
+    std::vector<uint32_t> X;
     for (const std::string& a : f.left) X.push_back(col(a));
-    for (const std::string& a : f.right) Y.push_back(col(a));
-    std::vector<uint32_t>& all = by_left[std::move(X)];
-    all.insert(all.end(), Y.begin(), Y.end());
+    std::vector<std::pair<uint32_t, uint32_t>>& all = by_left[std::move(X)];
+    for (const std::string& a : f.right) all.emplace_back(col(a), dep);
+    ++dep;
   }
   T.sides_by_column.resize(n);
   std::vector<uint32_t> everyone;  // right sides of the empty left side
-  for (auto& [X, Y] : by_left) {
-    std::sort(Y.begin(), Y.end());
-    Y.erase(std::unique(Y.begin(), Y.end()), Y.end());
+  std::vector<uint32_t> everyone_dep;
+  for (auto& [X, YD] : by_left) {
+    // Sorted by column, then by position: the first pair of a column names its first dependency.
+    std::sort(YD.begin(), YD.end());
     // Columns of X never need equating again: rows that agree on X agree there already.
     std::vector<uint32_t> Y_kint;
-    std::set_difference(Y.begin(), Y.end(), X.begin(), X.end(), std::back_inserter(Y_kint));
+    std::vector<uint32_t> Y_dep;
+    for (size_t i = 0; i < YD.size(); ++i) {
+      if (i > 0 && YD[i].first == YD[i - 1].first) continue;
+      if (std::binary_search(X.begin(), X.end(), YD[i].first)) continue;
+      Y_kint.push_back(YD[i].first);
+      Y_dep.push_back(YD[i].second);
+    }
     if (Y_kint.empty()) continue;
     if (X.empty()) {
       everyone = std::move(Y_kint);
+      everyone_dep = std::move(Y_dep);
       continue;
     }
     const auto g = static_cast<uint32_t>(T.sides.size());
@@ -355,7 +373,7 @@ ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla
       const uint32_t nb = a_class[b] == kNone ? 0 : T.size[a_class[b]];
       return na < nb;
     });
-    T.sides.push_back(LeftSide{std::move(X_ritka), std::move(Y_kint)});
+    T.sides.push_back(LeftSide{std::move(X_ritka), std::move(Y_kint), std::move(Y_dep)});
   }
   by_left.clear();
 
@@ -408,19 +426,24 @@ ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla
   }
   for (uint32_t g = 0; steps && g < T.sides.size() && !T.complete; ++g) {
     for (size_t i = 1; i < holders[g].size() && !T.complete; ++i) {
-      for (const uint32_t y : T.sides[g].Y) T.equate(y, holders[g][0], holders[g][i]);
+      const LeftSide& side = T.sides[g];
+      for (size_t j = 0; j < side.Y.size(); ++j) {
+        T.equate(side.Y[j], holders[g][0], holders[g][i], side.Y_dep[j]);
+      }
     }
   }
   holders.clear();
   // 5. Every row agrees with every other on the empty set: equate them all.
-  for (const uint32_t y : everyone) {
-    for (uint32_t r = 1; steps && r < T.k && !T.complete; ++r) T.equate(y, 0, r);
+  for (size_t j = 0; j < everyone.size(); ++j) {
+    for (uint32_t r = 1; steps && r < T.k && !T.complete; ++r) {
+      T.equate(everyone[j], 0, r, everyone_dep[j]);
+    }
   }
   // 6. The steps, the most complete rows first, until none is left or a row is complete.
   while (!T.queue.empty() && !T.complete) {
     const Step s = T.queue.top();
     T.queue.pop();
-    T.equate(s.c, s.r, s.s);
+    T.equate(s.c, s.r, s.s, s.dep);
   }
   result.teljes_sor = T.complete;
 

@@ -54,13 +54,42 @@ struct ChaseT {
   bool vesztesegmentes() const { return teljes_sor.has_value(); }
 };
 
-// Runs the chase of szetvagas under F. Neither argument changes.
+// One equation of the chase: applying dependency fuggoseg (its position in F's traversal
+// order, from 0), rows sor1 and sor2 (from 0) agreed on its left side, and their symbols in
+// column oszlop (an index into ChaseT::oszlopok) became one.
+struct ChaseLepesT {
+  size_t fuggoseg = 0;
+  size_t sor1 = 0;
+  size_t sor2 = 0;
+  size_t oszlop = 0;
+};
+
+// The equations of a chase, in the order they were made, for an explanation: at most korlat of
+// them are kept, the rest only counted, so that a record never outgrows its bound.
+struct ChaseNaploT {
+  size_t korlat = 0;
+  std::vector<ChaseLepesT> lepesek;
+  size_t kihagyott = 0;
+
+  void feljegyez(const ChaseLepesT& l) {
+    if (lepesek.size() < korlat) {
+      lepesek.push_back(l);
+    } else {
+      ++kihagyott;
+    }
+  }
+};
+
+// Runs the chase of szetvagas under F. Neither argument changes. With naplo, every equation
+// that joined two symbols is recorded there, naming the first dependency (in F's order) with
+// that left side and that column on its right side.
 // Without teljes_tabla the chase may stop as soon as the verdict is certain: a row becomes "a"
 // only in columns that its component holds or that some right side names, so when no component
 // holds every schema column that no right side names, the join is lossy before any step, and
 // the table is then the starting one. With teljes_tabla a lossy table is the final one.
 // Throws std::bad_alloc when the equated cells do not fit in memory.
-ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla = true);
+ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla = true,
+             ChaseNaploT* naplo = nullptr);
 
 // The symbol of row r in column j: 0 for "a", s > 0 for "b" of row s.
 // REQUIRES: r < c.sorok and j < c.oszlopok.size().

@@ -70,7 +70,12 @@ IdLists occurrences(const IdLists& bal, std::uint32_t n) {
 }
 
 void join(ClosureWork& work, AttrId a) {
-  if (work.joined.mark(a)) work.result.push_back(a);
+  if (!work.joined.mark(a)) return;
+  work.result.push_back(a);
+  if (work.wanted.marked(a)) {
+    work.wanted.unmark(a);
+    --work.still_wanted;
+  }
 }
 
 }  // namespace
@@ -114,19 +119,25 @@ ClosureDeps prepareClosure(const IdLists& bal, const IdLists& jobb, std::uint32_
   return L;
 }
 
-void counterClosure(const ClosureDeps& L, ClosureWork& work, std::span<const AttrId> X) {
+bool counterClosure(const ClosureDeps& L, ClosureWork& work, std::span<const AttrId> X,
+                    std::span<const AttrId> target) {
   if (work.joined.size() != L.n || work.missing.size() != L.bal.size()) {
     work.joined.reset(L.n);
+    work.wanted.reset(L.n);
     work.counting.reset(L.bal.size());
     work.missing.assign(L.bal.size(), 0);
   }
   work.joined.nextRound();
+  work.wanted.nextRound();
   work.counting.nextRound();
   work.result.clear();
+  work.still_wanted = 0;
+  for (const AttrId b : target) work.still_wanted += work.wanted.mark(b) ? 1 : 0;
   for (const AttrId a : L.C0) join(work, a);
   for (const AttrId a : X) join(work, a);
   // result doubles as the queue: names before i have decremented their counters.
   for (size_t i = 0; i < work.result.size(); ++i) {
+    if (!target.empty() && work.still_wanted == 0) return false;
     for (const AttrId e : L.elofordul[work.result[i]]) {
       if (work.counting.mark(e)) work.missing[e] = static_cast<std::uint32_t>(L.bal[e].size());
       if (--work.missing[e] == 0) {
@@ -134,6 +145,7 @@ void counterClosure(const ClosureDeps& L, ClosureWork& work, std::span<const Att
       }
     }
   }
+  return true;
 }
 
 AttributumSetT lezaras(const FuggosegSetT& F, const AttributumSetT& X) {

@@ -52,11 +52,16 @@ struct ClosureWork {
   std::vector<std::uint32_t> missing;  // per merged dependency: left names not yet in
   RoundStamps counting;                // merged dependencies whose missing is set this round
   RoundStamps joined;                  // attributes in the closure
-  std::vector<AttrId> result;          // the closure, in the order names joined it
+  RoundStamps wanted;                  // attributes of the target not yet joined
+  size_t still_wanted = 0;
+  std::vector<AttrId> result;  // the closure, in the order names joined it
 };
 
 // Computes the closure of X under L into work.result (not sorted); work.joined.marked(a) tells
-// membership until the next call. REQUIRES: every id of X is below L.n.
-void counterClosure(const ClosureDeps& L, ClosureWork& work, std::span<const AttrId> X);
+// membership until the next call. With a target, stops as soon as every name of target has
+// joined: work.result then holds part of the closure, target included. Returns whether
+// work.result is the whole closure. REQUIRES: every id of X and target is below L.n.
+bool counterClosure(const ClosureDeps& L, ClosureWork& work, std::span<const AttrId> X,
+                    std::span<const AttrId> target = {});
 
 #endif  // DEKOMPVIZ_CLOSURE_H_

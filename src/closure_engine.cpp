@@ -123,6 +123,7 @@ struct ClosureEngine::State {
   std::vector<std::vector<AttrId>> closures;
   std::vector<AttrId> uncached;
   std::vector<std::uint32_t> key;
+  std::vector<AttrId> target_ids;  // R \ S of the current call
 
   // Masks: start set -> what its closure is known to hold (all of it when complete).
   struct Known {
@@ -173,18 +174,34 @@ struct ClosureEngine::State {
     return known->closure;
   }
 
-  const std::vector<AttrId>& fromCounters(std::span<const AttrId> S) {
+  // Writes to added the names of target (R \ S) in the closure of S. A closure that reaches its
+  // whole target early stops there and is not kept: only whole closures serve later start sets.
+  void fromCounters(std::span<const AttrId> S, std::span<const AttrId> target,
+                    std::vector<AttrId>& added) {
     key.clear();
     for (const AttrId a : S) key.push_back(scc[a]);
     std::sort(key.begin(), key.end());
     key.erase(std::unique(key.begin(), key.end()), key.end());
+    const std::vector<AttrId>* closure = nullptr;
     if (const auto it = by_scc.find(key); it != by_scc.end()) {
       ++stats.hits;
-      return closures[it->second];
+      closure = &closures[it->second];
+    } else {
+      ++stats.computed;
+      if (!counterClosure(L, work, S, target)) {
+        added.assign(target.begin(), target.end());
+        return;
+      }
+      closure = &keep(work.result);
     }
-    ++stats.computed;
-    counterClosure(L, work, S);
-    std::vector<AttrId> closure = work.result;
+    for (const AttrId b : target) {
+      if (std::binary_search(closure->begin(), closure->end(), b)) added.push_back(b);
+    }
+  }
+
+  // A whole closure, sorted, in the cache when it fits.
+  const std::vector<AttrId>& keep(const std::vector<AttrId>& result) {
+    std::vector<AttrId> closure = result;
     std::sort(closure.begin(), closure.end());
     if (!makeRoom(closure.size() + key.size())) {
       ++stats.uncached;
@@ -240,16 +257,17 @@ void ClosureEngine::closureWithin(std::span<const AttrId> S, std::span<const Att
          std::includes(R.begin(), R.end(), S.begin(), S.end()));
   assert(R.empty() || R.back() < state_->L.n);
   added.clear();
-  if (state_->masks) {
-    const std::vector<std::uint64_t>& closure = state_->fromMasks(S, R);
-    forEachOutside(S, R, [&](AttrId b) {
+  State& s = *state_;
+  s.target_ids.clear();
+  forEachOutside(S, R, [&](AttrId b) { s.target_ids.push_back(b); });
+  if (s.target_ids.empty()) return;  // R within S: nothing to add
+  if (s.masks) {
+    const std::vector<std::uint64_t>& closure = s.fromMasks(S, R);
+    for (const AttrId b : s.target_ids) {
       if (hasBit(closure, b)) added.push_back(b);
-    });
+    }
   } else {
-    const std::vector<AttrId>& closure = state_->fromCounters(S);
-    forEachOutside(S, R, [&](AttrId b) {
-      if (std::binary_search(closure.begin(), closure.end(), b)) added.push_back(b);
-    });
+    s.fromCounters(S, s.target_ids, added);
   }
 }
 

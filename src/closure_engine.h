@@ -5,12 +5,13 @@
 // them. Nothing outside this pair knows which representation runs; tests choose one through
 // ClosureOptions.
 //
+// Both representations stop as soon as the whole target R \ S has joined, so a step along a
+// chain of n attributes costs a few dependencies, not the n - i names of the rest of the chain.
 // Caches: with masks, by the exact start set, keeping what is known of its closure (a closure
 // that stopped at its target is partial, and is continued when a later target needs more);
-// with counters, by the strongly connected components of the start set under the dependencies
-// with one name on the left (every name of such a component determines all the others, so
-// start sets with the same components have one closure). Around a cycle of n attributes every
-// step then reuses one closure instead of computing a new one of size n.
+// with counters, whole closures only, by the strongly connected components of the start set
+// under the dependencies with one name on the left (every name of such a component determines
+// all the others, so start sets with the same components have one closure).
 // Cost: building is linear in the dependency list (plus words per merged dependency for
 // masks); a closure costs at most the size of the merged list; the caches hold at most their
 // budget, by default a multiple of the input's size, and start afresh when it is full.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 
 ComponentIndex buildComponentIndex(const Compiled& K) {
   ComponentIndex index;
@@ -23,6 +24,8 @@ ComponentIndex buildComponentIndex(const Compiled& K) {
 
 std::optional<size_t> componentHolding(const Compiled& K, const ComponentIndex& index,
                                        std::span<const AttrId> names) {
+  assert(std::is_sorted(names.begin(), names.end()));
+  assert(index.words == 0 || index.masks.size() == index.words * K.nevek.size());
   if (names.empty()) {
     return K.vagasok.size() > 0 ? std::optional<size_t>(0) : std::nullopt;
   }

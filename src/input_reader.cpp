@@ -3,6 +3,7 @@
 // copied whole to append a comma.
 #include "input_reader.h"
 
+#include <cassert>
 #include <string>
 
 namespace {
@@ -110,6 +111,7 @@ std::string_view stripBom(std::string_view line) {
 
 OlvasasT read_input(std::istream& input, VagasokT& vagasok, FuggosegSetT& fuggosegek,
                     std::ostream& output) {
+  assert(input.good());
   bool vagasok_jonnek = true;
   bool elso = true;
   std::string line;

@@ -1,16 +1,21 @@
 // dekompviz-explain's library side: line numbering, agreement with megoriz on random inputs
-// (a lost dependency is reported exactly when megoriz says kNemFuggosegorzo, and the trace
-// ends in the same Z), and the lossless escaping of names in JSON and DOT.
+// (a lost dependency is reported exactly when megoriz says kNemFuggosegorzo, and the recorded
+// trace replays to the same Z), a table of every kind of warning, and the forms of names for
+// JSON (lossless), for people and for DOT.
 #include "explain.h"
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <numeric>
 #include <random>
 #include <sstream>
 
+#include "closure.h"
 #include "explain_dot.h"
 #include "explain_json.h"
+#include "explain_names.h"
+#include "explain_warnings.h"
 #include "literal.h"
 #include "test_util.h"
 
@@ -30,9 +35,9 @@ TEST(Beolvas, NumbersLinesLikeTheReader) {
   EXPECT_EQ((std::vector<size_t>{1, 2}), m.vagas_sorok);
   EXPECT_EQ((std::vector<size_t>{4, 6, 8, 9}), m.fuggoseg_sorok);
   ASSERT_EQ(4u, m.fuggosegek.size());
-  EXPECT_EQ("A, -> B,", dump(*m.fuggosegek[0]));
-  EXPECT_EQ("\t, -> \t,", dump(*m.fuggosegek[1]));
-  EXPECT_EQ("C, -> C,", dump(*m.fuggosegek[3]));
+  EXPECT_EQ("A, -> B,", dump(m.fuggosegek[0]));
+  EXPECT_EQ("\t, -> \t,", dump(m.fuggosegek[1]));
+  EXPECT_EQ("C, -> C,", dump(m.fuggosegek[3]));
 }
 
 TEST(Magyaraz, WitnessOfEachKind) {
@@ -71,7 +76,8 @@ TEST(Agreement, ExplainReportsLostExactlyWhenMegorizSaysSo) {
     const bool megorzo = megoriz(m.vagasok, m.F) == kFuggosegorzo;
     ASSERT_EQ(megorzo, m.elveszett == 0);
     ASSERT_EQ(megorzo, literal::megoriz(m.vagasok, m.F));
-    // Every dependency's line parses back into it; its trace reaches the verdict's Z.
+    // Every dependency's line parses back into it; its recorded steps replay, each one as
+    // (Z n R)+ n R under the plain closure, to the verdict's Z.
     std::vector<std::string> lines{""};
     for (const char c : input) {
       if (c == '\n') {
@@ -81,11 +87,19 @@ TEST(Agreement, ExplainReportsLostExactlyWhenMegorizSaysSo) {
       }
     }
     for (size_t i = 0; i < m.fuggosegek.size(); ++i) {
-      ASSERT_EQ(readFuggoseg(lines[m.fuggoseg_sorok[i] - 1]), *m.fuggosegek[i]);
+      ASSERT_EQ(readFuggoseg(lines[m.fuggoseg_sorok[i] - 1]), m.fuggosegek[i]);
       const MegorzesT& e = m.megorzes[i];
-      AttributumSetT Z = m.fuggosegek[i]->left;
-      for (const LepesT& l : m.nyomok[i]) Z.insert(l.hozzaadott.begin(), l.hozzaadott.end());
-      ASSERT_EQ(e.megorzott, MyIsSubSet(m.fuggosegek[i]->right, Z));
+      AttributumSetT Z = m.fuggosegek[i].left;
+      for (const ZLepesT& l : e.naplo) {
+        const AttributumSetT& R = m.vagasok[l.vagas];
+        ASSERT_EQ(dump(metszet(Z, R)), dump(l.Z_metszet_R));
+        const AttributumSetT uj = metszet(lezaras(m.F, l.Z_metszet_R), R);
+        ASSERT_EQ(dump(unio(l.Z_metszet_R, l.hozzaadott)), dump(uj));
+        Z.insert(l.hozzaadott.begin(), l.hozzaadott.end());
+      }
+      if (e.megorzott && !trivialis(m.fuggosegek[i]) && !e.vagas) {
+        ASSERT_TRUE(MyIsSubSet(m.fuggosegek[i].right, Z));
+      }
       if (!e.megorzott) {
         ASSERT_EQ(dump(e.Z), dump(Z));
       }
@@ -127,18 +141,137 @@ TEST(JsonNev, EscapesWhatIsNotUtf8AndRoundTrips) {
   }
 }
 
-TEST(DotCimke, QuotesAndEscapes) {
+TEST(Megjelenit, Utf8AsItIsOtherNamesAsIso88592) {
   const struct {
-    std::string nev;
-    const char* want;
+    const char* name;
+    std::string bytes;
+    std::string want;
   } kCases[] = {
-      {"A B", "A B"},    {"say \"x\"", "say \\\"x\\\""}, {"a\\n", "a\\\\n"}, {"\xF5", "\\\\xF5"},
-      {"\t", "\\\\x09"}, {"\xC5\x91", "\xC5\x91"},
+      {"ascii", "A B", "A B"},
+      {"UTF-8 stays", "Tant\xC3\xA1rgy", "Tant\xC3\xA1rgy"},
+      {"ISO 8859-2 a-acute", "Tant\xE1rgy", "Tant\xC3\xA1rgy"},
+      {"ISO 8859-2 o-double-acute, u-double-acute", "\xF5\xFB", "\xC5\x91\xC5\xB1"},
+      {"the verdict bytes", kFuggosegorzo, "f\xC3\xBCgg\xC5\x91s\xC3\xA9g\xC5\x91rz\xC5\x91"},
+      {"one stray byte turns the whole name", "\xC3\xA1\xE1", "\xC4\x82\xC4\x84\xC3\xA1"},
+      {"tab", "a\tb", "a\\x09b"},
+      {"C1 control in ISO 8859-2", "\x85x\xE1", "\\x85x\xC3\xA1"},
+      {"DEL", "\x7F", "\\x7F"},
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(c.nev);
-    EXPECT_EQ(c.want, dotCimke(c.nev));
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.want, megjelenit(c.bytes));
   }
+  EXPECT_EQ("{}", halmazSzoveg({}));
+  EXPECT_EQ("{A, B, \xC5\x91}", halmazSzoveg({"B", "A", "\xF5"}));
+}
+
+TEST(Rovidit, KeepsBothEndsAtCharacterBoundaries) {
+  const struct {
+    std::string s;
+    size_t max;
+    std::string want;
+  } kCases[] = {
+      {"abc", 3, "abc"},
+      {"abcdefghij", 6, "abcd\xE2\x80\xA6ij"},
+      // Never half of a character: the cut moves back to where one starts.
+      {"a\xC5\x91\xC5\x91\xC5\x91\xC5\x91", 6, "a\xC5\x91\xE2\x80\xA6\xC5\x91"},
+      {"", 0, ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.s);
+    EXPECT_EQ(c.want, rovidit(c.s, c.max));
+  }
+}
+
+TEST(DotIdezett, EscapesQuotesAndBackslashes) {
+  EXPECT_EQ("say \\\"x\\\" a\\\\n \xC5\x91", dotIdezett("say \"x\" a\\n \xC5\x91"));
+}
+
+// Each warning as one line: kind, line, names, and what was read where the kind says it.
+std::string dump(const FigyelmeztetesT& w) {
+  std::string s = std::string(figyelmeztetesFajta(w.fajta)) + " " + std::to_string(w.sor);
+  for (const std::string& n : w.nevek) s += " [" + n + "]";
+  if (w.fajta == FigyelmeztetesFajtaT::kKotojel || w.fajta == FigyelmeztetesFajtaT::kNincsNyil) {
+    s += " read " + dump(w.olvasott);
+  }
+  if (w.masik_sor) s += " other " + std::to_string(w.masik_sor);
+  return s;
+}
+
+TEST(Figyelmeztetesek, EachKind) {
+  const struct {
+    const char* name;
+    const char* input;
+    std::vector<std::string> want;
+  } kCases[] = {
+      {"clean input", "A, B\nB, C\n\nA -> B\nB -> C\n", {}},
+      {"missing blank line: the dependency is a component name",
+       "A, B\nA -> B\n",
+       {"arrow-in-name 2 [A -> B]"}},
+      {"a second arrow on a dependency line",
+       "A, B, C\n\nA -> B -> C\n",
+       {"arrow-in-name 3 [B -> C]", "not-covered 3 [B -> C]"}},
+      {"hyphenated names",
+       "customer-id, zip-code, city\n\ncustomer-id, zip-code -> city\n",
+       {"hyphen 3 [customer-id] read customer, -> city,", "not-covered 3 [customer]"}},
+      {"a spaced hyphen before the arrow",
+       "A, B, C\n\nA - B -> C\n",
+       {"hyphen 3 [-] read A, -> C,"}},
+      {"shorthand over single names",
+       "A, B, C\n\nAB -> C\n",
+       {"shorthand 3 [AB] [A] [B]", "not-covered 3 [AB]"}},
+      {"shorthand of UTF-8 letters, a repeated letter named once",
+       "\xC3\xA1, b\n\n\xC3\xA1"
+       "b\xC3\xA1 -> b\n",
+       {"shorthand 3 [\xC3\xA1"
+        "b\xC3\xA1] [\xC3\xA1] [b]",
+        "not-covered 3 [\xC3\xA1"
+        "b\xC3\xA1]"}},
+      {"no shorthand when a letter is no name of its own", "AB, C\n\nAB -> C\n", {}},
+      {"each uncovered name once, at its first line",
+       "A\n\nA -> D\nD -> E\n",
+       {"not-covered 3 [D]", "not-covered 4 [E]"}},
+      {"repeated and contained components",
+       "A, B, C\nB, A\nA, B, C\n,,\n\nA -> B\n",
+       {"contained-component 2 [A] [B] other 1", "duplicate-component 3 [A] [B] [C] other 1",
+        "contained-component 4 other 1"}},
+      {"repeated dependency, however written",
+       "A, B\n\nA -> B\nA,A -> B,\n",
+       {"duplicate-dependency 4 other 3"}},
+      {"no arrow",
+       "A, B\n\nA, B\nA > B\n",
+       {"no-arrow 3 read A,B, -> A,B,", "no-arrow 4 read A > B, -> B,", "arrow-in-name 4 [A > B]",
+        "not-covered 4 [A > B]"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const MagyarazatT m = explain(c.input, false);
+    std::vector<std::string> got;
+    for (const FigyelmeztetesT& w : m.figyelmeztetesek) got.push_back(dump(w));
+    EXPECT_EQ(c.want, got);
+  }
+}
+
+TEST(Figyelmeztetesek, ContainmentSearchStopsAtItsBudget) {
+  // Sets of 10 and of 11 names out of 20: every small set's rarest name sits in about half the
+  // large ones and almost none contains it, so the search would compare ~10^7 names.
+  std::mt19937 rng(13);
+  std::string input;
+  for (const int meret : {10, 11}) {
+    for (int i = 0; i < 3000; ++i) {
+      std::vector<int> nevek(20);
+      std::iota(nevek.begin(), nevek.end(), 0);
+      std::shuffle(nevek.begin(), nevek.end(), rng);
+      for (int j = 0; j < meret; ++j) input += "N" + std::to_string(nevek[j]) + ",";
+      input += "\n";
+    }
+  }
+  const MagyarazatT m = explain(input, false);
+  size_t korlat = 0;
+  for (const FigyelmeztetesT& w : m.figyelmeztetesek) {
+    korlat += w.fajta == FigyelmeztetesFajtaT::kBennfoglalasKorlat ? 1 : 0;
+  }
+  EXPECT_EQ(1u, korlat);
 }
 
 }  // namespace

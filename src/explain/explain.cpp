@@ -1,12 +1,12 @@
 // explain: the line numbers come from the reader's own echo, so they follow exactly the
 // section rules of read_input (blank means spaces only; the first blank line ends the
-// components) without a second parser that could drift from it.
+// components); the echo also gives the warnings the raw text of each dependency line.
 #include "explain.h"
 
 #include <algorithm>
 #include <sstream>
 
-#include "closure.h"
+#include "explain_warnings.h"
 
 OlvasasT beolvas(std::istream& input, MagyarazatT& m) {
   std::ostringstream echo;
@@ -23,47 +23,58 @@ OlvasasT beolvas(std::istream& input, MagyarazatT& m) {
     ++sor;
     if (isBlank(line)) {
       vagasok_jonnek = false;
+    } else if (vagasok_jonnek) {
+      m.vagas_sorok.push_back(sor);
     } else {
-      (vagasok_jonnek ? m.vagas_sorok : m.fuggoseg_sorok).push_back(sor);
+      m.fuggoseg_sorok.push_back(sor);
+      sorFigyelmeztetesek(line, sor, m.figyelmeztetesek);
     }
     start = end + 1;
   }
   // The list is newest first: its reverse is the file order.
-  m.fuggosegek.clear();
-  for (auto it = m.F.rbegin(); it != m.F.rend(); ++it) m.fuggosegek.push_back(&*it);
+  m.fuggosegek.assign(m.F.rbegin(), m.F.rend());
+  halmazFigyelmeztetesek(m, m.figyelmeztetesek);
+  std::stable_sort(
+      m.figyelmeztetesek.begin(), m.figyelmeztetesek.end(),
+      [](const FigyelmeztetesT& a, const FigyelmeztetesT& b) { return a.sor < b.sor; });
   return o;
 }
 
 void magyaraz(MagyarazatT& m, bool nyommal) {
   // Newest first, like F: reversed in place into file order.
-  m.megorzes = megorizReszletesen(m.vagasok, m.F);
+  m.megorzes = megorizReszletesen(m.vagasok, m.F, nyommal);
   std::reverse(m.megorzes.begin(), m.megorzes.end());
   m.elveszett = 0;
   for (const MegorzesT& e : m.megorzes) m.elveszett += e.megorzott ? 0 : 1;
-  m.osszekapcsolas = chase(m.vagasok, m.F, nyommal);  // the whole table only to print it
-  m.nyomok.clear();
-  if (nyommal) {
-    for (const FuggosegT* f : m.fuggosegek) m.nyomok.push_back(nyomoz(m.vagasok, m.F, *f));
-  }
+  m.chase_naplo = ChaseNaploT{nyommal ? kChaseNaploKorlat : 0, {}, 0};
+  // The whole table only to print it.
+  m.osszekapcsolas = chase(m.vagasok, m.F, nyommal, nyommal ? &m.chase_naplo : nullptr);
 }
 
-std::vector<LepesT> nyomoz(const VagasokT& szetvagas, const FuggosegSetT& F, const FuggosegT& f) {
-  std::vector<LepesT> lepesek;
-  AttributumSetT Z = f.left;
-  bool valtozott = true;
-  for (size_t menet = 1; valtozott && !MyIsSubSet(f.right, Z); ++menet) {
-    valtozott = false;
-    for (size_t i = 0; i < szetvagas.size() && !MyIsSubSet(f.right, Z); ++i) {
-      LepesT l{menet, i, metszet(Z, szetvagas[i]), {}, {}};
-      // The closure of an empty intersection is still taken: a dependency with an empty left
-      // side fires on it.
-      l.lezart = metszet(lezaras(F, l.kozos), szetvagas[i]);
-      for (const std::string& a : l.lezart) {
-        if (Z.insert(a).second) l.hozzaadott.insert(a);
-      }
-      valtozott = valtozott || !l.hozzaadott.empty();
-      lepesek.push_back(std::move(l));
-    }
+std::vector<size_t> kivalaszt(const MagyarazatT& m, bool csak_elveszett,
+                              std::optional<size_t> sor) {
+  std::vector<size_t> ki;
+  for (size_t i = 0; i < m.fuggosegek.size(); ++i) {
+    if (csak_elveszett && m.megorzes[i].megorzott) continue;
+    if (sor && m.fuggoseg_sorok[i] != *sor) continue;
+    ki.push_back(i);
   }
-  return lepesek;
+  return ki;
+}
+
+std::vector<EgyenlitesT> egyenlitesek(const MagyarazatT& m) {
+  // The chase records one column at a time; consecutive records of one application on one
+  // pair of rows belong together.
+  const auto& L = m.chase_naplo.lepesek;
+  std::vector<EgyenlitesT> ki;
+  for (size_t i = 0; i < L.size(); ++i) {
+    const size_t d = m.fuggosegek.size() - 1 - L[i].fuggoseg;  // F is newest first
+    const size_t a = std::min(L[i].sor1, L[i].sor2);
+    const size_t b = std::max(L[i].sor1, L[i].sor2);
+    if (ki.empty() || ki.back().fuggoseg != d || ki.back().sor1 != a || ki.back().sor2 != b) {
+      ki.push_back({d, a, b, {}});
+    }
+    ki.back().Y.insert(m.osszekapcsolas.oszlopok[L[i].oszlop]);
+  }
+  return ki;
 }

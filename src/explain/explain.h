@@ -1,12 +1,14 @@
 // explain: what dekompviz-explain says about one input, gathered once and printed by the
 // formatters (explain_text, explain_json, explain_dot). The verdict on every dependency comes
 // from megorizReszletesen, the computation behind megoriz, so the explanation cannot disagree
-// with the main tool; the trace is a separate hand-style recomputation with lezaras, for small
-// inputs. Tested by tests/explain_test.cpp and tests/explain_e2e_test.cpp.
+// with the main tool; the trace is what that computation recorded while it ran, never a second
+// computation. Everything is kept in file order and addressed by index.
+// Tested by tests/explain_test.cpp and tests/explain_e2e_test.cpp.
 #ifndef DEKOMPVIZ_EXPLAIN_EXPLAIN_H_
 #define DEKOMPVIZ_EXPLAIN_EXPLAIN_H_
 
 #include <istream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,50 +18,101 @@
 #include "preservation.h"
 #include "types.h"
 
-// One step of the pass loop, as a student writes it: in pass menet (from 1), component vagas
-// (index from 0) meets Z in kozos; the closure of kozos cut back to the component is lezart;
-// the step adds hozzaadott to Z.
-struct LepesT {
-  size_t menet = 0;
-  size_t vagas = 0;
-  AttributumSetT kozos;
-  AttributumSetT lezart;
-  AttributumSetT hozzaadott;
+// The kinds of input that read into something other than what the writer most likely meant.
+// None of them changes a verdict; they are reported beside it.
+enum class FigyelmeztetesFajtaT {
+  kNyilANevben,           // a name holds '>': a missing blank line, or an arrow misplaced
+  kKotojel,               // the left side was cut at a '-' before the arrow
+  kRovidites,             // "AB" where A and B are names of their own
+  kNemFedett,             // a dependency names what no component holds
+  kIsmetlodoKomponens,    // a component equal to an earlier one
+  kBennfoglaltKomponens,  // a component within another
+  kIsmetlodoFuggoseg,     // a dependency equal to an earlier one
+  kNincsNyil,             // a dependency line without "->"
+  kBennfoglalasKorlat,    // the containment search stopped at its budget, at this component
 };
 
-// Everything the formatters print. Dependencies are in file order. fuggosegek points into F,
-// whose nodes keep their addresses when the whole value moves; a copy would not, so there is
-// none.
+// One warning, about input line sor (from 1).
+struct FigyelmeztetesT {
+  FigyelmeztetesFajtaT fajta{};
+  size_t sor = 0;
+  std::vector<std::string> nevek;  // the names involved, in the order the message names them
+  // kIsmetlodoKomponens, kBennfoglaltKomponens: this component and the earlier or larger one
+  // (indices from 0); kIsmetlodoFuggoseg: masik_sor only; kBennfoglalasKorlat: komponens.
+  size_t komponens = 0;
+  size_t masik = 0;
+  size_t masik_sor = 0;
+  bool komponens_szakaszban = false;  // kNyilANevben: on a component line
+  size_t oszlop = 0;                  // kKotojel: the column (from 1) of the '-'
+  FuggosegT olvasott;                 // kKotojel, kNincsNyil: what the line was read as
+};
+
+// Everything the formatters print, in file order.
 struct MagyarazatT {
-  MagyarazatT() = default;
-  MagyarazatT(const MagyarazatT&) = delete;
-  MagyarazatT& operator=(const MagyarazatT&) = delete;
-  MagyarazatT(MagyarazatT&&) = default;
-  MagyarazatT& operator=(MagyarazatT&&) = default;
-
   VagasokT vagasok;
-  std::vector<size_t> vagas_sorok;           // the input line (from 1) of each component
-  FuggosegSetT F;                            // newest first, as the library takes it
-  std::vector<const FuggosegT*> fuggosegek;  // file order, pointing into F
-  std::vector<size_t> fuggoseg_sorok;        // the input line of each dependency
-  std::vector<MegorzesT> megorzes;           // file order, from megorizReszletesen
-  size_t elveszett = 0;                      // how many are lost
-  ChaseT osszekapcsolas;                     // the lossless-join test
-  // With a trace: the steps for each dependency, file order; empty otherwise.
-  std::vector<std::vector<LepesT>> nyomok;
+  std::vector<size_t> vagas_sorok;                // the input line (from 1) of each component
+  FuggosegSetT F;                                 // newest first, as the library takes it
+  std::vector<FuggosegT> fuggosegek;              // file order
+  std::vector<size_t> fuggoseg_sorok;             // the input line of each dependency
+  std::vector<FigyelmeztetesT> figyelmeztetesek;  // ascending by line
+  // File order, from megorizReszletesen; with a trace each holds the steps that computation
+  // took (naplo).
+  std::vector<MegorzesT> megorzes;
+  size_t elveszett = 0;  // how many are lost
+  // The lossless-join test over the union of the components. The decomposition joins
+  // losslessly only when it also covers every attribute (osszekapcsolas.nem_fedett empty).
+  ChaseT osszekapcsolas;
+  // With a trace: the chase's equations, at most kChaseNaploKorlat of them.
+  ChaseNaploT chase_naplo;
+
+  bool lefedi() const { return osszekapcsolas.nem_fedett.empty(); }
+  bool vesztesegmentes() const { return lefedi() && osszekapcsolas.vesztesegmentes(); }
 };
 
-// Reads input as the main tool does (read_input) and numbers the lines of the components and
-// the dependencies. On kOlvasasiHiba m holds what was read so far.
+// The most chase equations a trace keeps; it counts the rest.
+constexpr size_t kChaseNaploKorlat = 10000;
+
+// The most rows of the final tableau that text and JSON show; both say how many they leave out.
+constexpr size_t kTablaKorlat = 100;
+
+// The language of the text and DOT outputs; JSON keys stay English.
+enum class NyelvT { kAngol, kMagyar };
+
+// What the user asked to see: the dependencies shown (indices in file order), the language,
+// the trace and the warnings. The verdicts and the exit status always cover the whole file.
+struct NezetT {
+  NyelvT nyelv = NyelvT::kAngol;
+  bool nyommal = false;
+  bool figyelmeztetesekkel = true;
+  std::vector<size_t> mutatott;
+  std::optional<size_t> sor;  // --line: the warnings of this line only
+};
+
+// Reads input as the main tool does (read_input), numbers the lines of the components and the
+// dependencies, and gathers the warnings. On kOlvasasiHiba m holds what was read so far.
 OlvasasT beolvas(std::istream& input, MagyarazatT& m);
 
-// Fills megorzes, elveszett, osszekapcsolas and, when nyommal, nyomok. REQUIRES: beolvas.
+// Fills megorzes (with their steps when nyommal), elveszett, osszekapcsolas and, when
+// nyommal, chase_naplo. REQUIRES: beolvas.
 void magyaraz(MagyarazatT& m, bool nyommal);
 
-// The steps of the pass loop for f under F: Z starts as f.left; in each pass each component R
-// adds lezaras(F, Z n R) n R to Z; the loop stops as soon as f.right lies within Z (before the
-// next step) or when a pass adds nothing. Z after the last step is the Z of megorizReszletesen.
-std::vector<LepesT> nyomoz(const VagasokT& szetvagas, const FuggosegSetT& F, const FuggosegT& f);
+// Every dependency, or with csak_elveszett the lost ones only, or with sor the one on that
+// line; in file order. REQUIRES: magyaraz.
+std::vector<size_t> kivalaszt(const MagyarazatT& m, bool csak_elveszett, std::optional<size_t> sor);
+
+// The chase's equations as people read them: one per dependency and pair of rows, with every
+// column equated there.
+struct EgyenlitesT {
+  size_t fuggoseg = 0;  // file order
+  size_t sor1 = 0;      // the rows (from 0), sor1 < sor2
+  size_t sor2 = 0;
+  AttributumSetT Y;
+};
+std::vector<EgyenlitesT> egyenlitesek(const MagyarazatT& m);
+
+// True when the dependency's right side lies within its left side: preserved whatever the
+// components are, and said so before "inside a component".
+inline bool trivialis(const FuggosegT& f) { return MyIsSubSet(f.right, f.left); }
 
 // elotag followed by n in decimal, as in "b3" or "row 2". Spelled out because g++ 12 warns
 // falsely (-Wrestrict) on "literal" + std::to_string(n) in optimised builds.

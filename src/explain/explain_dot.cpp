@@ -1,104 +1,270 @@
-// explain_dot: node names are generated (c<component>_<column>, u<column>, d<dependency>), so
-// an attribute name never has to be a DOT identifier; names appear only in quoted labels.
+// explain_dot: node names are generated (c<component>_<column>, u<column>, d<dependency>,
+// x<dependency>), so an attribute name never has to be a DOT identifier; names appear only in
+// quoted labels and in the HTML label of the title, each escaped for its own syntax.
 #include "explain_dot.h"
 
-#include <cstdio>
-#include <unordered_map>
+#include <algorithm>
 
-#include "explain_json.h"
+#include "explain_lang.h"
+#include "explain_names.h"
 
 namespace {
 
-std::string hex(unsigned char c) {
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "\\\\x%02X", c);
-  return buf;
-}
+constexpr char kNyil[] = " \u2192 ";
+constexpr char kKek[] = "#1f5fbf";
 
-}  // namespace
-
-std::string dotCimke(std::string_view nev) {
-  // jsonNev already singles out the bytes that are not UTF-8: they come back as U+F7XX.
-  const std::string u = jsonNev(nev);
+std::string htmlSzoveg(std::string_view s) {
   std::string out;
-  for (size_t i = 0; i < u.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(u[i]);
-    if (c == 0xEF && i + 2 < u.size() && (static_cast<unsigned char>(u[i + 1]) & 0xFC) == 0x9C) {
-      const unsigned char b1 = static_cast<unsigned char>(u[i + 1]);
-      const unsigned char b2 = static_cast<unsigned char>(u[i + 2]);
-      out += hex(static_cast<unsigned char>(((b1 & 0x03) << 6) | (b2 & 0x3F)));
-      i += 2;
-    } else if (c == '"' || c == '\\') {
-      out += '\\';
-      out += static_cast<char>(c);
-    } else if (c < 0x20 || c == 0x7F) {
-      out += hex(c);
-    } else {
-      out += static_cast<char>(c);
+  for (const char c : s) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
 }
 
-void kiirDot(std::ostream& out, const MagyarazatT& m) {
-  const ChaseT& c = m.osszekapcsolas;
-  std::unordered_map<std::string_view, size_t> oszlop;
-  for (size_t j = 0; j < c.oszlopok.size(); ++j) oszlop[c.oszlopok[j]] = j;
-  // The first component that holds each schema column.
-  std::vector<size_t> elso(c.oszlopok.size(), m.vagasok.size());
-  for (size_t i = m.vagasok.size(); i-- > 0;) {
-    for (const std::string& a : m.vagasok[i]) elso[oszlop.at(a)] = i;
+std::string rovidNev(const std::string& a) { return rovidit(megjelenit(a), kDotNevMax); }
+
+std::string rovidLista(const AttributumSetT& s) {
+  std::string out;
+  for (const std::string& a : s) {
+    if (!out.empty()) out += ", ";
+    out += rovidNev(a);
+    if (out.size() > kDotCimkeMax) break;
   }
+  return rovidit(out, kDotCimkeMax);
+}
+
+std::string fuggosegCimke(const FuggosegT& f) {
+  const auto oldal = [](const AttributumSetT& s) {
+    return s.empty() ? std::string("{}") : rovidLista(s);
+  };
+  return rovidit(oldal(f.left) + kNyil + oldal(f.right), kDotCimkeMax);
+}
+
+// The lookups one picture needs: the column of a name, the components of a column.
+struct RajzT {
+  const MagyarazatT& m;
+  const ChaseT& c;
+  std::vector<std::vector<size_t>> vagasai;  // column -> components holding it, ascending
+
+  explicit RajzT(const MagyarazatT& mm) : m(mm), c(mm.osszekapcsolas), vagasai(c.oszlopok.size()) {
+    for (size_t k = 0; k < m.vagasok.size(); ++k) {
+      for (const std::string& a : m.vagasok[k]) vagasai[oszlop(a)].push_back(k);
+    }
+  }
+
+  // The columns are two ascending runs (the schema, then the uncovered names): a binary search
+  // in each, so that no crafted set of names can slow a hash table down.
+  size_t oszlop(const std::string& a) const {
+    const auto vege = c.oszlopok.begin() + static_cast<std::ptrdiff_t>(c.sema_meret);
+    auto it = std::lower_bound(c.oszlopok.begin(), vege, a);
+    if (it == vege || *it != a) it = std::lower_bound(vege, c.oszlopok.end(), a);
+    return static_cast<size_t>(it - c.oszlopok.begin());
+  }
+
+  bool tartja(size_t k, const std::string& a) const { return m.vagasok[k].count(a) > 0; }
+
+  std::string csucs(size_t k, const std::string& a) const {
+    return elotagSzam(elotagSzam("c", k + 1) + "_", oszlop(a));
+  }
+
+  // The node of a where no component is preferred: its first copy, or its own dashed node.
+  std::string elsoCsucs(const std::string& a) const {
+    const size_t j = oszlop(a);
+    return vagasai[j].empty() ? elotagSzam("u", j) : csucs(vagasai[j][0], a);
+  }
+
+  // A component that holds every name of X, from the components of its rarest name.
+  std::optional<size_t> forras(const AttributumSetT& X) const {
+    const std::vector<size_t>* ritka = nullptr;
+    for (const std::string& a : X) {
+      const auto& l = vagasai[oszlop(a)];
+      if (!ritka || l.size() < ritka->size()) ritka = &l;
+    }
+    if (!ritka) return std::nullopt;
+    for (size_t n = 0; n < ritka->size() && n < kForrasKeret; ++n) {
+      const size_t k = (*ritka)[n];
+      if (std::all_of(X.begin(), X.end(), [&](const std::string& a) { return tartja(k, a); })) {
+        return k;
+      }
+    }
+    return std::nullopt;
+  }
+};
+
+enum class SzinT { kMegorzott, kLevezetett, kElveszett };
+
+SzinT szin(const MagyarazatT& m, size_t i) {
+  const MegorzesT& e = m.megorzes[i];
+  if (!e.megorzott) return SzinT::kElveszett;
+  return trivialis(m.fuggosegek[i]) || e.vagas ? SzinT::kMegorzott : SzinT::kLevezetett;
+}
+
+const char* szinNev(SzinT s) {
+  return s == SzinT::kElveszett ? "red" : s == SzinT::kLevezetett ? kKek : "black";
+}
+
+void doboz(std::ostream& out, const MagyarazatT& m, size_t i, const char* behuzas) {
+  const char* sz = szinNev(szin(m, i));
+  out << behuzas << "d" << i + 1 << " [label=\"" << dotIdezett(fuggosegCimke(m.fuggosegek[i]))
+      << "\", shape=box, fontsize=11, color=\"" << sz << "\", fontcolor=\"" << sz << "\"];\n";
+}
+
+// The component whose step put b into Z for dependency i, if a step did.
+std::optional<size_t> termelo(const MagyarazatT& m, size_t i, const std::string& b) {
+  for (const ZLepesT& l : m.megorzes[i].naplo) {
+    if (l.hozzaadott.count(b)) return l.vagas;
+  }
+  return std::nullopt;
+}
+
+void fuggosegElek(std::ostream& out, const RajzT& r, size_t i) {
+  const MagyarazatT& m = r.m;
+  const FuggosegT& f = m.fuggosegek[i];
+  const MegorzesT& e = m.megorzes[i];
+  const SzinT s = szin(m, i);
+  const std::string d = elotagSzam("d", i + 1);
+  const std::string sz = szinNev(s);
+  const std::optional<size_t> forras = e.vagas ? e.vagas : r.forras(f.left);
+  if (!e.vagas) doboz(out, m, i, "  ");
+
+  // The left side: from the component that holds it, or from a node of its own.
+  if (forras) {
+    for (const std::string& a : f.left) {
+      out << "  " << r.csucs(*forras, a) << " -> " << d << " [arrowhead=none, color=\"" << sz
+          << "\"];\n";
+    }
+  } else {
+    out << "  x" << i + 1 << " [label=\""
+        << dotIdezett(f.left.empty() ? std::string("{}") : rovidLista(f.left))
+        << "\", shape=ellipse, style=\"dashed\", color=\"" << sz << "\"];\n"
+        << "  x" << i + 1 << " -> " << d << " [arrowhead=none, color=\"" << sz << "\"];\n";
+  }
+
+  // The path of a derived dependency, step by step: inside the step's component, from a name
+  // of Z n R to each name the step added, numbered in order. The dotted links between copies
+  // carry the path from one component to the next.
+  if (s == SzinT::kLevezetett) {
+    // Each edge says whose step it is: several paths may cross one cluster.
+    const std::string cimke = dotIdezett(fuggosegCimke(f));
+    size_t szam = 0;
+    for (const ZLepesT& l : m.megorzes[i].naplo) {
+      const std::string honnan =
+          l.Z_metszet_R.empty() ? d : r.csucs(l.vagas, *l.Z_metszet_R.begin());
+      ++szam;
+      for (const std::string& b : l.hozzaadott) {
+        out << "  " << honnan << " -> " << r.csucs(l.vagas, b) << " [style=dashed, color=\"" << kKek
+            << "\", fontcolor=\"" << kKek << "\", fontsize=9, label=\"" << szam << ": " << cimke
+            << "\"];\n";
+      }
+    }
+  }
+
+  // The right side: the copies that the dependency's own component, its steps or its left
+  // side's component hold.
+  for (const std::string& b : f.right) {
+    std::optional<size_t> k = e.vagas;
+    if (!k && s == SzinT::kLevezetett) k = termelo(m, i, b);
+    if (!k && forras && r.tartja(*forras, b)) k = forras;
+    out << "  " << d << " -> " << (k ? r.csucs(*k, b) : r.elsoCsucs(b)) << " [color=\"" << sz
+        << "\"" << (e.megorzott ? "" : ", style=bold") << "];\n";
+  }
+}
+
+void cimEsJelmagyarazat(std::ostream& out, const MagyarazatT& m, const std::string& input_nev,
+                        const SzovegekT& sz) {
+  const std::string cim = sz.cim(rovidit(fajlNev(sz, input_nev), kDotNevMax), m.elveszett,
+                                 m.fuggosegek.size(), m.vesztesegmentes());
+  const auto jel = [&](const char* szin, const char* jel, const char* szoveg) {
+    return std::string("<TD><FONT COLOR=\"") + szin + "\">" + jel +
+           "</FONT></TD><TD ALIGN=\"LEFT\">" + htmlSzoveg(szoveg) + "</TD>";
+  };
+  out << "  label=<<TABLE BORDER=\"0\" CELLSPACING=\"0\" CELLPADDING=\"2\">"
+      << "<TR><TD COLSPAN=\"10\"><FONT POINT-SIZE=\"16\">" << htmlSzoveg(cim)
+      << "</FONT></TD></TR><TR>" << jel("black", "&#9632;", sz.jelmagyarazat_belul)
+      << jel(kKek, "&#9632;", sz.jelmagyarazat_levezetett)
+      << jel("red", "&#9632;", sz.jelmagyarazat_elveszett)
+      << jel("gray40", "&#9633;", sz.jelmagyarazat_nem_fedett)
+      << jel("gray60", "&#183;&#183;&#183;", sz.jelmagyarazat_masolat) << "</TR></TABLE>>;\n";
+}
+
+}  // namespace
+
+std::string dotIdezett(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (const char c : s) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out;
+}
+
+void kiirDot(std::ostream& out, const MagyarazatT& m, const std::string& input_nev,
+             const NezetT& v) {
+  const SzovegekT& sz = szovegek(v.nyelv);
+  const RajzT r(m);
+  const ChaseT& c = m.osszekapcsolas;
 
   // A dependency that holds inside a component is drawn inside its cluster.
   std::vector<std::vector<size_t>> belul(m.vagasok.size());
-  for (size_t i = 0; i < m.megorzes.size(); ++i) {
+  for (const size_t i : v.mutatott) {
     if (m.megorzes[i].vagas) belul[*m.megorzes[i].vagas].push_back(i);
   }
-  const auto fuggosegCsucs = [&](size_t i, const char* behuzas) {
-    out << behuzas << "d" << i + 1 << " [label=\"line " << m.fuggoseg_sorok[i]
-        << "\", shape=box, fontsize=10"
-        << (m.megorzes[i].megorzott ? "" : ", color=red, fontcolor=red") << "];\n";
-  };
 
   out << "digraph decomposition {\n"
-      << "  graph [rankdir=LR, fontname=\"Helvetica\"];\n"
+      << "  graph [rankdir=LR, labelloc=t, fontname=\"Helvetica\"];\n"
       << "  node [fontname=\"Helvetica\"];\n"
-      << "  edge [color=\"gray30\"];\n";
-  for (size_t i = 0; i < m.vagasok.size(); ++i) {
-    out << "  subgraph cluster_" << i + 1 << " {\n"
-        << "    label=\"component " << i + 1 << " (line " << m.vagas_sorok[i] << ")\";\n"
+      << "  edge [color=\"gray30\", fontname=\"Helvetica\"];\n";
+  cimEsJelmagyarazat(out, m, input_nev, sz);
+  for (size_t k = 0; k < m.vagasok.size(); ++k) {
+    const std::string cim = "R" + std::to_string(k + 1) + ": " + rovidLista(m.vagasok[k]);
+    out << "  subgraph cluster_" << k + 1 << " {\n"
+        << "    label=\"" << dotIdezett(rovidit(cim, kDotCimkeMax)) << "\";\n"
         << "    style=rounded;\n";
-    for (const std::string& a : m.vagasok[i]) {
-      out << "    c" << i + 1 << "_" << oszlop.at(a) << " [label=\"" << dotCimke(a)
-          << "\", shape=ellipse];\n";
+    for (const std::string& a : m.vagasok[k]) {
+      out << "    " << r.csucs(k, a) << " [label=\"" << dotIdezett(rovidNev(a)) << "\"];\n";
     }
-    for (const size_t d : belul[i]) fuggosegCsucs(d, "    ");
+    for (const size_t i : belul[k]) doboz(out, m, i, "    ");
     out << "  }\n";
   }
+  // Invisible edges from each cluster to the next keep the clusters in input order, left to
+  // right; an empty component has no node to hold one and is skipped.
+  std::optional<size_t> elozo;
+  for (size_t k = 0; k < m.vagasok.size(); ++k) {
+    if (m.vagasok[k].empty()) continue;
+    if (elozo) {
+      out << "  " << r.csucs(*elozo, *m.vagasok[*elozo].begin()) << " -> "
+          << r.csucs(k, *m.vagasok[k].begin()) << " [style=invis, weight=10];\n";
+    }
+    elozo = k;
+  }
   for (size_t j = c.sema_meret; j < c.oszlopok.size(); ++j) {
-    out << "  u" << j << " [label=\"" << dotCimke(c.oszlopok[j])
-        << "\", shape=ellipse, style=dashed];\n";
+    out << "  u" << j << " [label=\"" << dotIdezett(rovidNev(c.oszlopok[j]))
+        << "\", style=dashed, color=\"gray40\", fontcolor=\"gray40\"];\n";
   }
-
-  for (size_t i = 0; i < m.fuggosegek.size(); ++i) {
-    const MegorzesT& e = m.megorzes[i];
-    const auto csucs = [&](const std::string& a) {
-      const size_t j = oszlop.at(a);
-      if (j >= c.sema_meret) return elotagSzam("u", j);
-      const size_t k = e.vagas ? *e.vagas : elso[j];
-      return elotagSzam(elotagSzam("c", k + 1) + "_", j);
-    };
-    if (!e.vagas) fuggosegCsucs(i, "  ");
-    for (const std::string& a : m.fuggosegek[i]->left) {
-      out << "  " << csucs(a) << " -> d" << i + 1 << " [arrowhead=none"
-          << (e.megorzott ? "" : ", color=red") << "];\n";
-    }
-    for (const std::string& a : m.fuggosegek[i]->right) {
-      out << "  d" << i + 1 << " -> " << csucs(a);
-      if (!e.megorzott) out << " [color=red]";
-      out << ";\n";
+  // The copies of one attribute, each joined to the next: k - 1 edges for k copies.
+  for (size_t j = 0; j < c.sema_meret; ++j) {
+    const auto& l = r.vagasai[j];
+    for (size_t n = 1; n < l.size(); ++n) {
+      out << "  " << r.csucs(l[n - 1], c.oszlopok[j]) << " -> " << r.csucs(l[n], c.oszlopok[j])
+          << " [dir=none, style=dotted, color=\"gray60\", constraint=false];\n";
     }
   }
+  for (const size_t i : v.mutatott) fuggosegElek(out, r, i);
   out << "}\n";
 }

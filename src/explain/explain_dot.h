@@ -1,11 +1,20 @@
-// explain_dot: the decomposition as a Graphviz graph for `dot -Tsvg`. Each component is a
-// cluster holding a node for each of its attributes (an attribute in two components appears in
-// both); an attribute that no component holds is a dashed node outside every cluster. Each
-// dependency is a small node labelled with its input line, with an edge from each attribute of
-// its left side and an edge to each attribute of its right side: for a dependency that holds
-// inside a component, the attribute nodes of that component; otherwise the node in the first
-// component that holds the attribute. A lost dependency and its edges are red.
-// Tested by tests/explain_e2e_test.cpp (through dot itself when it is installed).
+// explain_dot: the decomposition as a Graphviz picture that teaches, for `dot -Tsvg`.
+//  - Each component is a cluster titled "R1: A, B, C", in input order, holding a node for each
+//    of its attributes; the copies of one attribute in different components are joined by light
+//    undirected edges. An attribute that no component holds is a dashed node of its own.
+//  - Each dependency is a box labelled with itself ("A, B -> C" with a real arrow): inside the
+//    cluster of a component that holds it whole; otherwise outside, drawn from the copies in a
+//    component that holds its left side (or, when none does, from a left-side node of its own).
+//    A derived dependency also shows its path: in each step's cluster, a dashed edge from a
+//    name of Z n R to each name the step added, labelled "1: A -> D" for its first step. Lost
+//    dependencies are red.
+//  - A title with the file name and both verdicts, and a legend.
+// Names are shown as the text output shows them (megjelenit), and shortened with an ellipsis
+// past kDotNevMax bytes (a label past 16 KB stops Graphviz); node identifiers are generated,
+// so they stay unique whatever the names.
+// Cost: linear in the input, but for finding a component that holds a left side: at most
+// kForrasKeret candidates per dependency, from the components of its rarest name.
+// Tested by tests/explain_e2e_test.cpp (rendered by dot itself where it is installed).
 #ifndef DEKOMPVIZ_EXPLAIN_EXPLAIN_DOT_H_
 #define DEKOMPVIZ_EXPLAIN_EXPLAIN_DOT_H_
 
@@ -15,11 +24,20 @@
 
 #include "explain.h"
 
-// nev as the inside of a DOT string: '"' and '\' escaped; a byte that is not valid UTF-8 (or a
-// control byte) shows as the text \xNN. Graphviz reads its input as UTF-8.
-std::string dotCimke(std::string_view nev);
+// The longest name (in bytes of UTF-8) shown whole in a label, and the longest label.
+constexpr size_t kDotNevMax = 200;
+constexpr size_t kDotCimkeMax = 1000;
 
-// Writes the graph for m, followed by '\n'. out is not flushed. REQUIRES: magyaraz(m, false).
-void kiirDot(std::ostream& out, const MagyarazatT& m);
+// How many components holding the rarest name of a left side are tried before the dependency
+// gets a left-side node of its own.
+constexpr size_t kForrasKeret = 64;
+
+// s (UTF-8 text for people) as the inside of a DOT string: '"' and '\' escaped.
+std::string dotIdezett(std::string_view s);
+
+// Writes the graph for m as v selects, followed by '\n'; input_nev names the file in the
+// title. out is not flushed. REQUIRES: magyaraz(m, true): the path is drawn from the trace.
+void kiirDot(std::ostream& out, const MagyarazatT& m, const std::string& input_nev,
+             const NezetT& v);
 
 #endif  // DEKOMPVIZ_EXPLAIN_EXPLAIN_DOT_H_

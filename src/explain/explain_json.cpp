@@ -1,70 +1,26 @@
-// explain_json: built as an nlohmann::ordered_json so that the keys come out in the order the
-// README lists them, and written with two-space indentation.
+// explain_json: built as nlohmann::ordered_json values so that the keys come out in the
+// order the manual page lists them, and written with two-space indentation.
 #include "explain_json.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <nlohmann/json.hpp>
+
+#include "explain_names.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr uint32_t kMenekules = 0xF700;  // U+F700 + byte stands for a raw byte
-
-void kodol(std::string& out, uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
-// The length of the valid UTF-8 sequence at the start of s and its code point, or 0 when s
-// does not start with one (overlong forms, surrogates and values past U+10FFFF are invalid).
-size_t ervenyes(std::string_view s, uint32_t& cp) {
-  const auto b = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
-  const unsigned char c = b(0);
-  if (c < 0x80) {
-    cp = c;
-    return 1;
-  }
-  size_t n = 0;
-  unsigned char lo = 0x80, hi = 0xBF;
-  if (c >= 0xC2 && c <= 0xDF) {
-    n = 2;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    n = 3;
-    if (c == 0xE0) lo = 0xA0;
-    if (c == 0xED) hi = 0x9F;
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    n = 4;
-    if (c == 0xF0) lo = 0x90;
-    if (c == 0xF4) hi = 0x8F;
-  } else {
-    return 0;
-  }
-  if (s.size() < n || b(1) < lo || b(1) > hi) return 0;
-  cp = c & (0xFF >> (n + 1));
-  for (size_t i = 1; i < n; ++i) {
-    if ((b(i) & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (b(i) & 0x3F);
-  }
-  return n;
-}
-
 Json nevek(const AttributumSetT& s) {
   Json a = Json::array();
   for (const std::string& n : s) a.push_back(jsonNev(n));
+  return a;
+}
+
+Json nevek(const std::vector<std::string>& v) {
+  Json a = Json::array();
+  for (const std::string& n : v) a.push_back(jsonNev(n));
   return a;
 }
 
@@ -74,29 +30,68 @@ Json szamok1tol(const std::vector<size_t>& v) {
   return a;
 }
 
+Json fuggosegJson(const FuggosegT& f) {
+  return {{"left", nevek(f.left)}, {"right", nevek(f.right)}};
+}
+
+Json figyelmeztetes(const FigyelmeztetesT& w) {
+  using F = FigyelmeztetesFajtaT;
+  Json j;
+  j["kind"] = figyelmeztetesFajta(w.fajta);
+  j["line"] = w.sor;
+  j["names"] = nevek(w.nevek);
+  switch (w.fajta) {
+    case F::kNyilANevben:
+      j["section"] = w.komponens_szakaszban ? "components" : "dependencies";
+      break;
+    case F::kKotojel:
+      j["column"] = w.oszlop;
+      j["read"] = fuggosegJson(w.olvasott);
+      break;
+    case F::kNincsNyil:
+      j["read"] = fuggosegJson(w.olvasott);
+      break;
+    case F::kIsmetlodoKomponens:
+    case F::kBennfoglaltKomponens:
+      j["component"] = w.komponens + 1;
+      j["other_component"] = w.masik + 1;
+      j["other_line"] = w.masik_sor;
+      break;
+    case F::kIsmetlodoFuggoseg:
+      j["other_line"] = w.masik_sor;
+      break;
+    case F::kBennfoglalasKorlat:
+      j["component"] = w.komponens + 1;
+      break;
+    case F::kRovidites:
+    case F::kNemFedett:
+      break;
+  }
+  return j;
+}
+
 Json fuggoseg(const MagyarazatT& m, size_t i, bool nyommal) {
   const MegorzesT& e = m.megorzes[i];
+  const FuggosegT& f = m.fuggosegek[i];
   Json d;
   d["line"] = m.fuggoseg_sorok[i];
-  d["left"] = nevek(m.fuggosegek[i]->left);
-  d["right"] = nevek(m.fuggosegek[i]->right);
+  d["left"] = nevek(f.left);
+  d["right"] = nevek(f.right);
   d["preserved"] = e.megorzott;
   if (!e.megorzott) {
     d["witness"] = {{"kind", "lost"}, {"reached", nevek(e.Z)}, {"missing", nevek(e.hianyzik)}};
+  } else if (trivialis(f)) {
+    d["witness"] = {{"kind", "trivial"}};
   } else if (e.vagas) {
     d["witness"] = {{"kind", "inside"}, {"component", *e.vagas + 1}};
-  } else if (e.lepesek.empty()) {
-    d["witness"] = {{"kind", "trivial"}};
   } else {
     d["witness"] = {{"kind", "derived"}, {"components", szamok1tol(e.lepesek)}};
   }
   if (nyommal) {
     Json t = Json::array();
-    for (const LepesT& l : m.nyomok[i]) {
-      t.push_back({{"pass", l.menet},
-                   {"component", l.vagas + 1},
-                   {"common", nevek(l.kozos)},
-                   {"closure", nevek(l.lezart)},
+    for (const ZLepesT& l : m.megorzes[i].naplo) {
+      t.push_back({{"component", l.vagas + 1},
+                   {"common", nevek(l.Z_metszet_R)},
                    {"added", nevek(l.hozzaadott)}});
     }
     d["trace"] = std::move(t);
@@ -104,19 +99,32 @@ Json fuggoseg(const MagyarazatT& m, size_t i, bool nyommal) {
   return d;
 }
 
-Json osszekapcsolas(const ChaseT& c, bool nyommal) {
+Json osszekapcsolas(const MagyarazatT& m, bool nyommal) {
+  const ChaseT& c = m.osszekapcsolas;
   Json j;
-  j["lossless"] = c.vesztesegmentes();
-  j["row"] = c.teljes_sor ? Json(*c.teljes_sor + 1) : Json(nullptr);
-  AttributumSetT sema(c.oszlopok.begin(),
-                      c.oszlopok.begin() + static_cast<std::ptrdiff_t>(c.sema_meret));
-  j["schema"] = nevek(sema);
+  j["lossless"] = m.vesztesegmentes();
+  j["covers"] = m.lefedi();
   j["not_covered"] = nevek(c.nem_fedett);
+  j["components_union"] = nevek(AttributumSetT(
+      c.oszlopok.begin(), c.oszlopok.begin() + static_cast<std::ptrdiff_t>(c.sema_meret)));
+  Json ch;
+  ch["lossless"] = c.vesztesegmentes();
+  ch["row"] = c.teljes_sor ? Json(*c.teljes_sor + 1) : Json(nullptr);
+  if (nyommal) {
+    Json lepesek = Json::array();
+    for (const EgyenlitesT& e : egyenlitesek(m)) {
+      lepesek.push_back({{"line", m.fuggoseg_sorok[e.fuggoseg]},
+                         {"rows", {e.sor1 + 1, e.sor2 + 1}},
+                         {"equated", nevek(e.Y)}});
+    }
+    ch["steps"] = std::move(lepesek);
+    ch["steps_not_shown"] = m.chase_naplo.kihagyott;
+  }
   if (nyommal && !c.vesztesegmentes()) {
     Json oszlopok = Json::array();
     for (const std::string& o : c.oszlopok) oszlopok.push_back(jsonNev(o));
     Json sorok = Json::array();
-    for (size_t r = 0; r < c.sorok; ++r) {
+    for (size_t r = 0; r < c.sorok && r < kTablaKorlat; ++r) {
       Json s = Json::array();
       for (size_t j = 0; j < c.oszlopok.size(); ++j) {
         const size_t x = jel(c, r, j);
@@ -124,49 +132,43 @@ Json osszekapcsolas(const ChaseT& c, bool nyommal) {
       }
       sorok.push_back(std::move(s));
     }
-    j["tableau"] = {{"columns", std::move(oszlopok)}, {"rows", std::move(sorok)}};
+    ch["tableau"] = {{"columns", std::move(oszlopok)},
+                     {"rows", std::move(sorok)},
+                     {"rows_not_shown", c.sorok - std::min(c.sorok, kTablaKorlat)}};
   }
+  j["chase"] = std::move(ch);
   return j;
 }
 
 }  // namespace
 
-std::string jsonNev(std::string_view nev) {
-  std::string out;
-  out.reserve(nev.size());
-  for (size_t i = 0; i < nev.size();) {
-    uint32_t cp = 0;
-    const size_t n = ervenyes(nev.substr(i), cp);
-    if (n == 0 || (cp >= kMenekules && cp <= kMenekules + 0xFF)) {
-      // An invalid byte, or a character of the escape range itself: byte by byte.
-      const size_t hossz = n == 0 ? 1 : n;
-      for (size_t j = 0; j < hossz; ++j)
-        kodol(out, kMenekules + static_cast<unsigned char>(nev[i + j]));
-      i += hossz;
-    } else {
-      out.append(nev.substr(i, n));
-      i += n;
-    }
+const char* figyelmeztetesFajta(FigyelmeztetesFajtaT f) {
+  using F = FigyelmeztetesFajtaT;
+  switch (f) {
+    case F::kNyilANevben:
+      return "arrow-in-name";
+    case F::kKotojel:
+      return "hyphen";
+    case F::kRovidites:
+      return "shorthand";
+    case F::kNemFedett:
+      return "not-covered";
+    case F::kIsmetlodoKomponens:
+      return "duplicate-component";
+    case F::kBennfoglaltKomponens:
+      return "contained-component";
+    case F::kIsmetlodoFuggoseg:
+      return "duplicate-dependency";
+    case F::kNincsNyil:
+      return "no-arrow";
+    case F::kBennfoglalasKorlat:
+      return "containment-unchecked";
   }
-  return out;
+  return "";
 }
 
-std::string jsonNevVissza(std::string_view szoveg) {
-  std::string out;
-  for (size_t i = 0; i < szoveg.size();) {
-    uint32_t cp = 0;
-    const size_t n = std::max<size_t>(1, ervenyes(szoveg.substr(i), cp));
-    if (n == 3 && cp >= kMenekules && cp <= kMenekules + 0xFF) {
-      out += static_cast<char>(cp - kMenekules);
-    } else {
-      out.append(szoveg.substr(i, n));
-    }
-    i += n;
-  }
-  return out;
-}
-
-void kiirJson(std::ostream& out, const MagyarazatT& m, const std::string& input_nev, bool nyommal) {
+void kiirJson(std::ostream& out, const MagyarazatT& m, const std::string& input_nev,
+              const NezetT& v) {
   // The top level is written here, each value as nlohmann dumps it, so that a dependency's
   // object lives only while it is written: a document for 50,000 dependencies is never held
   // in memory as a whole. The bytes are those of doc.dump(2).
@@ -182,11 +184,32 @@ void kiirJson(std::ostream& out, const MagyarazatT& m, const std::string& input_
     }
   };
   const auto kulcs = [&](const char* k) { out << "  \"" << k << "\": "; };
+  const auto tombben = [&](size_t db, auto elem) {
+    if (db == 0) {
+      out << "[]";
+      return;
+    }
+    out << "[\n";
+    for (size_t i = 0; i < db; ++i) {
+      out << (i ? ",\n    " : "    ");
+      behuzva(elem(i), "    ");
+    }
+    out << "\n  ]";
+  };
   out << "{\n";
   kulcs("format_version");
   out << kJsonFormatVersion << ",\n";
   kulcs("input");
   out << Json(jsonNev(input_nev)).dump() << ",\n";
+  if (v.figyelmeztetesekkel) {
+    std::vector<const FigyelmeztetesT*> w;
+    for (const FigyelmeztetesT& f : m.figyelmeztetesek) {
+      if (!v.sor || f.sor == *v.sor) w.push_back(&f);
+    }
+    kulcs("warnings");
+    tombben(w.size(), [&](size_t i) { return figyelmeztetes(*w[i]); });
+    out << ",\n";
+  }
   Json vagasok = Json::array();
   for (size_t i = 0; i < m.vagasok.size(); ++i) {
     vagasok.push_back(
@@ -195,23 +218,16 @@ void kiirJson(std::ostream& out, const MagyarazatT& m, const std::string& input_
   kulcs("components");
   behuzva(vagasok, "  ");
   out << ",\n";
+  kulcs("dependency_count");
+  out << m.fuggosegek.size() << ",\n";
   kulcs("dependencies");
-  if (m.fuggosegek.empty()) {
-    out << "[]";
-  } else {
-    out << "[\n";
-    for (size_t i = 0; i < m.fuggosegek.size(); ++i) {
-      out << (i ? ",\n    " : "    ");
-      behuzva(fuggoseg(m, i, nyommal), "    ");
-    }
-    out << "\n  ]";
-  }
+  tombben(v.mutatott.size(), [&](size_t i) { return fuggoseg(m, v.mutatott[i], v.nyommal); });
   out << ",\n";
   kulcs("dependency_preserving");
   out << (m.elveszett == 0 ? "true" : "false") << ",\n";
   kulcs("lost");
   out << m.elveszett << ",\n";
   kulcs("lossless_join");
-  behuzva(osszekapcsolas(m.osszekapcsolas, nyommal), "  ");
+  behuzva(osszekapcsolas(m, v.nyommal), "  ");
   out << "\n}\n";
 }

@@ -1,67 +1,53 @@
-// explain_text: one line per component and per dependency, the steps indented under their
-// dependency, then the two verdicts.
+// explain_text: one line per warning, component and dependency, the steps indented under
+// their dependency, then the verdicts. Every sentence comes from the language table.
 #include "explain_text.h"
 
 #include <algorithm>
 #include <string>
 
-#include "listing.h"
+#include "explain_lang.h"
+#include "explain_names.h"
 
 namespace {
 
-void halmaz(std::ostream& out, const AttributumSetT& s) {
-  if (s.empty()) {
-    out << "{}";
-  } else {
-    kiirAttributumSet(out, s);
+std::string indoklas(const SzovegekT& sz, const FuggosegT& f, const MegorzesT& e) {
+  if (!e.megorzott) return sz.elveszett(halmazSzoveg(e.Z), halmazSzoveg(e.hianyzik));
+  // Trivial comes first: a dependency within its own left side holds whatever the components.
+  if (trivialis(f)) return sz.trivialis;
+  if (e.vagas) return sz.belul(*e.vagas + 1);
+  return sz.levezetett(e.lepesek);
+}
+
+void nyom(std::ostream& out, const SzovegekT& sz, const FuggosegT& f, const MegorzesT& e) {
+  const std::vector<ZLepesT>& lepesek = e.naplo;
+  if (e.megorzott && (trivialis(f) || e.vagas)) return;
+  out << "    Z = " << halmazSzoveg(f.left) << '\n';
+  const size_t n = std::min(lepesek.size(), kNyomKorlat);
+  for (size_t i = 0; i < n; ++i) {
+    const ZLepesT& l = lepesek[i];
+    out << "    " << sz.lepes(l.vagas + 1, halmazSzoveg(l.Z_metszet_R), halmazSzoveg(l.hozzaadott))
+        << '\n';
   }
+  if (n < lepesek.size()) out << "    " << sz.csonkolt(lepesek.size() - n) << '\n';
+  if (!e.megorzott) out << "    " << sz.nincs_tobb << '\n';
 }
 
-void komponensek(std::ostream& out, const std::vector<size_t>& v) {
-  for (size_t i = 0; i < v.size(); ++i) out << (i ? ", " : "") << v[i] + 1;
-}
-
-void indoklas(std::ostream& out, const MegorzesT& e) {
-  if (!e.megorzott) {
-    out << "lost: the components reach Z = ";
-    halmaz(out, e.Z);
-    out << " from its left side; missing ";
-    halmaz(out, e.hianyzik);
-  } else if (e.vagas) {
-    out << "preserved: inside component " << *e.vagas + 1;
-  } else if (e.lepesek.empty()) {
-    out << "preserved: its right side lies within its left side";
-  } else {
-    out << "preserved: derived across component" << (e.lepesek.size() > 1 ? "s " : " ");
-    komponensek(out, e.lepesek);
-  }
-}
-
-void lepes(std::ostream& out, const LepesT& l) {
-  const size_t k = l.vagas + 1;
-  out << "    pass " << l.menet << ", component " << k << ": Z n R" << k << " = ";
-  halmaz(out, l.kozos);
-  out << "  (Z n R" << k << ")+ n R" << k << " = ";
-  halmaz(out, l.lezart);
-  out << "  adds ";
-  halmaz(out, l.hozzaadott);
-  out << '\n';
-}
-
-// The tableau with a column per attribute, each as wide as its widest entry, two spaces apart.
-void tabla(std::ostream& out, const ChaseT& c) {
+// The tableau with a column per attribute, each as wide as its widest entry (in bytes, which
+// is the width for ASCII names), two spaces apart.
+void tabla(std::ostream& out, const SzovegekT& sz, const ChaseT& c) {
   const auto jel = [](size_t s) { return s == 0 ? std::string("a") : elotagSzam("b", s); };
   std::vector<std::vector<std::string>> cellak{{""}};
-  for (const std::string& o : c.oszlopok) cellak[0].push_back(o);
-  for (size_t r = 0; r < c.sorok; ++r) {
-    cellak.push_back({elotagSzam("row ", r + 1)});
+  for (const std::string& o : c.oszlopok) cellak[0].push_back(megjelenit(o));
+  const size_t sorok = std::min(c.sorok, kTablaKorlat);
+  for (size_t r = 0; r < sorok; ++r) {
+    cellak.push_back({sz.tabla_sor(r + 1)});
     for (size_t j = 0; j < c.oszlopok.size(); ++j) cellak.back().push_back(jel(::jel(c, r, j)));
   }
   std::vector<size_t> szeles(cellak[0].size(), 0);
   for (const auto& sor : cellak) {
     for (size_t j = 0; j < sor.size(); ++j) szeles[j] = std::max(szeles[j], sor[j].size());
   }
-  out << "Final tableau (a: in the component; bN: the symbol of row N):\n";
+  out << sz.tabla << '\n';
   for (const auto& sor : cellak) {
     std::string line = " ";
     for (size_t j = 0; j < sor.size(); ++j) {
@@ -69,51 +55,71 @@ void tabla(std::ostream& out, const ChaseT& c) {
     }
     out << line.substr(0, line.find_last_not_of(' ') + 1) << '\n';
   }
+  if (sorok < c.sorok) out << "  " << sz.tabla_csonkolt(c.sorok - sorok) << '\n';
+}
+
+void chaseLepesek(std::ostream& out, const SzovegekT& sz, const MagyarazatT& m) {
+  if (m.chase_naplo.lepesek.empty()) return;
+  out << sz.chase_lepesek << '\n';
+  for (const EgyenlitesT& e : egyenlitesek(m)) {
+    const FuggosegT& f = m.fuggosegek[e.fuggoseg];
+    out << "  "
+        << sz.chase_lepes(m.fuggoseg_sorok[e.fuggoseg],
+                          halmazSzoveg(f.left) + " -> " + halmazSzoveg(f.right), e.sor1 + 1,
+                          e.sor2 + 1, halmazSzoveg(f.left), halmazSzoveg(e.Y))
+        << '\n';
+  }
+  if (m.chase_naplo.kihagyott > 0) out << "  " << sz.csonkolt(m.chase_naplo.kihagyott) << '\n';
+}
+
+void figyelmeztetesek(std::ostream& out, const SzovegekT& sz, const MagyarazatT& m,
+                      const NezetT& v) {
+  bool fejlec = false;
+  for (const FigyelmeztetesT& w : m.figyelmeztetesek) {
+    if (v.sor && w.sor != *v.sor) continue;
+    if (!fejlec) out << sz.figyelmeztetesek << '\n';
+    fejlec = true;
+    out << "  " << sz.sor(w.sor) << ": " << sz.figyelmeztetes(w) << '\n';
+  }
+  if (fejlec) out << '\n';
+}
+
+void osszekapcsolas(std::ostream& out, const SzovegekT& sz, const MagyarazatT& m) {
+  const ChaseT& c = m.osszekapcsolas;
+  if (m.lefedi()) {
+    out << sz.vesztesegmentes << sz.chase(c.teljes_sor) << '\n';
+    return;
+  }
+  const AttributumSetT unio(c.oszlopok.begin(),
+                            c.oszlopok.begin() + static_cast<std::ptrdiff_t>(c.sema_meret));
+  out << sz.vesztesegmentes << sz.nem_fedi(halmazSzoveg(c.nem_fedett)) << '\n'
+      << "  " << sz.unio_folott(halmazSzoveg(unio)) << sz.chase(c.teljes_sor) << '\n';
 }
 
 }  // namespace
 
-void kiirSzoveg(std::ostream& out, const MagyarazatT& m, bool nyommal) {
-  out << "Components:\n";
+void kiirSzoveg(std::ostream& out, const MagyarazatT& m, const NezetT& v) {
+  const SzovegekT& sz = szovegek(v.nyelv);
+  if (v.figyelmeztetesekkel) figyelmeztetesek(out, sz, m, v);
+  out << sz.komponensek << '\n';
   for (size_t i = 0; i < m.vagasok.size(); ++i) {
-    out << "  component " << i + 1 << " (line " << m.vagas_sorok[i] << "): ";
-    halmaz(out, m.vagasok[i]);
-    out << '\n';
+    out << "  " << sz.komponens(i + 1, m.vagas_sorok[i]) << ": " << halmazSzoveg(m.vagasok[i])
+        << '\n';
   }
-  out << "\nDependencies:\n";
-  for (size_t i = 0; i < m.fuggosegek.size(); ++i) {
-    const FuggosegT& f = *m.fuggosegek[i];
-    out << "  line " << m.fuggoseg_sorok[i] << ": ";
-    kiirAttributumSet(out, f.left);
-    out << " -> ";
-    kiirAttributumSet(out, f.right);
-    out << "  ";
-    indoklas(out, m.megorzes[i]);
-    out << '\n';
-    if (nyommal) {
-      out << "    Z = ";
-      halmaz(out, f.left);
-      out << '\n';
-      for (const LepesT& l : m.nyomok[i]) lepes(out, l);
-    }
+  out << '\n'
+      << (v.mutatott.size() == m.fuggosegek.size()
+              ? std::string(sz.fuggosegek)
+              : sz.mutatott(v.mutatott.size(), m.fuggosegek.size()))
+      << '\n';
+  for (const size_t i : v.mutatott) {
+    const FuggosegT& f = m.fuggosegek[i];
+    out << "  " << sz.sor(m.fuggoseg_sorok[i]) << ": " << halmazSzoveg(f.left) << " -> "
+        << halmazSzoveg(f.right) << "  " << indoklas(sz, f, m.megorzes[i]) << '\n';
+    if (v.nyommal) nyom(out, sz, f, m.megorzes[i]);
   }
-  out << '\n';
-  if (m.elveszett == 0) {
-    out << "Dependency-preserving: yes\n";
-  } else {
-    out << "Dependency-preserving: no (" << m.elveszett << " of " << m.fuggosegek.size()
-        << " dependencies lost)\n";
-  }
-  const ChaseT& c = m.osszekapcsolas;
-  if (!c.nem_fedett.empty()) {
-    out << "Not covered by any component: ";
-    kiirAttributumSet(out, c.nem_fedett);
-    out << '\n';
-  }
-  if (c.vesztesegmentes()) {
-    out << "Lossless join: yes (chase: row " << *c.teljes_sor + 1 << " becomes all a)\n";
-  } else {
-    out << "Lossless join: no (chase: no row becomes all a)\n";
-    if (nyommal) tabla(out, c);
-  }
+  out << '\n' << sz.megorzo(m.elveszett, m.fuggosegek.size()) << '\n';
+  osszekapcsolas(out, sz, m);
+  if (!v.nyommal) return;
+  chaseLepesek(out, sz, m);
+  if (!m.osszekapcsolas.vesztesegmentes()) tabla(out, sz, m.osszekapcsolas);
 }

@@ -1,6 +1,7 @@
-// explain_text: the report for people. Attribute lists print as the main tool prints them
-// ("A,B,C,"), an empty one as "{}"; components are numbered from 1 in input order and named by
-// their input lines; dependencies come in file order with their line numbers.
+// explain_text: the report for people, in the language of the view. Sets print as {A, B}
+// (empty: {}), names decoded for people (explain_names); components are numbered from 1 in
+// input order and named by their input lines; dependencies come in file order with their line
+// numbers. The verdicts always cover the whole file, whatever the view selects.
 // Tested by tests/explain_e2e_test.cpp (exact bytes).
 #ifndef DEKOMPVIZ_EXPLAIN_EXPLAIN_TEXT_H_
 #define DEKOMPVIZ_EXPLAIN_EXPLAIN_TEXT_H_
@@ -9,8 +10,12 @@
 
 #include "explain.h"
 
-// Writes the report of m; with nyommal the steps of every dependency and, for a lossy join, the
-// final tableau. REQUIRES: magyaraz(m, nyommal). out is not flushed.
-void kiirSzoveg(std::ostream& out, const MagyarazatT& m, bool nyommal);
+// The most steps printed under one dependency; past it the trace says how many it leaves out.
+constexpr size_t kNyomKorlat = 200;
+
+// Writes the report of m as v asks: warnings first, the selected dependencies, the verdicts;
+// with a trace the steps of every selected dependency, the chase's steps and, for a lossy
+// join, the final tableau. REQUIRES: magyaraz(m, v.nyommal). out is not flushed.
+void kiirSzoveg(std::ostream& out, const MagyarazatT& m, const NezetT& v);
 
 #endif  // DEKOMPVIZ_EXPLAIN_EXPLAIN_TEXT_H_

@@ -9,11 +9,8 @@
 // refuses memory, the run ends with "not enough memory" and status 2; the printed tableau is
 // measured before it is built.
 // Tested end to end by tests/explain_e2e_test.cpp.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -29,6 +26,7 @@
 #include "explain.h"
 #include "explain_dot.h"
 #include "explain_json.h"
+#include "explain_lang.h"
 #include "explain_text.h"
 #include "memory_budget.h"
 
@@ -52,7 +50,14 @@ int hibaval(const HibaT& h) {
   return kHiba;
 }
 
-std::string megjelenitett(const std::string& nev) { return nev == "-" ? "standard input" : nev; }
+// What the command line asks for.
+struct KeresT {
+  std::string input_nev;
+  FormaT forma = FormaT::kText;
+  bool csak_elveszett = false;
+  std::optional<size_t> sor;
+  NezetT nezet;
+};
 
 // "; memory limit 64 MiB ..." after a message, when the budget was what ran out.
 std::string korlatSzoveg() {
@@ -61,45 +66,52 @@ std::string korlatSzoveg() {
 }
 
 // Runs the explanation; returns the exit status or the error.
-std::variant<int, HibaT> run(const std::string& input_nev, FormaT forma, bool nyommal) {
+std::variant<int, HibaT> run(KeresT& k) {
+  const SzovegekT& sz = szovegek(k.nezet.nyelv);
   MagyarazatT m;
   OlvasasT o;
-  if (input_nev == "-") {
+  if (k.input_nev == "-") {
     o = beolvas(std::cin, m);
   } else {
     // A directory opens for reading on Linux and fails only at the first read.
-    if (isDirectory(input_nev)) {
-      return HibaT{input_nev + ": Is a directory"};
+    if (isDirectory(k.input_nev)) {
+      return HibaT{sz.konyvtar(fajlNev(sz, k.input_nev))};
     }
-    std::ifstream input(input_nev, std::ios::binary);
-    if (!input) return HibaT{"cannot open " + input_nev + ": " + std::strerror(errno)};
+    std::ifstream input(k.input_nev, std::ios::binary);
+    if (!input) return HibaT{sz.nem_nyithato(fajlNev(sz, k.input_nev), std::strerror(errno))};
     o = beolvas(input, m);
   }
-  if (o != OlvasasT::kRendben) return HibaT{"error reading " + megjelenitett(input_nev)};
+  if (o != OlvasasT::kRendben) return HibaT{sz.olvasasi_hiba(fajlNev(sz, k.input_nev))};
 
-  magyaraz(m, nyommal && forma != FormaT::kDot);
-  // A lossy tableau is printed whole with --trace: components x columns cells, each a few
-  // dozen bytes as a string or a JSON value while it is built.
+  magyaraz(m, k.nezet.nyommal || k.forma == FormaT::kDot);
+  k.nezet.mutatott = kivalaszt(m, k.csak_elveszett, k.sor);
+  if (k.sor && std::find(m.fuggoseg_sorok.begin(), m.fuggoseg_sorok.end(), *k.sor) ==
+                   m.fuggoseg_sorok.end()) {
+    return HibaT{sz.nincs_sor(fajlNev(sz, k.input_nev), *k.sor)};
+  }
+  // A lossy tableau is printed with --trace, up to kTablaKorlat rows of every column: each
+  // cell a few dozen bytes as a string or a JSON value while it is built.
   const ChaseT& c = m.osszekapcsolas;
-  if (nyommal && forma != FormaT::kDot && !c.vesztesegmentes() &&
-      (c.oszlopok.size() + 1 > SIZE_MAX / 128 / (c.sorok + 1) ||
-       !fitsMemoryBudget(128 * (c.sorok + 1) * (c.oszlopok.size() + 1)))) {
-    return HibaT{"not enough memory to print the tableau of " + megjelenitett(input_nev) + " (" +
-                 std::to_string(c.sorok) + " rows x " + std::to_string(c.oszlopok.size()) +
+  const size_t sorok = std::min(c.sorok, kTablaKorlat);
+  if (k.nezet.nyommal && k.forma != FormaT::kDot && !c.vesztesegmentes() &&
+      (c.oszlopok.size() + 1 > SIZE_MAX / 128 / (sorok + 1) ||
+       !fitsMemoryBudget(128 * (sorok + 1) * (c.oszlopok.size() + 1)))) {
+    return HibaT{"not enough memory to print the tableau of " + fajlNev(sz, k.input_nev) + " (" +
+                 std::to_string(sorok) + " rows x " + std::to_string(c.oszlopok.size()) +
                  " columns" + korlatSzoveg() + ")"};
   }
-  switch (forma) {
+  switch (k.forma) {
     case FormaT::kText:
-      kiirSzoveg(std::cout, m, nyommal);
+      kiirSzoveg(std::cout, m, k.nezet);
       break;
     case FormaT::kJson:
-      kiirJson(std::cout, m, input_nev, nyommal);
+      kiirJson(std::cout, m, k.input_nev, k.nezet);
       break;
     case FormaT::kDot:
-      kiirDot(std::cout, m);
+      kiirDot(std::cout, m, k.input_nev, k.nezet);
       break;
   }
-  if (!flushConsole()) return HibaT{"error writing standard output"};
+  if (!flushConsole()) return HibaT{sz.irasi_hiba};
   return m.elveszett == 0 ? kMegorzo : kElveszett;
 }
 
@@ -111,15 +123,27 @@ int explain(int argc, char* argv[]) {
       "its join is lossless.",
       kNev};
   app.footer("Exit status: 0 dependency-preserving, 1 a dependency is lost, 2 error.");
-  std::string input_nev;
+  KeresT k;
   std::string forma_nev = "text";
-  bool nyommal = false;
-  app.add_option("INPUT", input_nev, "input file; - reads standard input")->required();
+  std::string nyelv_nev;
+  bool figyelmeztetes_nelkul = false;
+  size_t sor = 0;
+  app.add_option("INPUT", k.input_nev, "input file; - reads standard input")->required();
   app.add_option("-f,--format", forma_nev, "output format: text (default), json or dot")
       ->check(CLI::IsMember({"text", "json", "dot"}))
       ->option_text("text|json|dot");
-  app.add_flag("-t,--trace", nyommal,
-               "show every step of every dependency, and the final tableau of a lossy join");
+  app.add_flag("-t,--trace", k.nezet.nyommal,
+               "show the steps that added to Z for every dependency, the chase's steps, and the "
+               "final tableau of a lossy join");
+  app.add_option("--lang", nyelv_nev,
+                 "language of text and dot: hu or en (default: from LC_ALL, LC_MESSAGES, LANG)")
+      ->check(CLI::IsMember({"hu", "en"}))
+      ->option_text("hu|en");
+  app.add_flag("--no-warnings", figyelmeztetes_nelkul, "leave out the warnings about the input");
+  app.add_flag("--only-lost", k.csak_elveszett, "show only the lost dependencies");
+  auto* sor_opcio = app.add_option("--line", sor, "show only the dependency on input line N")
+                        ->check(CLI::PositiveNumber)
+                        ->option_text("N");
   std::string korlat_nev;
   app.add_option("--memory-limit", korlat_nev,
                  "stop when the run needs more memory than SIZE (bytes, or with K, M or G); "
@@ -153,15 +177,22 @@ int explain(int argc, char* argv[]) {
   }
   setMemoryBudget(korlat ? *korlat : defaultMemoryBudget());
 
+  k.forma = forma_nev == "json" ? FormaT::kJson : forma_nev == "dot" ? FormaT::kDot : FormaT::kText;
+  k.nezet.nyelv = nyelv_nev == "hu"   ? NyelvT::kMagyar
+                  : nyelv_nev == "en" ? NyelvT::kAngol
+                                      : nyelvKornyezetbol();
+  k.nezet.figyelmeztetesekkel = !figyelmeztetes_nelkul;
+  if (*sor_opcio) {
+    k.sor = sor;
+    k.nezet.sor = sor;
+  }
+  const SzovegekT& sz = szovegek(k.nezet.nyelv);
   try {
-    const FormaT forma = forma_nev == "json"  ? FormaT::kJson
-                         : forma_nev == "dot" ? FormaT::kDot
-                                              : FormaT::kText;
-    const auto r = run(input_nev, forma, nyommal);
+    const auto r = run(k);
     if (const HibaT* h = std::get_if<HibaT>(&r)) return hibaval(*h);
     return std::get<int>(r);
   } catch (const std::bad_alloc&) {
-    return hibaval({"not enough memory to explain " + megjelenitett(input_nev) +
+    return hibaval({sz.keves_memoria(fajlNev(sz, k.input_nev)) +
                     (memoryBudgetExceeded() ? " (" + korlatSzoveg().substr(2) + ")" : "")});
   }
 }

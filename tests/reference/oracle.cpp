@@ -9,10 +9,14 @@ namespace literal {
 
 namespace {
 
+// Built in one stream: g++ 12 warns falsely (-Wrestrict) on "literal" + std::string in
+// optimised builds.
 std::string show(const AttributumSetT& s) {
   std::ostringstream out;
+  out << '{';
   kiirAttributumSet(out, s);
-  return "{" + out.str() + "}";
+  out << '}';
+  return out.str();
 }
 
 AttributumSetT minus(const AttributumSetT& a, const AttributumSetT& b) {

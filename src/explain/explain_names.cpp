@@ -1,0 +1,171 @@
+// explain_names: one UTF-8 scanner and one encoder serve both forms, so that JSON and the
+// forms for people agree on which bytes are UTF-8.
+#include "explain_names.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+#include "utf8.h"
+
+namespace {
+
+constexpr std::uint32_t kMenekules = 0xF700;  // U+F700 + byte stands for a raw byte
+
+// ISO 8859-2, bytes 0xA0..0xFF, as code points (0x00..0x7F are ASCII, 0x80..0x9F controls).
+constexpr std::array<std::uint16_t, 96> kLatin2 = {
+    0x00A0, 0x0104, 0x02D8, 0x0141, 0x00A4, 0x013D, 0x015A, 0x00A7,  //
+    0x00A8, 0x0160, 0x015E, 0x0164, 0x0179, 0x00AD, 0x017D, 0x017B,  //
+    0x00B0, 0x0105, 0x02DB, 0x0142, 0x00B4, 0x013E, 0x015B, 0x02C7,  //
+    0x00B8, 0x0161, 0x015F, 0x0165, 0x017A, 0x02DD, 0x017E, 0x017C,  //
+    0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,  //
+    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E,  //
+    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7,  //
+    0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,  //
+    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,  //
+    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F,  //
+    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,  //
+    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
+};
+
+bool ervenyesUtf8(std::string_view s) {
+  std::uint32_t cp = 0;
+  for (size_t i = 0; i < s.size();) {
+    const size_t n = utf8Sequence(s.substr(i), cp);
+    if (n == 0) return false;
+    i += n;
+  }
+  return true;
+}
+
+void hexBajt(std::string& out, unsigned char c) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "\\x%02X", c);
+  out += buf;
+}
+
+bool vezerlo(std::uint32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp < 0xA0); }
+
+}  // namespace
+
+size_t utf8Sequence(std::string_view s, std::uint32_t& cp) {
+  const auto b = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
+  const unsigned char c = b(0);
+  if (c < 0x80) {
+    cp = c;
+    return 1;
+  }
+  size_t n = 0;
+  unsigned char lo = 0x80, hi = 0xBF;
+  if (c >= 0xC2 && c <= 0xDF) {
+    n = 2;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    n = 3;
+    if (c == 0xE0) lo = 0xA0;
+    if (c == 0xED) hi = 0x9F;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    n = 4;
+    if (c == 0xF0) lo = 0x90;
+    if (c == 0xF4) hi = 0x8F;
+  } else {
+    return 0;
+  }
+  if (s.size() < n || b(1) < lo || b(1) > hi) return 0;
+  cp = c & (0xFF >> (n + 1));
+  for (size_t i = 1; i < n; ++i) {
+    if ((b(i) & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (b(i) & 0x3F);
+  }
+  return n;
+}
+
+std::string jsonNev(std::string_view nev) {
+  std::string out;
+  out.reserve(nev.size());
+  for (size_t i = 0; i < nev.size();) {
+    std::uint32_t cp = 0;
+    const size_t n = utf8Sequence(nev.substr(i), cp);
+    if (n == 0 || (cp >= kMenekules && cp <= kMenekules + 0xFF)) {
+      // An invalid byte, or a character of the escape range itself: byte by byte.
+      const size_t hossz = n == 0 ? 1 : n;
+      for (size_t j = 0; j < hossz; ++j) {
+        appendUtf8(out, kMenekules + static_cast<unsigned char>(nev[i + j]));
+      }
+      i += hossz;
+    } else {
+      out.append(nev.substr(i, n));
+      i += n;
+    }
+  }
+  return out;
+}
+
+std::string jsonNevVissza(std::string_view szoveg) {
+  std::string out;
+  for (size_t i = 0; i < szoveg.size();) {
+    std::uint32_t cp = 0;
+    const size_t n = std::max<size_t>(1, utf8Sequence(szoveg.substr(i), cp));
+    if (n == 3 && cp >= kMenekules && cp <= kMenekules + 0xFF) {
+      out += static_cast<char>(cp - kMenekules);
+    } else {
+      out.append(szoveg.substr(i, n));
+    }
+    i += n;
+  }
+  return out;
+}
+
+std::string megjelenit(std::string_view nev) {
+  std::string out;
+  out.reserve(nev.size());
+  if (ervenyesUtf8(nev)) {
+    for (size_t i = 0; i < nev.size();) {
+      std::uint32_t cp = 0;
+      const size_t n = utf8Sequence(nev.substr(i), cp);
+      if (vezerlo(cp)) {
+        // Only the one-byte controls reach here as themselves; U+0080..U+009F are shown by
+        // their code point, which is what the byte would have been in ISO 8859-2.
+        hexBajt(out, static_cast<unsigned char>(cp));
+      } else {
+        out.append(nev.substr(i, n));
+      }
+      i += n;
+    }
+    return out;
+  }
+  for (const char ch : nev) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (vezerlo(c)) {
+      hexBajt(out, c);
+    } else {
+      appendUtf8(out, c < 0xA0 ? char32_t{c} : char32_t{kLatin2[c - 0xA0]});
+    }
+  }
+  return out;
+}
+
+std::string nevLista(const AttributumSetT& s) {
+  std::string out;
+  for (const std::string& a : s) {
+    if (!out.empty()) out += ", ";
+    out += megjelenit(a);
+  }
+  return out;
+}
+
+std::string halmazSzoveg(const AttributumSetT& s) { return "{" + nevLista(s) + "}"; }
+
+std::string rovidit(std::string_view s, size_t max) {
+  if (s.size() <= max) return std::string(s);
+  // Both ends stay: names that differ only at their end still look different.
+  const auto kezdet = [&](size_t i) {
+    while (i > 0 && i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;
+    return i;
+  };
+  const size_t eleje = kezdet(max - max / 3);
+  const size_t vege = kezdet(s.size() - max / 3);
+  std::string out(s.substr(0, eleje));
+  appendUtf8(out, 0x2026);
+  out.append(s.substr(std::max(vege, eleje)));
+  return out;
+}

@@ -1,0 +1,49 @@
+// explain_names: the one place where an attribute name's bytes become text, for every output
+// of dekompviz-explain. Names are bytes (the reader takes any byte but the comma); the outputs
+// are UTF-8. Two forms:
+//  - for programs (JSON), lossless: valid UTF-8 is written as it is; every byte that is not
+//    part of a valid UTF-8 sequence becomes the private-use code point U+F700 + byte, and so
+//    that this stays reversible, a name's own characters in U+F700..U+F7FF are written byte by
+//    byte the same way;
+//  - for people (text, DOT): a name that is valid UTF-8 is shown as it is; any other name is
+//    read as ISO 8859-2, the character set of dekompviz's own verdicts, so "Tant\xE1rgy" shows
+//    as Tantargy with an a-acute. Control bytes, and the ISO 8859-2 bytes 0x80..0x9F that are
+//    control codes there too, show as the text \xNN. Two different names can look alike in
+//    this form (the same word in UTF-8 and in ISO 8859-2); JSON keeps them apart.
+// The trap: the decision "UTF-8 or not" is per whole name, never per byte, or a UTF-8 name
+// with one stray byte would be shown half in each reading.
+// Cost: linear in the length of the name. Tested by tests/explain_test.cpp.
+#ifndef DEKOMPVIZ_EXPLAIN_EXPLAIN_NAMES_H_
+#define DEKOMPVIZ_EXPLAIN_EXPLAIN_NAMES_H_
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "types.h"
+
+// The length of the valid UTF-8 sequence at the start of s, with its code point in cp, or 0
+// when s does not start with one (overlong forms, surrogates and values past U+10FFFF are
+// invalid). REQUIRES: s is not empty.
+size_t utf8Sequence(std::string_view s, std::uint32_t& cp);
+
+// The UTF-8 text that stands for the bytes of nev, losslessly, as described above.
+std::string jsonNev(std::string_view nev);
+
+// The bytes that jsonNev(bytes) stands for. REQUIRES: szoveg is valid UTF-8.
+std::string jsonNevVissza(std::string_view szoveg);
+
+// nev as people read it, in UTF-8, as described above.
+std::string megjelenit(std::string_view nev);
+
+// The names of s for people, ascending, separated by ", ": "A, B". Empty for an empty s.
+std::string nevLista(const AttributumSetT& s);
+
+// The names of s for people in braces: "{A, B}", an empty set "{}".
+std::string halmazSzoveg(const AttributumSetT& s);
+
+// s (UTF-8) shortened to about max bytes: its first two thirds and its last third, cut at
+// character boundaries, with an ellipsis (U+2026) between; s itself when it fits.
+std::string rovidit(std::string_view s, size_t max);
+
+#endif  // DEKOMPVIZ_EXPLAIN_EXPLAIN_NAMES_H_
