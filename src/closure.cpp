@@ -72,10 +72,7 @@ IdLists occurrences(const IdLists& bal, std::uint32_t n) {
 void join(ClosureWork& work, AttrId a) {
   if (!work.joined.mark(a)) return;
   work.result.push_back(a);
-  if (work.wanted.marked(a)) {
-    work.wanted.unmark(a);
-    --work.still_wanted;
-  }
+  work.wanted.reach(a);
 }
 
 }  // namespace
@@ -128,16 +125,14 @@ bool counterClosure(const ClosureDeps& L, ClosureWork& work, std::span<const Att
     work.missing.assign(L.bal.size(), 0);
   }
   work.joined.nextRound();
-  work.wanted.nextRound();
   work.counting.nextRound();
+  work.wanted.start(target);
   work.result.clear();
-  work.still_wanted = 0;
-  for (const AttrId b : target) work.still_wanted += work.wanted.mark(b) ? 1 : 0;
   for (const AttrId a : L.C0) join(work, a);
   for (const AttrId a : X) join(work, a);
   // result doubles as the queue: names before i have decremented their counters.
   for (size_t i = 0; i < work.result.size(); ++i) {
-    if (!target.empty() && work.still_wanted == 0) return false;
+    if (!target.empty() && work.wanted.left() == 0) return false;
     for (const AttrId e : L.elofordul[work.result[i]]) {
       if (work.counting.mark(e)) work.missing[e] = static_cast<std::uint32_t>(L.bal[e].size());
       if (--work.missing[e] == 0) {

@@ -52,9 +52,8 @@ struct ClosureWork {
   std::vector<std::uint32_t> missing;  // per merged dependency: left names not yet in
   RoundStamps counting;                // merged dependencies whose missing is set this round
   RoundStamps joined;                  // attributes in the closure
-  RoundStamps wanted;                  // attributes of the target not yet joined
-  size_t still_wanted = 0;
-  std::vector<AttrId> result;  // the closure, in the order names joined it
+  Countdown wanted;                    // attributes of the target not yet joined
+  std::vector<AttrId> result;          // the closure, in the order names joined it
 };
 
 // Computes the closure of X under L into work.result (not sorted); work.joined.marked(a) tells

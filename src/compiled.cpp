@@ -6,15 +6,27 @@
 #include "compiled.h"
 
 #include <algorithm>
+#include <random>
 #include <string_view>
+
+#include "hash.h"
 
 namespace {
 
 // Open addressing over string_views: one slot array and no node per name, which matters when
-// a file holds hundreds of thousands of names. Slots hold id + 1, 0 when empty.
+// a file holds hundreds of thousands of names. Slots hold id + 1, 0 when empty. The table is at
+// most half full, and the names are the file's own: with a fixed hash a crafted file could put
+// them all in one cluster and make interning quadratic. So the hash is keyed with a key drawn
+// per table, and a probe longer than kMaxProbe (far beyond what a random hash gives at half
+// load) draws a new key and rebuilds. Ids follow first appearance, never the hash, so the output
+// does not depend on the key.
 struct NevTablaT {
+  static constexpr size_t kMaxProbe = 64;
   std::vector<std::uint32_t> helyek;
   std::vector<std::string_view> nevek;  // provisional id -> name, in order of first appearance
+  std::mt19937_64 keys{std::random_device{}()};
+  std::uint64_t k0 = keys();
+  std::uint64_t k1 = keys();
 
   explicit NevTablaT(size_t legfeljebb) {
     size_t meret = 16;
@@ -25,10 +37,23 @@ struct NevTablaT {
 
   // The slot of nev: where it is, or the empty slot where it belongs.
   std::uint32_t& hely(std::string_view nev) {
-    const size_t maszk = helyek.size() - 1;
-    for (size_t i = std::hash<std::string_view>{}(nev)&maszk;; i = (i + 1) & maszk) {
-      if (helyek[i] == 0 || nevek[helyek[i] - 1] == nev) return helyek[i];
+    while (true) {
+      const size_t maszk = helyek.size() - 1;
+      size_t i = sipHash13(k0, k1, nev) & maszk;
+      for (size_t probe = 0; probe < kMaxProbe; ++probe, i = (i + 1) & maszk) {
+        if (helyek[i] == 0 || nevek[helyek[i] - 1] == nev) return helyek[i];
+      }
+      rebuild();
     }
+  }
+
+  // A new key, and every name placed again under it.
+  void rebuild() {
+    k0 = keys();
+    k1 = keys();
+    std::fill(helyek.begin(), helyek.end(), 0);
+    for (size_t id = 0; id < nevek.size(); ++id)
+      hely(nevek[id]) = static_cast<std::uint32_t>(id + 1);
   }
 };
 

@@ -8,9 +8,12 @@
 #ifndef DEKOMPVIZ_HASH_H_
 #define DEKOMPVIZ_HASH_H_
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -31,5 +34,50 @@ struct WordsHash {
     return static_cast<size_t>(hashWords(std::span<const T>(v)));
   }
 };
+
+// SipHash-1-3 of the bytes of s under the key (k0, k1): a keyed hash, so that names crafted to
+// collide under one key are spread under another. The name table draws its key per run.
+inline std::uint64_t sipHash13(std::uint64_t k0, std::uint64_t k1, std::string_view s) {
+  std::uint64_t v0 = 0x736F6D6570736575ull ^ k0;
+  std::uint64_t v1 = 0x646F72616E646F6Dull ^ k1;
+  std::uint64_t v2 = 0x6C7967656E657261ull ^ k0;
+  std::uint64_t v3 = 0x7465646279746573ull ^ k1;
+  const auto round = [&] {
+    v0 += v1;
+    v1 = std::rotl(v1, 13);
+    v1 ^= v0;
+    v0 = std::rotl(v0, 32);
+    v2 += v3;
+    v3 = std::rotl(v3, 16);
+    v3 ^= v2;
+    v0 += v3;
+    v3 = std::rotl(v3, 21);
+    v3 ^= v0;
+    v2 += v1;
+    v1 = std::rotl(v1, 17);
+    v1 ^= v2;
+    v2 = std::rotl(v2, 32);
+  };
+  size_t i = 0;
+  for (; i + 8 <= s.size(); i += 8) {
+    std::uint64_t m;
+    std::memcpy(&m, s.data() + i, 8);
+    v3 ^= m;
+    round();
+    v0 ^= m;
+  }
+  std::uint64_t last = static_cast<std::uint64_t>(s.size()) << 56;
+  for (size_t j = 0; i + j < s.size(); ++j) {
+    last |= static_cast<std::uint64_t>(static_cast<unsigned char>(s[i + j])) << (8 * j);
+  }
+  v3 ^= last;
+  round();
+  v0 ^= last;
+  v2 ^= 0xFF;
+  round();
+  round();
+  round();
+  return v0 ^ v1 ^ v2 ^ v3;
+}
 
 #endif  // DEKOMPVIZ_HASH_H_

@@ -39,6 +39,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 
@@ -150,7 +151,7 @@ constexpr std::uint32_t kNoStep = UINT32_MAX;
 // touches.
 struct Growth {
   RoundStamps in_Z;                       // attribute
-  RoundStamps is_target;                  // attribute of a right side not yet in Z
+  Countdown targets;                      // attributes of the right sides not yet in Z
   RoundStamps counted;                    // component whose in_R is valid
   RoundStamps queued;                     // component waiting in queue
   std::vector<std::uint32_t> in_R;        // component -> |Z n R|
@@ -158,7 +159,6 @@ struct Growth {
   std::vector<std::uint32_t> queue;
   std::vector<AttrId> Z;                      // in the order names joined
   std::vector<std::uint32_t> step_component;  // step -> component; steps that added names
-  std::uint32_t missing = 0;                  // targets not yet in Z
   // Component -> its part of the closure of the empty set, where that is not empty.
   std::vector<std::pair<std::uint32_t, std::vector<AttrId>>> empty_closure_in;
   std::vector<AttrId> S, added;
@@ -169,7 +169,8 @@ struct Growth {
 };
 
 void prepare(Growth& z, const Compiled& K, const ClosureEngine& engine, bool record) {
-  for (RoundStamps* s : {&z.in_Z, &z.is_target}) s->reset(K.nevek.size());
+  z.in_Z.reset(K.nevek.size());
+  z.targets.reset(K.nevek.size());
   for (RoundStamps* s : {&z.counted, &z.queued}) s->reset(K.vagasok.size());
   z.in_R.assign(K.vagasok.size(), 0);
   z.entered_at.assign(K.nevek.size(), kNoStep);
@@ -188,10 +189,7 @@ void addToZ(Growth& z, const Compiled& K, AttrId b, std::uint32_t step, std::uin
   z.in_Z.mark(b);
   z.Z.push_back(b);
   z.entered_at[b] = step;
-  if (z.is_target.marked(b)) {
-    z.is_target.unmark(b);
-    --z.missing;
-  }
+  z.targets.reach(b);
   for (const AttrId c : K.vagasai[b]) {
     if (z.counted.mark(c)) z.in_R[c] = 0;
     ++z.in_R[c];
@@ -206,14 +204,13 @@ void addToZ(Growth& z, const Compiled& K, AttrId b, std::uint32_t step, std::uin
 // what.
 bool grow(Growth& z, const Compiled& K, ClosureEngine& engine, std::span<const AttrId> X,
           std::span<const AttrId> targets) {
-  for (RoundStamps* s : {&z.in_Z, &z.is_target, &z.counted, &z.queued}) s->nextRound();
+  for (RoundStamps* s : {&z.in_Z, &z.counted, &z.queued}) s->nextRound();
+  z.targets.start(targets);
   z.Z.clear();
   z.queue.clear();
   z.step_component.clear();
   z.step_S.clear();
   z.step_added.clear();
-  z.missing = 0;
-  for (const AttrId b : targets) z.missing += z.is_target.mark(b) ? 1 : 0;
   for (const AttrId a : X) addToZ(z, K, a, kNoStep, kNoStep);
   // A component that meets no name of Z still gains the closure of the empty set: it waits in
   // the work list like the others, so that every step is a whole step, which replayed on its
@@ -223,7 +220,7 @@ bool grow(Growth& z, const Compiled& K, ClosureEngine& engine, std::span<const A
         std::any_of(part.begin(), part.end(), [&](AttrId b) { return !z.in_Z.marked(b); });
     if (adds && z.queued.mark(c)) z.queue.push_back(c);
   }
-  for (size_t head = 0; z.missing > 0 && head < z.queue.size(); ++head) {
+  for (size_t head = 0; z.targets.left() > 0 && head < z.queue.size(); ++head) {
     const std::uint32_t c = z.queue[head];
     z.queued.unmark(c);
     const auto R = K.vagasok[c];
@@ -241,7 +238,7 @@ bool grow(Growth& z, const Compiled& K, ClosureEngine& engine, std::span<const A
       z.step_added.push_back(z.added);
     }
   }
-  return z.missing == 0;
+  return z.targets.left() == 0;
 }
 
 // The result of a dependency that needed Z, from the growth of its group.
@@ -270,7 +267,8 @@ MegorzesT fromZ(const Compiled& K, const Growth& z, std::uint32_t d, bool unprod
     steps = z.step_component.size();
   } else if (has_step) {
     steps = last + 1;
-    m.lepesek.assign(z.step_component.begin(), z.step_component.begin() + steps);
+    m.lepesek.assign(z.step_component.begin(),
+                     z.step_component.begin() + static_cast<std::ptrdiff_t>(steps));
   }
   for (size_t i = 0; record && i < steps; ++i) {
     m.naplo.push_back({z.step_component[i], decode(K, z.step_S[i]), decode(K, z.step_added[i])});

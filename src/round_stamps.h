@@ -58,4 +58,33 @@ class RoundStamps {
   std::uint32_t round_ = 1;
 };
 
+// The targets of one computation, counted down as they are reached: the closure and the growth
+// of Z both stop when none is left. Starting a new set costs its size, not n.
+class Countdown {
+ public:
+  // Targets among 0 .. n-1; none set.
+  void reset(size_t n) {
+    marks_.reset(n);
+    left_ = 0;
+  }
+  // The targets become exactly these (repeats count once). REQUIRES: each below n.
+  template <typename Range>
+  void start(const Range& targets) {
+    marks_.nextRound();
+    left_ = 0;
+    for (const auto t : targets) left_ += marks_.mark(t) ? 1 : 0;
+  }
+  // Notes that i has been reached, whether or not it was a target.
+  void reach(size_t i) {
+    if (!marks_.marked(i)) return;
+    marks_.unmark(i);
+    --left_;
+  }
+  size_t left() const { return left_; }
+
+ private:
+  RoundStamps marks_;
+  size_t left_ = 0;
+};
+
 #endif  // DEKOMPVIZ_ROUND_STAMPS_H_

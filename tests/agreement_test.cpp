@@ -19,11 +19,6 @@ namespace {
 
 constexpr const char* kNevek[] = {"A", "B", "C", "D", "E", "AB", "a", "b", "x y", "\xE9", "F", "G"};
 
-struct Bemenet {
-  VagasokT v;
-  FuggosegSetT F;
-};
-
 AttributumSetT randomSet(std::mt19937& rng, int n_attrs, int max_size) {
   AttributumSetT s;
   const int size = std::uniform_int_distribution<int>(0, max_size)(rng);
@@ -31,8 +26,8 @@ AttributumSetT randomSet(std::mt19937& rng, int n_attrs, int max_size) {
   return s;
 }
 
-Bemenet randomBemenet(std::mt19937& rng) {
-  Bemenet b;
+TestInput randomTestInput(std::mt19937& rng) {
+  TestInput b;
   const int n_attrs = 2 + static_cast<int>(rng() % 10);
   std::vector<AttributumSetT> baloldalak;
   for (int i = 1 + static_cast<int>(rng() % 4); i > 0; --i) {
@@ -73,7 +68,7 @@ Bemenet randomBemenet(std::mt19937& rng) {
   return b;
 }
 
-std::string describe(const Bemenet& b) {
+std::string describe(const TestInput& b) {
   std::string s = "R:";
   for (const auto& R : b.v) s += " [" + dump(R) + "]";
   return s + " F: " + dump(b.F);
@@ -84,7 +79,7 @@ std::string describe(const Bemenet& b) {
 TEST(Agreement, VerdictMatchesPassLoopAndProjections) {
   std::mt19937 rng(20261215);
   for (int round = 0; round < 4000; ++round) {
-    const Bemenet b = randomBemenet(rng);
+    const TestInput b = randomTestInput(rng);
     SCOPED_TRACE(describe(b));
     const bool want = literal::megoriz(b.v, b.F);
     ASSERT_EQ(want, literal::megorizProjekciokkal(b.v, b.F));
@@ -100,7 +95,7 @@ TEST(Agreement, VerdictMatchesPassLoopAndProjections) {
 TEST(Agreement, ClosureMatchesSweeps) {
   std::mt19937 rng(7);
   for (int round = 0; round < 4000; ++round) {
-    const Bemenet b = randomBemenet(rng);
+    const TestInput b = randomTestInput(rng);
     const AttributumSetT X = randomSet(rng, 12, 6);
     SCOPED_TRACE(describe(b) + " X: " + dump(X));
     const std::string want = dump(literal::lezaras(b.F, X));
@@ -128,7 +123,7 @@ TEST(Agreement, DetailsMatchPassLoop) {
   constexpr ClosureMode kModes[] = {ClosureMode::kAuto, ClosureMode::kMasks,
                                     ClosureMode::kCounters};
   for (int round = 0; round < 3000; ++round) {
-    Bemenet b = randomBemenet(rng);
+    TestInput b = randomTestInput(rng);
     if (round % 3 == 0 && !b.v.empty()) {
       // Component masks of more than one word.
       b.v.insert(b.v.begin() + static_cast<long>(rng() % b.v.size()), 64, AttributumSetT{});
@@ -149,28 +144,6 @@ TEST(Agreement, DetailsMatchPassLoop) {
   }
 }
 
-namespace {
-
-// A chain A0 -> A1 -> ... -> An over the path of components {Ai, Ai+1}, optionally closed into
-// a cycle by An -> A0 and {An, A0}, and one dependency derived across the whole path. The literal
-// loop would need n passes of n closures here; the known verdict is checked instead.
-Bemenet lanc(int n, bool cycle, int kihagyott_vagas) {
-  Bemenet b;
-  const auto nev = [](int i) { return "A" + std::to_string(i); };
-  for (int i = 0; i < n; ++i) {
-    b.F.push_back(FuggosegT{{nev(i)}, {nev(i + 1)}});
-    if (i != kihagyott_vagas) b.v.push_back({nev(i), nev(i + 1)});
-  }
-  if (cycle) {
-    b.F.push_back(FuggosegT{{nev(n)}, {nev(0)}});
-    b.v.push_back({nev(n), nev(0)});
-  }
-  b.F.push_front(FuggosegT{{nev(0)}, {nev(n)}});
-  return b;
-}
-
-}  // namespace
-
 TEST(Agreement, LongChainsAndCyclesOverflowTheClosureCache) {
   const struct {
     const char* name;
@@ -188,7 +161,8 @@ TEST(Agreement, LongChainsAndCyclesOverflowTheClosureCache) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    const Bemenet b = lanc(c.n, c.cycle, c.kihagyott);
+    // The plain loop would need n passes of n closures here: the known verdict is checked.
+    const TestInput b = chainInput(c.n, c.cycle, c.kihagyott);
     for (const ClosureMode mod :
          {ClosureMode::kAuto, ClosureMode::kMasks, ClosureMode::kCounters}) {
       EXPECT_EQ(c.want ? kFuggosegorzo : kNemFuggosegorzo, megoriz(b.v, b.F, {mod}));

@@ -16,38 +16,6 @@
 
 namespace {
 
-std::string nev(const char* prefix, int i) { return prefix + std::to_string(i); }
-
-// A chain A0 -> A1 -> ... -> An over the components {Ai, Ai+1}, one link's component left out
-// (missing >= 0), optionally closed into a cycle by An -> A0, and A0 -> An derived across it.
-// Padding: one dependency P1, ..., Pk -> Q held whole by a component of its own, so that the
-// input has n + k + 2 names (the mask width follows the number of names) while the plain
-// closure stays cheap.
-struct Input {
-  VagasokT v;
-  FuggosegSetT F;
-};
-
-Input chain(int n, bool cycle, int missing, int padding) {
-  Input in;
-  for (int i = 0; i < n; ++i) {
-    in.F.push_back(FuggosegT{{nev("A", i)}, {nev("A", i + 1)}});
-    if (i != missing) in.v.push_back({nev("A", i), nev("A", i + 1)});
-  }
-  if (cycle) {
-    in.F.push_back(FuggosegT{{nev("A", n)}, {nev("A", 0)}});
-    in.v.push_back({nev("A", n), nev("A", 0)});
-  }
-  in.F.push_front(FuggosegT{{nev("A", 0)}, {nev("A", n)}});
-  if (padding > 0) {
-    FuggosegT p{{}, {"Q"}};
-    for (int i = 1; i <= padding; ++i) p.left.insert(nev("P", i));
-    in.v.push_back(unio(p.left, p.right));
-    in.F.push_back(std::move(p));
-  }
-  return in;
-}
-
 // The ids of names, ascending.
 std::vector<AttrId> ids(const Compiled& K, const AttributumSetT& names) {
   std::vector<AttrId> out;
@@ -65,7 +33,7 @@ struct ClosureCase {
   std::string want;  // the names of R \ S in the closure of S
 };
 
-std::vector<ClosureCase> plainClosures(const Input& in, const Compiled& K) {
+std::vector<ClosureCase> plainClosures(const TestInput& in, const Compiled& K) {
   std::vector<ClosureCase> cases;
   for (const AttributumSetT& R_nevek : in.v) {
     const std::vector<AttrId> R = ids(K, R_nevek);
@@ -120,7 +88,7 @@ TEST(ClosureEngine, ChainsAndCyclesInEveryWidthAndMode) {
       {"chain with a missing link, 16 words", 12, false, 11, 960, 16, false},
   };
   for (const auto& c : kCases) {
-    const Input in = chain(c.n, c.cycle, c.missing, c.padding);
+    const TestInput in = chainInput(c.n, c.cycle, c.missing, c.padding);
     const Compiled K = compile(in.v, in.F);
     const std::vector<ClosureCase> closures = plainClosures(in, K);
     for (const ClosureMode mode :
@@ -145,7 +113,7 @@ TEST(ClosureEngine, ChainsAndCyclesInEveryWidthAndMode) {
 
 // Past 1024 names masks do not fit: every mode runs on counters.
 TEST(ClosureEngine, CountersBeyondTheWidestMask) {
-  const Input in = chain(20, true, 5, 1010);
+  const TestInput in = chainInput(20, true, 5, 1010);
   const Compiled K = compile(in.v, in.F);
   for (const ClosureMode mode : {ClosureMode::kAuto, ClosureMode::kMasks, ClosureMode::kCounters}) {
     ClosureEngine engine(K, {mode});
@@ -160,7 +128,7 @@ TEST(ClosureEngine, CountersBeyondTheWidestMask) {
 // A budget too small for one closure keeps none; a budget of a few closures starts afresh
 // again and again. Answers stay those of the plain closure either way.
 TEST(ClosureEngine, CachesThatOverflowStillAnswerRight) {
-  const Input in = chain(60, false, -1, 0);
+  const TestInput in = chainInput(60, false, -1, 0);
   const Compiled K = compile(in.v, in.F);
   const std::vector<ClosureCase> closures = plainClosures(in, K);
   const struct {
@@ -191,7 +159,7 @@ TEST(ClosureEngine, CachesThatOverflowStillAnswerRight) {
 // A cycle's closures are one closure to the counter cache; the masks keep a closure that
 // stopped at its target and continue it when a later target needs more.
 TEST(ClosureEngine, CachesAnswerRepeatedClosures) {
-  const Input in = chain(30, true, -1, 0);
+  const TestInput in = chainInput(30, true, -1, 0);
   const Compiled K = compile(in.v, in.F);
   for (const ClosureMode mode : {ClosureMode::kMasks, ClosureMode::kCounters}) {
     SCOPED_TRACE(static_cast<int>(mode));

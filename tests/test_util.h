@@ -58,4 +58,36 @@ inline VagasokT vagasok(std::string_view text) {
   return v;
 }
 
+// A decomposition and its dependency list.
+struct TestInput {
+  VagasokT v;
+  FuggosegSetT F;
+};
+
+// The chain A0 -> A1 -> ... -> An over the components {Ai, Ai+1}, the component of link missing
+// left out (none when missing < 0), optionally closed into a cycle by An -> A0 and {An, A0},
+// and A0 -> An, derived across the whole path, first in the list. With padding k > 0, one more
+// dependency P1, ..., Pk -> Q held whole by a component of its own: k + 1 more names (masks
+// widen with the number of names) at little cost to the plain closure.
+inline TestInput chainInput(int n, bool cycle, int missing, int padding = 0) {
+  const auto nev = [](const char* prefix, int i) { return prefix + std::to_string(i); };
+  TestInput in;
+  for (int i = 0; i < n; ++i) {
+    in.F.push_back(FuggosegT{{nev("A", i)}, {nev("A", i + 1)}});
+    if (i != missing) in.v.push_back({nev("A", i), nev("A", i + 1)});
+  }
+  if (cycle) {
+    in.F.push_back(FuggosegT{{nev("A", n)}, {nev("A", 0)}});
+    in.v.push_back({nev("A", n), nev("A", 0)});
+  }
+  in.F.push_front(FuggosegT{{nev("A", 0)}, {nev("A", n)}});
+  if (padding > 0) {
+    FuggosegT p{{}, {"Q"}};
+    for (int i = 1; i <= padding; ++i) p.left.insert(nev("P", i));
+    in.v.push_back(unio(p.left, p.right));
+    in.F.push_back(std::move(p));
+  }
+  return in;
+}
+
 #endif  // DEKOMPVIZ_TESTS_TEST_UTIL_H_
