@@ -283,8 +283,8 @@ TEST(ExplainText, ExactBytes) {
        "Dependency-preserving: yes\n"
        "Lossless join: yes (chase: row 1 becomes all a)\n"
        "Chase steps:\n"
-       "  line 7 ({C} -> {D}): rows 2 and 3 agree on {C}, so they are made equal on {D}\n"
        "  line 6 ({B} -> {C}): rows 1 and 2 agree on {B}, so they are made equal on {C}\n"
+       "  line 7 ({C} -> {D}): rows 2 and 3 agree on {C}, so they are made equal on {D}\n"
        "  line 7 ({C} -> {D}): rows 1 and 2 agree on {C}, so they are made equal on {D}\n",
        0},
       {"every kind of warning", kWarnInput, {"in.txt"}, std::string(kWarnText) + kWarnRest, 1},
@@ -816,10 +816,10 @@ TEST(ExplainMemory, EndlessLineEndsInMemoryMessage) {
 }
 
 // A limit that cannot be read is an error; a tableau too large for the limit is refused before
-// it is built.
+// it is printed (its first 100 rows, of every column).
 TEST(ExplainMemory, LimitErrorsAndTableauEstimate) {
   std::string wide;
-  for (int i = 0; i < 1500; ++i) wide += "A" + std::to_string(i) + "\n";
+  for (int i = 0; i < 6000; ++i) wide += "A" + std::to_string(i) + "\n";
   const struct {
     const char* name;
     std::string input;
@@ -841,7 +841,7 @@ TEST(ExplainMemory, LimitErrorsAndTableauEstimate) {
        wide,
        {"--trace", "--memory-limit", "64M", "in.txt"},
        {},
-       "dekompviz-explain: not enough memory to print the tableau of in.txt (1500 rows x 1500 "
+       "dekompviz-explain: not enough memory to print the tableau of in.txt (100 rows x 6000 "
        "columns; memory limit 64 MiB, see --memory-limit)\n"},
   };
   for (const auto& c : kCases) {
