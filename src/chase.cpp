@@ -221,7 +221,8 @@ struct Chaser {
       }
       if (other_buf == key_buf) {
         if (s != r) {
-          for (size_t i = 0; i < sides[g].Y.size(); ++i) push(sides[g].Y[i], r, s, sides[g].Y_dep[i]);
+          for (size_t i = 0; i < sides[g].Y.size(); ++i)
+            push(sides[g].Y[i], r, s, sides[g].Y_dep[i]);
         }
         return;
       }
