@@ -161,8 +161,8 @@ int main(int argc, char* argv[]) {
       const size_t arrow = line.find('>');
       sides.push_back(static_cast<uint32_t>(pool.size()));
       sides.push_back(readList(line.substr(0, line.find('-')), table, pool));
-      sides.push_back(readList(arrow == std::string_view::npos ? line : line.substr(arrow + 1),
-                               table, pool));
+      sides.push_back(
+          readList(arrow == std::string_view::npos ? line : line.substr(arrow + 1), table, pool));
     }
     if (last) break;
     at = lf + 1;
