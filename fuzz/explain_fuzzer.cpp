@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -22,6 +23,7 @@
 #include "explain.h"
 #include "explain_dot.h"
 #include "explain_json.h"
+#include "explain_names.h"
 #include "explain_text.h"
 
 namespace {
@@ -45,7 +47,13 @@ void checkJson(const std::string& doc, const MagyarazatT& m) {
   check(j.at("dependencies").size() == m.fuggosegek.size(), "JSON: dependencies differ");
   check(j.at("dependency_preserving").get<bool>() == (m.elveszett == 0), "JSON: verdict differs");
   check(j.at("lost").get<size_t>() == m.elveszett, "JSON: lost count differs");
-  check(j.at("lossless_join").at("lossless").get<bool>() == m.osszekapcsolas.vesztesegmentes(),
+  // The join is lossless only when the components cover every name; the chase over their union
+  // is reported beside it.
+  const ChaseT& c = m.osszekapcsolas;
+  check(j.at("lossless_join").at("chase").at("lossless").get<bool>() == c.vesztesegmentes(),
+        "JSON: the chase's verdict differs");
+  check(j.at("lossless_join").at("lossless").get<bool>() ==
+            (c.vesztesegmentes() && c.nem_fedett.empty()),
         "JSON: join verdict differs");
   for (size_t i = 0; i < m.vagasok.size(); ++i) {
     AttributumSetT vissza;
@@ -87,20 +95,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool nyommal = m.vagasok.size() * m.fuggosegek.size() <= kMaxTraceMunka;
   magyaraz(m, nyommal);
   checkChase(m);
+  NezetT nezet;
+  nezet.nyommal = nyommal;
+  nezet.mutatott = kivalaszt(m, false, std::nullopt);
 
   std::ostringstream szoveg;
-  kiirSzoveg(szoveg, m, nyommal);
+  kiirSzoveg(szoveg, m, nezet);
   const std::string s = szoveg.str();
-  check(s.find(m.osszekapcsolas.vesztesegmentes() ? "Lossless join: yes" : "Lossless join: no") !=
-            std::string::npos,
+  const bool osszekapcsolhato =
+      m.osszekapcsolas.vesztesegmentes() && m.osszekapcsolas.nem_fedett.empty();
+  check(s.find(osszekapcsolhato ? "Lossless join: yes" : "Lossless join: no") != std::string::npos,
         "text: no join verdict");
 
   std::ostringstream json;
-  kiirJson(json, m, "fuzz", nyommal);
+  kiirJson(json, m, "fuzz", nezet);
   checkJson(json.str(), m);
 
   std::ostringstream dot;
-  kiirDot(dot, m);
+  kiirDot(dot, m, "fuzz", nezet);
   const std::string d = dot.str();
   check(d.rfind("digraph", 0) == 0 && d.size() >= 2 && d.compare(d.size() - 2, 2, "}\n") == 0,
         "DOT: not one closed digraph");

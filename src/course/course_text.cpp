@@ -115,7 +115,13 @@ void szintezis(std::ostream& out, const JelentesT& j, const SzintezisT& s, const
 
 }  // namespace
 
-std::string halmazSzoveg(const SemaT& S, const IdSetT& ids) { return "{" + nevsor(S, ids) + "}"; }
+// Appended in place: "{" + std::string makes g++ 12 warn falsely (-Wrestrict) at -O3.
+std::string halmazSzoveg(const SemaT& S, const IdSetT& ids) {
+  std::string out(1, '{');
+  out += nevsor(S, ids);
+  out += '}';
+  return out;
+}
 
 std::string fuggosegSzoveg(const SemaT& S, const FdT& f) {
   return (f.X.empty() ? "" : nevsor(S, f.X) + " ") + "-> " + nevsor(S, f.Y);

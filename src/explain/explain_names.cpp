@@ -153,7 +153,13 @@ std::string nevLista(const AttributumSetT& s) {
   return out;
 }
 
-std::string halmazSzoveg(const AttributumSetT& s) { return "{" + nevLista(s) + "}"; }
+// Appended in place: "{" + std::string makes g++ 12 warn falsely (-Wrestrict) at -O3.
+std::string halmazSzoveg(const AttributumSetT& s) {
+  std::string out(1, '{');
+  out += nevLista(s);
+  out += '}';
+  return out;
+}
 
 std::string rovidit(std::string_view s, size_t max) {
   if (s.size() <= max) return std::string(s);

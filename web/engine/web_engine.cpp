@@ -17,6 +17,7 @@
 
 #include <new>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -24,6 +25,7 @@
 #include "explain.h"
 #include "explain_dot.h"
 #include "explain_json.h"
+#include "explain_names.h"
 #include "input_reader.h"
 #include "listing.h"
 #include "preservation.h"
@@ -70,7 +72,12 @@ void analyse(std::string& out, std::string_view input, const std::string& input_
     // An in-memory stream cannot fail to read.
     beolvas(is, m);
   }
-  magyaraz(m, false);
+  // The picture draws a derived dependency's path from the recorded steps, so they are
+  // recorded whenever there is a picture to draw.
+  const bool kep = m.fuggosegek.size() <= max_picture_dependencies;
+  magyaraz(m, kep);
+  NezetT nezet;
+  nezet.mutatott = kivalaszt(m, false, std::nullopt);
 
   std::ostringstream listing;
   kiiras(m.vagasok, m.F, listing);
@@ -96,9 +103,9 @@ void analyse(std::string& out, std::string_view input, const std::string& input_
   jsonBytes(out, report.str());
   out += ",\n\"dot\": ";
   // A picture of thousands of dependencies is never drawn: its DOT is not worth writing.
-  if (m.fuggosegek.size() <= max_picture_dependencies) {
+  if (kep) {
     std::ostringstream dot;
-    kiirDot(dot, m);
+    kiirDot(dot, m, input_nev, nezet);
     jsonBytes(out, dot.str());
   } else {
     out += "null";
@@ -106,7 +113,7 @@ void analyse(std::string& out, std::string_view input, const std::string& input_
   out += ",\n\"explain\": ";
   AppendBuf buf(out);
   std::ostream explain(&buf);
-  kiirJson(explain, m, input_nev, false);
+  kiirJson(explain, m, input_nev, nezet);
   out += "}\n";
 }
 
