@@ -99,12 +99,18 @@ function dependencyTable(explain, L, encoding) {
   return section;
 }
 
+// The join is lossless only when the components cover every name; the chase over the union of
+// the components is reported beside it (lossless_join.chase).
 function joinSection(join, L, encoding) {
   const section = el('section', { id: 'join' }, el('h2', { text: L.join }));
+  const chase = join.chase;
   section.append(
-    el('p', { class: join.lossless ? 'good' : 'bad', text: join.lossless ? L.lossless(join.row) : L.lossy }),
+    el('p', { class: join.lossless ? 'good' : 'bad', text: join.lossless ? L.lossless(chase.row) : L.lossy }),
   );
-  if (join.not_covered.length) section.append(el('p', { text: L.notCovered(setText(join.not_covered, encoding)) }));
+  if (join.not_covered.length) {
+    section.append(el('p', { text: L.notCovered(setText(join.not_covered, encoding)) }));
+    section.append(el('p', { text: L.unionChase(chase.lossless ? L.lossless(chase.row) : L.lossy) }));
+  }
   return section;
 }
 

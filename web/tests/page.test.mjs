@@ -309,6 +309,7 @@ describe('language', () => {
       await analyse(page);
       const listing = await page.textContent('#listing');
       assert.match(await page.textContent('#dependencies'), /lost.*missing: \{C\}/s);
+      assert.match(await page.textContent('#join'), /lossless: row 2 of the tableau/);
       await page.selectOption('#lang', 'hu');
       assert.match(await page.textContent('#dependencies'), /elveszett.*hiányzik: \{C\}/s);
       assert.match(await page.textContent('#verdict'), /nem függőségőrző.*1 függőség elveszett/s);
