@@ -23,6 +23,7 @@
 #include <string>
 #include <variant>
 
+#include "checked_io.h"
 #include "course_dot.h"
 #include "course_json.h"
 #include "course_messages.h"
@@ -47,11 +48,6 @@ struct HibaT {
 int hibaval(const HibaT& h) {
   std::cerr << kNev << ": " << h.szoveg << '\n';
   return kHiba;
-}
-
-bool flushKonzol() {
-  std::cout.flush();
-  return static_cast<bool>(std::cout);
 }
 
 // read_input echoes every line for the report file of dekompviz; here nobody wants it.
@@ -120,7 +116,7 @@ std::variant<int, HibaT> run(OpcioT o) {
       kiirDot(std::cout, j);
       break;
   }
-  if (!flushKonzol()) return HibaT{sz.e_write};
+  if (!flushConsole()) return HibaT{sz.e_write};
   return j.korlatos() ? kKorlatos : kTeljes;
 }
 
@@ -205,10 +201,10 @@ int course(int argc, char* argv[]) {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
     std::cout << app.help();
-    return flushKonzol() ? kTeljes : hibaval({"error writing standard output"});
+    return flushConsole() ? kTeljes : hibaval({"error writing standard output"});
   } catch (const CLI::CallForVersion& e) {
     std::cout << e.what() << '\n';
-    return flushKonzol() ? kTeljes : hibaval({"error writing standard output"});
+    return flushConsole() ? kTeljes : hibaval({"error writing standard output"});
   } catch (const CLI::ParseError& e) {
     std::cerr << kNev << ": " << e.what() << '\n'
               << "Try '" << kNev << " --help' for more information.\n";
@@ -242,7 +238,7 @@ int course(int argc, char* argv[]) {
       const JelentesT j = elemez(std::get<SemaT>(std::move(beolvasott)), o.keres);
       const SzintezisT& s = j.szintezis3 ? *j.szintezis3 : *j.bontas;
       std::cout << bemenetkent(j.S, s);
-      if (!flushKonzol()) return hibaval({sz.e_write});
+      if (!flushConsole()) return hibaval({sz.e_write});
       for (const std::string& m : szintezisMegjegyzesek(j.S, s, ny)) {
         std::cerr << kNev << ": " << sz.note << m << '\n';
       }
