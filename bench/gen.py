@@ -253,7 +253,7 @@ def profiled(m, rng, broken=False):
 _M64 = (1 << 64) - 1
 _MUL = (0xC6A4A793 << 32) + 0x5BD1E995  # libstdc++'s _Hash_bytes, 64-bit
 _INV = pow(_MUL, -1, 1 << 64)
-_SEED = 0xC70F6907  # the seed std::hash<std::string> passes
+_HASH_START = 0xC70F6907  # the start value std::hash<std::string> passes
 _UNSAFE = set(b",->") | set(range(0x21))  # bytes that would split or trim a name
 
 
@@ -264,7 +264,7 @@ def _shift_mix(v):
 def _colliding_names(n, rng):
     """n distinct 16-byte names with one std::hash value: the state after the first block is
     whatever it is, and the second block is solved so that the state after it is a constant."""
-    h0 = (_SEED ^ (16 * _MUL)) & _M64
+    h0 = (_HASH_START ^ (16 * _MUL)) & _M64
     target = 0x0123456789ABCDEF
     names = set()
     while len(names) < n:

@@ -6,7 +6,7 @@
 // Usage: dekompviz_io_floor INPUT REPORT
 //
 // Cost: linear in the input. Names are interned in an open-addressing table with a hash keyed
-// by a per-run seed, so names crafted to collide under a fixed hash do not cluster here; the
+// by a per-run key, so names crafted to collide under a fixed hash do not cluster here; the
 // distinct names are sorted once (n log n in the number of distinct names), and each side is
 // sorted by those ranks. Checked against the tool's own listing on every row of bench/run.py.
 #include <fcntl.h>
@@ -52,7 +52,7 @@ bool readAll(const char* path, std::string& into) {
 
 class NameTable {
  public:
-  explicit NameTable(uint64_t seed) : seed_(seed), slots_(1024, kEmpty) {}
+  explicit NameTable(uint64_t key) : key_(key), slots_(1024, kEmpty) {}
 
   uint32_t intern(std::string_view name) {
     if ((names_.size() + 1) * 2 > slots_.size()) grow();
@@ -71,10 +71,10 @@ class NameTable {
  private:
   static constexpr uint32_t kEmpty = UINT32_MAX;
 
-  // FNV-1a started from the seed, then the 64-bit finaliser of MurmurHash3 so that the low
+  // FNV-1a started from the key, then the 64-bit finaliser of MurmurHash3 so that the low
   // bits, which pick the slot, depend on every input bit.
   uint64_t hash(std::string_view s) const {
-    uint64_t h = 0xcbf29ce484222325ULL ^ seed_;
+    uint64_t h = 0xcbf29ce484222325ULL ^ key_;
     for (const char c : s) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
     h ^= h >> 33;
     h *= 0xff51afd7ed558ccdULL;
@@ -93,7 +93,7 @@ class NameTable {
     }
   }
 
-  uint64_t seed_;
+  uint64_t key_;
   std::vector<uint32_t> slots_;
   std::vector<std::string_view> names_;  // views into the input buffer
 };

@@ -1,5 +1,5 @@
 // The chase against textbook decompositions, and against the reference chase
-// (tests/reference/chase_reference.h) on those and on seeded random small inputs.
+// (tests/reference/chase_reference.h) on those and on random small inputs from fixed start values.
 #include "chase.h"
 
 #include <gtest/gtest.h>
@@ -116,11 +116,11 @@ TEST(Chase, ColumnsAreSchemaThenUncovered) {
 TEST(Chase, AgreesWithReferenceOnRandomInputs) {
   // Small shapes in bulk, and fewer larger ones where steps queue behind each other.
   const struct {
-    unsigned seed;
+    unsigned start;
     int rounds, attributes, components, dependencies, left;
   } kShapes[] = {{7, 2000, 6, 5, 7, 2}, {11, 300, 10, 12, 16, 3}, {13, 100, 14, 25, 30, 2}};
   for (const auto& shape : kShapes) {
-    std::mt19937 rng(shape.seed);
+    std::mt19937 rng(shape.start);
     const auto halmaz = [&](int n, int max) {
       AttributumSetT s;
       for (int i = std::uniform_int_distribution<int>(0, max)(rng); i > 0; --i) {
@@ -138,7 +138,7 @@ TEST(Chase, AgreesWithReferenceOnRandomInputs) {
       for (int i = static_cast<int>(rng() % shape.dependencies); i > 0; --i) {
         F.push_front(FuggosegT{halmaz(n + 1, shape.left), halmaz(n + 1, 2)});
       }
-      std::string trace = "seed " + std::to_string(shape.seed) + " R:";
+      std::string trace = "start " + std::to_string(shape.start) + " R:";
       for (const auto& R : v) trace += " [" + ::dump(R) + "]";
       SCOPED_TRACE(trace + " F: " + ::dump(F));
       expectAgrees(v, F);

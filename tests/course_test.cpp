@@ -1,7 +1,7 @@
 // Tests of the analyses of dekompviz-course (src/course): textbook tables with known answers,
-// agreement with the definitions of tests/reference/course_reference on seeded random schemas,
-// and the properties that tie them together (a synthesis judged by megoriz, the chase and the
-// normal-form check).
+// agreement with the definitions of tests/reference/course_reference on random schemas from
+// fixed start values, and the properties that tie them together (a synthesis judged by megoriz,
+// the chase and the normal-form check).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -239,7 +239,7 @@ TEST(CourseClosure, TraceFiresInListOrderThenBreadthFirst) {
 
 struct VeletlenT {
   std::mt19937 rng;
-  explicit VeletlenT(unsigned seed) : rng(seed) {}
+  explicit VeletlenT(unsigned start) : rng(start) {}
   int egesz(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
   std::string halmaz(int n, int meret) {
     std::string s;
