@@ -155,47 +155,38 @@ bool zar(const ZaroT& Z, ZaroMunkaT& m, std::span<const AttrId> X, const ZarasOp
   for (const std::uint32_t g : Z.ures_bal) {
     if (tuzel(g)) return true;
   }
-  // The dependencies whose left side X already holds fire first, in list order, so that a trace
-  // reads like the first sweep of the textbook.
-  if (nyom != nullptr) {
-    std::vector<std::uint32_t> elso;
-    for (const AttrId a : X) {
-      for (const std::uint32_t g : Z.elofordul[a]) {
-        if (m.hatra_kor[g] != m.kor) {
-          m.hatra_kor[g] = m.kor;
-          m.hatra[g] = static_cast<std::uint32_t>(Z.X[g].size());
-        }
-        if (--m.hatra[g] == 0) elso.push_back(g);
-      }
+  // Counts one more name of g's left side into Z; true once all of it is there.
+  const auto beert = [&](std::uint32_t g) {
+    if (m.hatra_kor[g] != m.kor) {
+      m.hatra_kor[g] = m.kor;
+      m.hatra[g] = static_cast<std::uint32_t>(Z.X[g].size());
     }
-    std::sort(elso.begin(), elso.end());
-    const size_t alap = X.size();
-    for (const std::uint32_t g : elso) {
-      if (tuzel(g)) return true;
-    }
-    for (size_t i = alap; i < m.eredmeny.size(); ++i) {
-      const AttrId a = m.eredmeny[i];
-      for (const std::uint32_t g : Z.elofordul[a]) {
-        if (m.hatra_kor[g] != m.kor) {
-          m.hatra_kor[g] = m.kor;
-          m.hatra[g] = static_cast<std::uint32_t>(Z.X[g].size());
-        }
-        if (--m.hatra[g] == 0 && tuzel(g)) return true;
+    return --m.hatra[g] == 0;
+  };
+  // The names of Z from position elejetol on, in the order they joined, fire what they complete.
+  const auto terjeszt = [&](size_t elejetol) {
+    for (size_t i = elejetol; i < m.eredmeny.size(); ++i) {
+      for (const std::uint32_t g : Z.elofordul[m.eredmeny[i]]) {
+        if (beert(g) && tuzel(g)) return true;
       }
     }
     return false;
-  }
-  for (size_t i = 0; i < m.eredmeny.size(); ++i) {
-    const AttrId a = m.eredmeny[i];
+  };
+  if (nyom == nullptr) return terjeszt(0);
+  // The dependencies whose left side X already holds fire first, in list order, so that a trace
+  // reads like the first sweep of the textbook.
+  std::vector<std::uint32_t> elso;
+  for (const AttrId a : X) {
     for (const std::uint32_t g : Z.elofordul[a]) {
-      if (m.hatra_kor[g] != m.kor) {
-        m.hatra_kor[g] = m.kor;
-        m.hatra[g] = static_cast<std::uint32_t>(Z.X[g].size());
-      }
-      if (--m.hatra[g] == 0 && tuzel(g)) return true;
+      if (beert(g)) elso.push_back(g);
     }
   }
-  return false;
+  std::sort(elso.begin(), elso.end());
+  const size_t alap = X.size();
+  for (const std::uint32_t g : elso) {
+    if (tuzel(g)) return true;
+  }
+  return terjeszt(alap);
 }
 
 IdSetT zartIds(const ZaroT& Z, ZaroMunkaT& munka, const IdSetT& X) {
