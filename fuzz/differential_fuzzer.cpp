@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -98,8 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Too large for the literal side: the modes must agree on every dependency, so the corpus
     // can grow long units that still check something.
     const std::vector<MegorzesT> elso = megorizReszletesen(V, F, false, {kModok[0]});
-    for (const ClosureMode mod : kModok) {
-      const std::vector<MegorzesT> e = megorizReszletesen(V, F, false, {mod});
+    for (size_t k = 1; k < std::size(kModok); ++k) {  // the first mode is elso itself
+      const std::vector<MegorzesT> e = megorizReszletesen(V, F, false, {kModok[k]});
       check(e.size() == elso.size(), "the modes differ in results");
       for (size_t i = 0; i < e.size(); ++i) {
         check(e[i].megorzott == elso[i].megorzott, "the modes differ on a dependency");
