@@ -281,7 +281,11 @@ MegorzesT fromZ(const Compiled& K, const Growth& z, std::uint32_t d, bool unprod
 std::string megoriz(const VagasokT& szetvagas, const FuggosegSetT& F,
                     const ClosureOptions& options) {
   if (F.empty()) return kFuggosegorzo;
-  const Compiled K = compile(szetvagas, F);
+  return megoriz(compile(szetvagas, F), options);
+}
+
+std::string megoriz(const Compiled& K, const ClosureOptions& options) {
+  if (K.bal.size() == 0) return kFuggosegorzo;
   Classification c;
   if (!classify(K, true, c)) return kNemFuggosegorzo;
   if (c.groups.empty()) return kFuggosegorzo;
