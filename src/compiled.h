@@ -1,12 +1,12 @@
 // compiled: the decomposition and the dependency list with every attribute name replaced by a
 // dense integer id, the form the analysis runs on. It is compiled from the sets of types.h or
-// from the tool's compact input (compact_input.h), which is already in ids. Comparing and hashing ids costs one machine
-// word where names cost a string comparison, and a set of ids is a plain ascending array.
-// Invariants: ids are 0 .. n-1, in the order in which names first appear in the dependency
-// list; every id list ascends by id (not by name: decoding sorts by name again).
-// Cost: compiling sets is one hash lookup per name, compiling the compact input one array
-// lookup per id; both then sort each short list of ids.
-// Tested through tests/preservation_test.cpp and tests/agreement_test.cpp.
+// from the tool's compact input (compact_input.h), which is already in ids. Comparing and hashing
+// ids costs one machine word where names cost a string comparison, and a set of ids is a plain
+// ascending array. Invariants: ids are 0 .. n-1, in the order in which names first appear in the
+// dependency list; every id list ascends by id (not by name: decoding sorts by name again). Cost:
+// compiling sets is one hash lookup per name, compiling the compact input one array lookup per id;
+// both then sort each short list of ids. Tested through tests/preservation_test.cpp and
+// tests/agreement_test.cpp.
 #ifndef DEKOMPVIZ_COMPILED_H_
 #define DEKOMPVIZ_COMPILED_H_
 
@@ -42,10 +42,10 @@ struct IdLists {
 // The names are views into what it was compiled from, which must outlive it.
 struct Compiled {
   std::vector<std::string_view> nevek;  // id -> name
-  IdLists vagasok;                 // component i: the ids of its names, ascending
-  IdLists bal;                     // dependency d, in the list's traversal order: left side
-  IdLists jobb;                    // dependency d: right side
-  IdLists vagasai;                 // attribute a: the components that hold it, ascending
+  IdLists vagasok;                      // component i: the ids of its names, ascending
+  IdLists bal;                          // dependency d, in the list's traversal order: left side
+  IdLists jobb;                         // dependency d: right side
+  IdLists vagasai;                      // attribute a: the components that hold it, ascending
 };
 
 // The compiled form of a decomposition and a dependency list.

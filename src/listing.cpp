@@ -30,7 +30,8 @@ bool kiiras(const CompactInput& in, const ByteWriter& write) {
   // Unsigned byte order of the distinct names, once: string_view compares as unsigned char.
   std::vector<AttrId> sorrend(nevek.size());
   for (AttrId a = 0; a < sorrend.size(); ++a) sorrend[a] = a;
-  std::sort(sorrend.begin(), sorrend.end(), [&](AttrId a, AttrId b) { return nevek[a] < nevek[b]; });
+  std::sort(sorrend.begin(), sorrend.end(),
+            [&](AttrId a, AttrId b) { return nevek[a] < nevek[b]; });
   std::vector<AttrId> rang(nevek.size());
   for (AttrId r = 0; r < sorrend.size(); ++r) rang[sorrend[r]] = r;
 

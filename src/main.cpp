@@ -8,9 +8,9 @@
 // one console line and exit status 1; nothing after a failure is printed, so a listing or a verdict
 // on the console always means the whole input was read. The input is read, and the echo and the
 // listing written, in blocks of 1 MiB; every write is checked, and the report's close too: a full
-// disk often shows only there. The heap of the run is capped (memory_budget.h): past the cap, or when the system
-// refuses memory, the run stops with "Nincs eleg memoria a fajl feldolgozasahoz:" and the input's
-// name, and a second line names the cap when it was the cap. Tested end to end by
+// disk often shows only there. The heap of the run is capped (memory_budget.h): past the cap, or
+// when the system refuses memory, the run stops with "Nincs eleg memoria a fajl feldolgozasahoz:"
+// and the input's name, and a second line names the cap when it was the cap. Tested end to end by
 // tests/e2e_test.cpp.
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -137,10 +137,11 @@ std::optional<HibaT> run(const std::string& input_nev, const std::string& output
     if (!reader.finish()) return HibaT{kIrasiHiba, output_nev};
   }
 
-  if (!kiiras(beolvasott, [](std::string_view bytes) {
-        std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        return static_cast<bool>(std::cout);
-      }) ||
+  if (!kiiras(beolvasott,
+              [](std::string_view bytes) {
+                std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+                return static_cast<bool>(std::cout);
+              }) ||
       !flushConsole()) {
     return kKonzolHiba;
   }

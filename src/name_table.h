@@ -49,8 +49,8 @@ class NameTable {
   std::string_view keep(std::string_view name);
 
   Storage storage_;
-  std::vector<std::uint32_t> slots_;      // id + 1, 0 when empty
-  std::vector<std::string_view> names_;   // id -> name
+  std::vector<std::uint32_t> slots_;             // id + 1, 0 when empty
+  std::vector<std::string_view> names_;          // id -> name
   std::vector<std::unique_ptr<char[]>> blocks_;  // kCopy: the bytes of the names
   size_t block_left_ = 0;
   char* block_at_ = nullptr;
