@@ -15,8 +15,9 @@
 //  1. "Y within Z" when Y is within X: Z starts as X; nothing to compute (trivial). Decided
 //     first, so A, B -> A, B is trivial even where a component holds A and B.
 //  2. "for each R" when one component R holds X and Y: the first step on R adds (X)+ n R,
-//     which holds Y. A dependency found by a decomposition's own synthesis is always so.
-//     component_index finds R.
+//     which holds Y. A dependency found by a decomposition's own synthesis is always so: its
+//     component equals X and all the right sides of X, which one lookup of that union finds
+//     for the whole left side (list_table.h); other dependencies search with component_index.
 //  3. "Y within Z" for a name b of Y \ X that can never join Z: a step on R adds b only from
 //     Z n R within R \ {b}, and a closure grows with its start set, so when no component R
 //     holding b has b in (R \ {b})+, b stays out; a name that no component holds is the plain
@@ -41,11 +42,10 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 
 #include "compiled.h"
 #include "component_index.h"
-#include "hash.h"
+#include "list_table.h"
 #include "round_stamps.h"
 
 namespace {
@@ -71,42 +71,87 @@ bool within(std::span<const AttrId> a, std::span<const AttrId> b) {
 
 // Shortcuts 1, 2 and the plain case of 3, and the groups of 4. A lost dependency still joins
 // a group: its details need Z. With stop_at_lost, returns false at the first lost one.
+// Shortcut 2 is tried first for a whole left side: when one component equals X and all the
+// right sides of X together, as in a decomposition found by synthesis, every dependency of X
+// holds inside it at the cost of one lookup. Otherwise each dependency searches on its own
+// (component_index.h).
 bool classify(const Compiled& K, bool stop_at_lost, Classification& c) {
-  const ComponentIndex index = buildComponentIndex(K);
-  std::unordered_map<std::vector<AttrId>, std::uint32_t, WordsHash> group_of_left;
-  std::vector<AttrId> XY;
-  c.kind.assign(K.bal.size(), Kind::kNeedsZ);
-  c.where.assign(K.bal.size(), 0);
-  for (std::uint32_t d = 0; d < K.bal.size(); ++d) {
-    const auto X = K.bal[d];
-    const auto Y = K.jobb[d];
-    if (within(Y, X)) {
+  const auto n = static_cast<std::uint32_t>(K.bal.size());
+  c.kind.assign(n, Kind::kNeedsZ);
+  c.where.assign(n, 0);
+  // Shortcut 1, and the other dependencies by left side: by_left lists them left side after
+  // left side, in order of first appearance, each left side's in traversal order.
+  ListTable lefts(K.bal, n);
+  std::vector<std::uint32_t> left_of(n, ListTable::kNone);  // first dependency -> left side
+  std::vector<std::uint32_t> left_start{0};
+  for (std::uint32_t d = 0; d < n; ++d) {
+    if (within(K.jobb[d], K.bal[d])) {
       c.kind[d] = Kind::kTrivial;
       continue;
     }
-    XY.clear();
-    std::set_union(X.begin(), X.end(), Y.begin(), Y.end(), std::back_inserter(XY));
-    if (const auto R = componentHolding(K, index, XY)) {
-      c.kind[d] = Kind::kInside;
-      c.where[d] = static_cast<std::uint32_t>(*R);
+    const std::uint32_t first = lefts.add(d);
+    if (first == d) {
+      left_of[d] = static_cast<std::uint32_t>(left_start.size() - 1);
+      left_start.push_back(0);
+    }
+    c.where[d] = left_of[first];
+    ++left_start[left_of[first] + 1];
+  }
+  for (size_t g = 1; g < left_start.size(); ++g) left_start[g] += left_start[g - 1];
+  std::vector<std::uint32_t> by_left(left_start.back());
+  {
+    std::vector<std::uint32_t> at(left_start.begin(), left_start.end() - 1);
+    for (std::uint32_t d = 0; d < n; ++d) {
+      if (c.kind[d] != Kind::kTrivial) by_left[at[c.where[d]]++] = d;
+    }
+  }
+
+  const ComponentIndex index = buildComponentIndex(K);
+  ListTable components(K.vagasok, K.vagasok.size());
+  for (std::uint32_t r = 0; r < K.vagasok.size(); ++r) components.add(r);
+  std::vector<AttrId> XY, U;
+  for (size_t g = 0; g + 1 < left_start.size(); ++g) {
+    const std::span<const std::uint32_t> members(by_left.data() + left_start[g],
+                                                 by_left.data() + left_start[g + 1]);
+    const auto X = K.bal[members[0]];
+    U.assign(X.begin(), X.end());
+    for (const std::uint32_t d : members) U.insert(U.end(), K.jobb[d].begin(), K.jobb[d].end());
+    std::sort(U.begin(), U.end());
+    U.erase(std::unique(U.begin(), U.end()), U.end());
+    if (const std::uint32_t R = components.find(U); R != ListTable::kNone) {
+      for (const std::uint32_t d : members) {
+        c.kind[d] = Kind::kInside;
+        c.where[d] = R;
+      }
       continue;
     }
-    const bool unheld = std::any_of(Y.begin(), Y.end(), [&](AttrId b) {
-      return K.vagasai[b].empty() && !std::binary_search(X.begin(), X.end(), b);
-    });
-    if (unheld) {
-      if (stop_at_lost) return false;
-      c.kind[d] = Kind::kLost;
+    Group* group = nullptr;
+    for (const std::uint32_t d : members) {
+      const auto Y = K.jobb[d];
+      XY.clear();
+      std::set_union(X.begin(), X.end(), Y.begin(), Y.end(), std::back_inserter(XY));
+      if (const auto R = componentHolding(K, index, XY)) {
+        c.kind[d] = Kind::kInside;
+        c.where[d] = static_cast<std::uint32_t>(*R);
+        continue;
+      }
+      const bool unheld = std::any_of(Y.begin(), Y.end(), [&](AttrId b) {
+        return K.vagasai[b].empty() && !std::binary_search(X.begin(), X.end(), b);
+      });
+      if (unheld) {
+        if (stop_at_lost) return false;
+        c.kind[d] = Kind::kLost;
+      }
+      if (group == nullptr) {
+        c.groups.push_back({d, {}, {}});
+        group = &c.groups.back();
+      }
+      group->members.push_back(d);
+      for (const AttrId b : Y) {
+        if (!std::binary_search(X.begin(), X.end(), b)) group->targets.push_back(b);
+      }
+      c.where[d] = static_cast<std::uint32_t>(c.groups.size() - 1);
     }
-    const auto [it, is_new] = group_of_left.try_emplace(
-        std::vector<AttrId>(X.begin(), X.end()), static_cast<std::uint32_t>(c.groups.size()));
-    if (is_new) c.groups.push_back({d, {}, {}});
-    Group& g = c.groups[it->second];
-    g.members.push_back(d);
-    for (const AttrId b : Y) {
-      if (!std::binary_search(X.begin(), X.end(), b)) g.targets.push_back(b);
-    }
-    c.where[d] = it->second;
   }
   return true;
 }
