@@ -52,9 +52,9 @@ class ListTable {
 
  private:
   std::uint64_t hash(std::span<const AttrId> ids) const {
-    return sipHash13(k0_, k1_,
-                     std::string_view(reinterpret_cast<const char*>(ids.data()),
-                                      ids.size() * sizeof(AttrId)));
+    return sipHash13(
+        k0_, k1_,
+        std::string_view(reinterpret_cast<const char*>(ids.data()), ids.size() * sizeof(AttrId)));
   }
 
   std::uint32_t& slot(std::span<const AttrId> ids) {

@@ -191,6 +191,10 @@ bool markUnproducible(const Compiled& K, ClosureEngine& engine, bool stop_at_los
 }
 
 constexpr std::uint32_t kNoStep = UINT32_MAX;
+constexpr std::uint32_t kNoGroup = UINT32_MAX;
+// The work a step may spend on its closure before it waits for the steps that are cheaper; each
+// round of waiting steps gets four times as much (see grow).
+constexpr size_t kFirstBudget = 256;
 
 // One computation of Z (shortcuts 4-6), reused from group to group so that each costs what it
 // touches.
@@ -207,6 +211,11 @@ struct Growth {
   // Component -> its part of the closure of the empty set, where that is not empty.
   std::vector<std::pair<std::uint32_t, std::vector<AttrId>>> empty_closure_in;
   std::vector<AttrId> S, added;
+  std::vector<std::uint32_t> deferred;  // components whose step ran out of budget
+  // Verdict only: attribute -> a group with left side {a} whose targets all lay in its Z, or
+  // kNoGroup. Such an a in Z brings those targets with it (see grow).
+  const std::vector<std::uint32_t>* proven = nullptr;
+  const std::vector<Group>* groups = nullptr;
   // Only when the caller asked for the record: step -> Z n R, step -> the names it added.
   bool record = false;
   std::vector<std::vector<AttrId>> step_S;
@@ -235,6 +244,9 @@ void addToZ(Growth& z, const Compiled& K, AttrId b, std::uint32_t step, std::uin
   z.Z.push_back(b);
   z.entered_at[b] = step;
   z.targets.reach(b);
+  if (z.proven != nullptr && (*z.proven)[b] != kNoGroup) {
+    for (const AttrId t : (*z.groups)[(*z.proven)[b]].targets) z.targets.reach(t);
+  }
   for (const AttrId c : K.vagasai[b]) {
     if (z.counted.mark(c)) z.in_R[c] = 0;
     ++z.in_R[c];
@@ -265,15 +277,36 @@ bool grow(Growth& z, const Compiled& K, ClosureEngine& engine, std::span<const A
         std::any_of(part.begin(), part.end(), [&](AttrId b) { return !z.in_Z.marked(b); });
     if (adds && z.queued.mark(c)) z.queue.push_back(c);
   }
-  for (size_t head = 0; z.targets.left() > 0 && head < z.queue.size(); ++head) {
-    const std::uint32_t c = z.queue[head];
-    z.queued.unmark(c);
+  // Steps run with a budget for their closure. One that runs out waits, still queued, until
+  // the cheaper steps are done; the waiting steps then run again with four times the budget.
+  // Z reaches the same fixpoint in any order of steps, and a step that was never needed is
+  // never paid for in full: along a chain, the closure of a name towards the names before it
+  // runs down the whole rest of the chain, while the step towards the next name costs a few
+  // looks. A step's total is at most about 4/3 of what it costs unbudgeted.
+  size_t budget = kFirstBudget;
+  z.deferred.clear();
+  for (size_t head = 0; z.targets.left() > 0;) {
+    if (head == z.queue.size()) {
+      if (z.deferred.empty()) break;
+      z.queue.swap(z.deferred);
+      z.deferred.clear();
+      head = 0;
+      budget = budget > SIZE_MAX / 4 ? SIZE_MAX : 4 * budget;
+    }
+    const std::uint32_t c = z.queue[head++];
     const auto R = K.vagasok[c];
-    if (z.counted.marked(c) && z.in_R[c] == R.size()) continue;  // R already within Z
+    if (z.counted.marked(c) && z.in_R[c] == R.size()) {  // R already within Z
+      z.queued.unmark(c);
+      continue;
+    }
     z.S.clear();
     std::copy_if(R.begin(), R.end(), std::back_inserter(z.S),
                  [&](AttrId a) { return z.in_Z.marked(a); });
-    engine.closureWithin(z.S, R, z.added);
+    if (!engine.closureWithin(z.S, R, z.added, budget)) {
+      z.deferred.push_back(c);
+      continue;
+    }
+    z.queued.unmark(c);
     if (z.added.empty()) continue;
     const auto step = static_cast<std::uint32_t>(z.step_component.size());
     for (const AttrId b : z.added) addToZ(z, K, b, step, c);
@@ -338,8 +371,26 @@ std::string megoriz(const Compiled& K, const ClosureOptions& options) {
   if (!markUnproducible(K, engine, true, c)) return kNemFuggosegorzo;
   Growth z;
   prepare(z, K, engine, false);
-  for (const Group& g : c.groups) {
-    if (!grow(z, K, engine, K.bal[g.first], g.targets)) return kNemFuggosegorzo;
+  // Z({a}) lies within every Z that a joins, so once a group with left side {a} has all its
+  // targets, they come with a wherever it joins a later Z. Groups of one name go first, those
+  // downstream under the one-name dependencies before those that determine them: along a chain
+  // each Z then stops at its first name whose group is done, in whatever order the file lists
+  // the chain.
+  std::vector<std::uint32_t> proven(K.nevek.size(), kNoGroup);
+  z.proven = &proven;
+  z.groups = &c.groups;
+  const auto rank = [&](std::uint32_t g) {
+    const auto X = K.bal[c.groups[g].first];
+    return X.size() == 1 ? engine.sccOf(X[0]) : UINT32_MAX;
+  };
+  std::vector<std::uint32_t> order(c.groups.size());
+  for (std::uint32_t g = 0; g < order.size(); ++g) order[g] = g;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::uint32_t a, std::uint32_t b) { return rank(a) < rank(b); });
+  for (const std::uint32_t g : order) {
+    const auto X = K.bal[c.groups[g].first];
+    if (!grow(z, K, engine, X, c.groups[g].targets)) return kNemFuggosegorzo;
+    if (X.size() == 1) proven[X[0]] = g;
   }
   return kFuggosegorzo;
 }

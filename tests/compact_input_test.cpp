@@ -71,7 +71,7 @@ void readByLines(std::string_view text, Read& r) {
 
 // Random files over the bytes that matter to the format.
 std::string randomText(std::mt19937& rng) {
-  static const char* const kPieces[] = {"A", "B", "C",  "D",  "\xC3\xA9", ",", ", ", " ",  "-",
+  static const char* const kPieces[] = {"A", "B",  "C",  "D",  "\xC3\xA9", ",",  ", ",   " ",   "-",
                                         ">", "->", "\n", "\n", "\r\n",     "\r", "\n\n", "\xFF"};
   std::uniform_int_distribution<size_t> piece(0, std::size(kPieces) - 1);
   std::string text = rng() % 4 == 0 ? "\xEF\xBB\xBF" : "";
@@ -108,7 +108,9 @@ TEST(CompactReader, ListsHoldEachNameOnce) {
   ASSERT_EQ(3u, r.in.nevek.size());
   EXPECT_EQ("B", r.in.nevek[0]);
   EXPECT_EQ("C", r.in.nevek[2]);
-  const auto ids = [](std::span<const AttrId> s) { return std::vector<AttrId>(s.begin(), s.end()); };
+  const auto ids = [](std::span<const AttrId> s) {
+    return std::vector<AttrId>(s.begin(), s.end());
+  };
   EXPECT_EQ((std::vector<AttrId>{0, 1, 2}), ids(r.in.vagasok[0]));
   EXPECT_EQ((std::vector<AttrId>{1}), ids(r.in.bal[0]));
   EXPECT_EQ((std::vector<AttrId>{2, 0}), ids(r.in.jobb[0]));

@@ -33,7 +33,8 @@ TEST(NameTable, IdsFollowFirstAppearanceThroughGrowthAndNewKeys) {
 // than a block included.
 TEST(NameTable, CopiesOutliveTheCallersBytes) {
   NameTable table(NameTable::Storage::kCopy);
-  const std::vector<std::string> names = {"", "A", std::string(200000, 'x'), std::string("B\0C", 3)};
+  const std::vector<std::string> names = {"", "A", std::string(200000, 'x'),
+                                          std::string("B\0C", 3)};
   for (std::string name : names) table.intern(name);  // a copy that dies each round
   for (size_t i = 0; i < names.size(); ++i) {
     EXPECT_EQ(names[i], table[static_cast<std::uint32_t>(i)]);
