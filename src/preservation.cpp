@@ -31,11 +31,24 @@
 //  6. "(Z n R)+" with Z n R empty: the closure of the empty set is computed once; of the
 //     components that X does not meet, only those that hold some of it are visited.
 //  7. "(Z n R)+ n R": closure_engine, with its caches, stopping once all of R is reached.
+//  8. The order of the steps: a step's closure gets a budget, and one that runs out waits
+//     until the cheaper steps are done (grow). Every order reaches the same fixpoint.
+//  9. "Z := X" once more, verdict only: Z({a}) lies within every Z that a joins, so the
+//     targets of a finished group with left side {a} come with a (megoriz).
 // megoriz and megorizReszletesen run the same classification (1-3) and the same growth of Z
-// (4-7), so they agree by construction; megoriz only stops at the first lost dependency.
-// Cost: classifying is a few word operations per dependency (component_index); each step
-// costs one closure (at most the size of the merged dependency list) plus the names it adds
-// times the components that hold them. The caches are bounded by a multiple of the input.
+// (4-8), so they agree by construction; megoriz only adds 9 and stops at the first lost
+// dependency.
+// Cost, for a file of n bytes: reading, grouping and the lookup of shortcut 2 are linear
+// (keyed tables, list_table.h). A dependency that no whole left side settles searches the
+// components of its rarest name (component_index.h): in the worst case components x |X u Y|
+// for each one. Each step costs one closure, at most the merged dependency list (O(n)), plus
+// the names it adds times the components that hold them; the number of steps per group is at
+// most the number of components, so a decomposition whose groups each walk the whole of a
+// long path of components costs groups x components closures. Shortcuts 8 and 9 make the
+// shapes known to do that linear: a chain held backwards (a step towards the earlier names
+// never finishes its closure), and groups along a path of more than a thousand names (each Z
+// stops at the first name whose group is done). The caches are bounded by a multiple of the
+// input.
 #include "preservation.h"
 
 #include <algorithm>
