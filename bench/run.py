@@ -58,11 +58,12 @@ FULL = {
               4194304],
     "synthesized": [30, 60, 120, 190, 240, 300, 1000, 4000, 15000, 60000, 250000, 1000000,
                     2000000],
-    "profiled": [100, 200, 300, 450, 600, 1000, 3000, 10000, 30000, 50000, 200000, 800000,
-                 2000000],
+    # Past about 400,000 the generator's distinct dependencies over at most 60 columns run out,
+    # and it slows down sharply: 30 MB is the profiled family's top.
+    "profiled": [100, 200, 300, 450, 600, 1000, 3000, 10000, 30000, 50000, 200000, 400000],
     "collide": [1000, 4000, 16000, 40000, 160000, 640000],
-    "chain": [100, 200, 400, 800, 1000],
-    "wide": [1100, 2000, 5000, 10000, 20000, 40000],
+    "chain": [100, 200, 400, 800, 1000, 4000, 16000, 64000, 256000, 1000000],
+    "wide": [1100, 2000, 5000, 10000, 20000, 40000, 160000, 640000],
 }
 QUICK = {
     "cycle": [8, 12, 16],
@@ -70,7 +71,7 @@ QUICK = {
     "profiled": [40, 80, 160],
     "collide": [200, 400, 800],
     "chain": [20, 40, 80],
-    "wide": [100, 200, 300],  # below 1024 names: the full ladder's wide rows take seconds
+    "wide": [100, 200, 300],  # below 1024 names, where closures run on bit masks
 }
 # The adversarial families have no literal rows: their shapes are about the tool's growth.
 ADVERSARIAL = ("collide", "chain", "wide")

@@ -116,8 +116,8 @@ ClosureDeps prepareClosure(const IdLists& bal, const IdLists& jobb, std::uint32_
   return L;
 }
 
-bool counterClosure(const ClosureDeps& L, ClosureWork& work, std::span<const AttrId> X,
-                    std::span<const AttrId> target) {
+ClosureEnd counterClosure(const ClosureDeps& L, ClosureWork& work, std::span<const AttrId> X,
+                          std::span<const AttrId> target, size_t budget) {
   if (work.joined.size() != L.n || work.missing.size() != L.bal.size()) {
     work.joined.reset(L.n);
     work.wanted.reset(L.n);
@@ -132,15 +132,18 @@ bool counterClosure(const ClosureDeps& L, ClosureWork& work, std::span<const Att
   for (const AttrId a : X) join(work, a);
   // result doubles as the queue: names before i have decremented their counters.
   for (size_t i = 0; i < work.result.size(); ++i) {
-    if (!target.empty() && work.wanted.left() == 0) return false;
-    for (const AttrId e : L.elofordul[work.result[i]]) {
+    if (!target.empty() && work.wanted.left() == 0) return ClosureEnd::kTarget;
+    const auto occurs = L.elofordul[work.result[i]];
+    if (occurs.size() > budget) return ClosureEnd::kBudget;
+    budget -= occurs.size();
+    for (const AttrId e : occurs) {
       if (work.counting.mark(e)) work.missing[e] = static_cast<std::uint32_t>(L.bal[e].size());
       if (--work.missing[e] == 0) {
         for (const AttrId b : L.jobb[e]) join(work, b);
       }
     }
   }
-  return true;
+  return ClosureEnd::kWhole;
 }
 
 AttributumSetT lezaras(const FuggosegSetT& F, const AttributumSetT& X) {

@@ -56,11 +56,19 @@ struct ClosureWork {
   std::vector<AttrId> result;          // the closure, in the order names joined it
 };
 
+// How a closure computation ended.
+enum class ClosureEnd : std::uint8_t {
+  kWhole,   // the result is the whole closure
+  kTarget,  // every name of the target joined first; the result is part of the closure
+  kBudget,  // the budget ran out first; the result is part of the closure
+};
+
 // Computes the closure of X under L into work.result (not sorted); work.joined.marked(a) tells
 // membership until the next call. With a target, stops as soon as every name of target has
-// joined: work.result then holds part of the closure, target included. Returns whether
-// work.result is the whole closure. REQUIRES: every id of X and target is below L.n.
-bool counterClosure(const ClosureDeps& L, ClosureWork& work, std::span<const AttrId> X,
-                    std::span<const AttrId> target = {});
+// joined. budget bounds the work: each look at a merged dependency through one of its left
+// names costs one, and the computation stops when the budget would go below zero.
+// REQUIRES: every id of X and target is below L.n.
+ClosureEnd counterClosure(const ClosureDeps& L, ClosureWork& work, std::span<const AttrId> X,
+                          std::span<const AttrId> target = {}, size_t budget = SIZE_MAX);
 
 #endif  // DEKOMPVIZ_CLOSURE_H_

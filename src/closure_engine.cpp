@@ -135,6 +135,8 @@ struct ClosureEngine::State {
   Known scratch;
   std::vector<std::uint64_t> start;
   std::vector<std::uint64_t> target;
+  std::vector<AttrId> from_ids;
+  static constexpr size_t kMaxSweeps = 2;
 
   // Makes room for an entry of size words; false when it cannot fit even in an empty cache.
   bool makeRoom(size_t size) {
@@ -147,8 +149,10 @@ struct ClosureEngine::State {
     return size <= budget;
   }
 
-  const std::vector<std::uint64_t>& fromMasks(std::span<const AttrId> S,
-                                              std::span<const AttrId> R) {
+  // The closure of S as far as it is known, or nullptr when the budget ran out first (what was
+  // found is kept for the next call).
+  const std::vector<std::uint64_t>* fromMasks(std::span<const AttrId> S, std::span<const AttrId> R,
+                                              size_t budget) {
     std::fill(start.begin(), start.end(), 0);
     std::fill(target.begin(), target.end(), 0);
     for (const AttrId a : S) setBit(start, a);
@@ -156,7 +160,7 @@ struct ClosureEngine::State {
     auto it = by_start.find(start);
     if (it != by_start.end() && (it->second.complete || covers(it->second.closure, target))) {
       ++stats.hits;
-      return it->second.closure;
+      return &it->second.closure;
     }
     Known* known = &scratch;
     if (it != by_start.end()) {
@@ -168,16 +172,30 @@ struct ClosureEngine::State {
       ++stats.uncached;
       scratch = Known{start, false};
     }
-    // What is known of the closure is a valid place to go on from.
+    // What is known of the closure is a valid place to go on from. A sweep advances a chain
+    // held against the list's order by one link, so after two the counters take over, at a
+    // cost of at most the list once.
     ++stats.computed;
-    known->complete = maskClosure(B, known->closure, target);
-    return known->closure;
+    const size_t sweep = std::max<size_t>(1, B.bal.size() / B.words);
+    const size_t sweeps = std::min<size_t>(kMaxSweeps, budget / sweep);
+    ClosureEnd end = maskClosure(B, known->closure, target, sweeps);
+    if (end == ClosureEnd::kBudget) {
+      from_ids.clear();
+      for (AttrId a = 0; a < L.n; ++a) {
+        if (hasBit(known->closure, a)) from_ids.push_back(a);
+      }
+      end = counterClosure(L, work, from_ids, target_ids, budget - sweeps * sweep);
+      for (const AttrId a : work.result) setBit(known->closure, a);
+    }
+    known->complete = end == ClosureEnd::kWhole;
+    return end == ClosureEnd::kBudget ? nullptr : &known->closure;
   }
 
   // Writes to added the names of target (R \ S) in the closure of S. A closure that reaches its
   // whole target early stops there and is not kept: only whole closures serve later start sets.
-  void fromCounters(std::span<const AttrId> S, std::span<const AttrId> target,
-                    std::vector<AttrId>& added) {
+  // Returns false, with nothing kept, when the budget ran out first.
+  bool fromCounters(std::span<const AttrId> S, std::span<const AttrId> target,
+                    std::vector<AttrId>& added, size_t budget) {
     key.clear();
     for (const AttrId a : S) key.push_back(scc[a]);
     std::sort(key.begin(), key.end());
@@ -188,15 +206,21 @@ struct ClosureEngine::State {
       closure = &closures[it->second];
     } else {
       ++stats.computed;
-      if (!counterClosure(L, work, S, target)) {
-        added.assign(target.begin(), target.end());
-        return;
+      switch (counterClosure(L, work, S, target, budget)) {
+        case ClosureEnd::kBudget:
+          return false;
+        case ClosureEnd::kTarget:
+          added.assign(target.begin(), target.end());
+          return true;
+        case ClosureEnd::kWhole:
+          closure = &keep(work.result);
+          break;
       }
-      closure = &keep(work.result);
     }
     for (const AttrId b : target) {
       if (std::binary_search(closure->begin(), closure->end(), b)) added.push_back(b);
     }
+    return true;
   }
 
   // A whole closure, sorted, in the cache when it fits.
@@ -242,17 +266,16 @@ ClosureEngine::ClosureEngine(const Compiled& K, const ClosureOptions& options)
     s.B = prepareMasks(s.L);
     s.start.assign(s.B.words, 0);
     s.target.assign(s.B.words, 0);
-  } else {
-    s.scc = stronglyConnectedComponents(s.L);
   }
+  s.scc = stronglyConnectedComponents(s.L);
 }
 
 ClosureEngine::~ClosureEngine() = default;
 
 std::span<const AttrId> ClosureEngine::emptyClosure() const { return state_->L.C0; }
 
-void ClosureEngine::closureWithin(std::span<const AttrId> S, std::span<const AttrId> R,
-                                  std::vector<AttrId>& added) {
+bool ClosureEngine::closureWithin(std::span<const AttrId> S, std::span<const AttrId> R,
+                                  std::vector<AttrId>& added, size_t budget) {
   assert(std::is_sorted(S.begin(), S.end()) && std::is_sorted(R.begin(), R.end()) &&
          std::includes(R.begin(), R.end(), S.begin(), S.end()));
   assert(R.empty() || R.back() < state_->L.n);
@@ -260,16 +283,17 @@ void ClosureEngine::closureWithin(std::span<const AttrId> S, std::span<const Att
   State& s = *state_;
   s.target_ids.clear();
   forEachOutside(S, R, [&](AttrId b) { s.target_ids.push_back(b); });
-  if (s.target_ids.empty()) return;  // R within S: nothing to add
-  if (s.masks) {
-    const std::vector<std::uint64_t>& closure = s.fromMasks(S, R);
-    for (const AttrId b : s.target_ids) {
-      if (hasBit(closure, b)) added.push_back(b);
-    }
-  } else {
-    s.fromCounters(S, s.target_ids, added);
+  if (s.target_ids.empty()) return true;  // R within S: nothing to add
+  if (!s.masks) return s.fromCounters(S, s.target_ids, added, budget);
+  const std::vector<std::uint64_t>* closure = s.fromMasks(S, R, budget);
+  if (closure == nullptr) return false;
+  for (const AttrId b : s.target_ids) {
+    if (hasBit(*closure, b)) added.push_back(b);
   }
+  return true;
 }
+
+std::uint32_t ClosureEngine::sccOf(AttrId a) const { return state_->scc[a]; }
 
 std::uint32_t ClosureEngine::maskWords() const { return state_->masks ? state_->B.words : 0; }
 

@@ -59,9 +59,17 @@ class ClosureEngine {
 
   // Writes to added the names of R \ S that lie in the closure of S, ascending: the names a
   // step on R adds to a Z with Z n R == S. Stops computing as soon as all of R is reached.
+  // budget bounds the work of this call in looks at a dependency (a sweep over the list costs
+  // the list's length): returns false, with added not meaningful, when it ran out first; what
+  // was found may still serve the next call on the same S.
   // REQUIRES: S and R ascending, S within R, every id below the number of names of K.
-  void closureWithin(std::span<const AttrId> S, std::span<const AttrId> R,
-                     std::vector<AttrId>& added);
+  bool closureWithin(std::span<const AttrId> S, std::span<const AttrId> R,
+                     std::vector<AttrId>& added, size_t budget = SIZE_MAX);
+
+  // The strongly connected component of a under the dependencies with one name on the left.
+  // Components are numbered in reverse topological order: if a determines b through such
+  // dependencies, sccOf(b) <= sccOf(a).
+  std::uint32_t sccOf(AttrId a) const;
 
   // 64-bit words per mask (1, 2, 4, 8 or 16), or 0 where closures run on counters.
   std::uint32_t maskWords() const;

@@ -153,7 +153,8 @@ bool sweep(const MaskDeps& B, std::uint64_t* S, const std::uint64_t* cel) {
 }
 
 template <std::uint32_t kWords>
-bool maskClosureW(const MaskDeps& B, std::uint64_t* S, const std::uint64_t* cel) {
+ClosureEnd maskClosureW(const MaskDeps& B, std::uint64_t* S, const std::uint64_t* cel,
+                        size_t max_sweeps) {
   for (std::uint32_t w = 0; w < kWords; ++w) S[w] |= B.C0[w];
   std::uint64_t regi[kWords] = {};  // S before the last round of lookups
   while (!coversW<kWords>(S, cel)) {
@@ -166,28 +167,30 @@ bool maskClosureW(const MaskDeps& B, std::uint64_t* S, const std::uint64_t* cel)
       nott = subsetRound<kWords>(B, S, regi);
       std::copy(most, most + kWords, regi);
     } else {
+      if (max_sweeps == 0) return ClosureEnd::kBudget;
+      --max_sweeps;
       nott = sweep<kWords>(B, S, cel);
     }
-    if (!nott) return true;
+    if (!nott) return ClosureEnd::kWhole;
   }
-  return false;
+  return ClosureEnd::kTarget;
 }
 
 }  // namespace
 
-bool maskClosure(const MaskDeps& B, std::span<std::uint64_t> S,
-                 std::span<const std::uint64_t> cel) {
+ClosureEnd maskClosure(const MaskDeps& B, std::span<std::uint64_t> S,
+                       std::span<const std::uint64_t> cel, size_t max_sweeps) {
   assert(S.size() == B.words && cel.size() == B.words);
   switch (B.words) {
     case 1:
-      return maskClosureW<1>(B, S.data(), cel.data());
+      return maskClosureW<1>(B, S.data(), cel.data(), max_sweeps);
     case 2:
-      return maskClosureW<2>(B, S.data(), cel.data());
+      return maskClosureW<2>(B, S.data(), cel.data(), max_sweeps);
     case 4:
-      return maskClosureW<4>(B, S.data(), cel.data());
+      return maskClosureW<4>(B, S.data(), cel.data(), max_sweeps);
     case 8:
-      return maskClosureW<8>(B, S.data(), cel.data());
+      return maskClosureW<8>(B, S.data(), cel.data(), max_sweeps);
     default:
-      return maskClosureW<16>(B, S.data(), cel.data());
+      return maskClosureW<16>(B, S.data(), cel.data(), max_sweeps);
   }
 }

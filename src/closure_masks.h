@@ -34,11 +34,13 @@ struct MaskDeps {
 // The mask form of L. REQUIRES: L.n <= 64 * kMaxMaskWords.
 MaskDeps prepareMasks(const ClosureDeps& L);
 
-// Grows S towards its closure and stops as soon as every bit of target is in S, or when
-// nothing more fires. So S is the whole closure unless target was reached first; either way
-// target n S is target n closure. Returns whether S is known to be the whole closure.
+// Grows S towards its closure and stops as soon as every bit of target is in S, when nothing
+// more fires (kWhole), or after max_sweeps sweeps over the whole list (kBudget). A sweep
+// advances a chain held against the list's order by one link only, so a caller that cannot
+// afford one sweep per link goes on from S with the counters (closure.h). Whatever the end, S
+// lies within the closure, and with kWhole or kTarget, target n S is target n closure.
 // REQUIRES: S.size() == target.size() == B.words.
-bool maskClosure(const MaskDeps& B, std::span<std::uint64_t> S,
-                 std::span<const std::uint64_t> target);
+ClosureEnd maskClosure(const MaskDeps& B, std::span<std::uint64_t> S,
+                       std::span<const std::uint64_t> target, size_t max_sweeps = SIZE_MAX);
 
 #endif  // DEKOMPVIZ_CLOSURE_MASKS_H_

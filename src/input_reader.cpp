@@ -6,21 +6,15 @@
 #include <cassert>
 #include <string>
 
+#include "compact_input.h"
+
 namespace {
 
 constexpr std::string_view kSzokoz = " ";
 
-std::string_view trimView(std::string_view str) {
-  const size_t first = str.find_first_not_of(kSzokoz);
-  if (first == std::string_view::npos) return {};
-  const size_t last = str.find_last_not_of(kSzokoz);
-  return str.substr(first, last - first + 1);
-}
-
-// Inserts name unless it is empty or already there. A repeated name costs a comparison, not an
+// Inserts name unless it is already there. A repeated name costs a comparison, not an
 // allocation: a line that repeats a few names millions of times builds no node per piece.
 void addName(AttributumSetT& names, std::string_view name) {
-  if (name.empty()) return;
   std::string key(name);
   const auto it = names.lower_bound(key);
   if (it == names.end() || *it != key) names.emplace_hint(it, std::move(key));
@@ -29,14 +23,19 @@ void addName(AttributumSetT& names, std::string_view name) {
 // What readAttributumSet reads from list + ",", without copying list to append the comma: on a
 // 50 MB line that copy would be another 50 MB.
 AttributumSetT readNevek(std::string_view list) {
-  AttributumSetT result = readAttributumSet(list);
-  const size_t last_comma = list.rfind(',');
-  addName(result,
-          trimView(last_comma == std::string_view::npos ? list : list.substr(last_comma + 1)));
+  AttributumSetT result;
+  forEachName(list, [&](std::string_view name) { addName(result, name); });
   return result;
 }
 
 }  // namespace
+
+std::string_view trimView(std::string_view str) {
+  const size_t first = str.find_first_not_of(kSzokoz);
+  if (first == std::string_view::npos) return {};
+  const size_t last = str.find_last_not_of(kSzokoz);
+  return str.substr(first, last - first + 1);
+}
 
 std::string trimString(std::string_view str) { return std::string(trimView(str)); }
 
@@ -45,40 +44,36 @@ bool isBlank(std::string_view line) {
 }
 
 AttributumSetT readAttributumSet(std::string_view line) {
-  AttributumSetT result;
-  size_t start = 0;
-  for (size_t comma = line.find(','); comma != std::string_view::npos;
-       comma = line.find(',', start)) {
-    addName(result, trimView(line.substr(start, comma - start)));
-    start = comma + 1;
-  }
-  return result;
+  // The text after the last comma is not a name here.
+  const size_t last_comma = line.rfind(',');
+  return last_comma == std::string_view::npos ? AttributumSetT{}
+                                              : readNevek(line.substr(0, last_comma));
 }
 
-std::string eleje(std::string_view fuggoseg) {
-  return trimString(fuggoseg.substr(0, fuggoseg.find('-')));
-}
+std::string eleje(std::string_view fuggoseg) { return trimString(cutSides(fuggoseg).bal); }
 
-std::string vege(std::string_view fuggoseg) {
-  const size_t arrow = fuggoseg.find('>');
-  return trimString(arrow == std::string_view::npos ? fuggoseg : fuggoseg.substr(arrow + 1));
-}
+std::string vege(std::string_view fuggoseg) { return trimString(cutSides(fuggoseg).jobb); }
 
-// The sides as eleje and vege cut them, as views: the names are trimmed one by one, so trimming
-// a side first would change nothing.
-FuggosegT readFuggoseg(std::string_view line) {
+SidesView cutSides(std::string_view line) {
   const size_t arrow = line.find('>');
-  return FuggosegT{readNevek(line.substr(0, line.find('-'))),
-                   readNevek(arrow == std::string_view::npos ? line : line.substr(arrow + 1))};
+  return {line.substr(0, line.find('-')),
+          arrow == std::string_view::npos ? line : line.substr(arrow + 1)};
+}
+
+// The sides as eleje and vege cut them: the names are trimmed one by one, so trimming a side
+// first would change nothing.
+FuggosegT readFuggoseg(std::string_view line) {
+  const SidesView sides = cutSides(line);
+  return FuggosegT{readNevek(sides.bal), readNevek(sides.jobb)};
 }
 
 namespace {
 
 // Sets a stream to throw on badbit for the lifetime of the guard. A stream catches every
 // exception inside its operations and turns it into badbit, so an allocation failure inside
-// getline (a line longer than memory) or inside a growing string stream would otherwise look
-// like a read or write error; with badbit in the mask the stream rethrows the original
-// exception instead, and std::bad_alloc reaches main as what it is.
+// a read or inside a growing string stream would otherwise look like a read or write error;
+// with badbit in the mask the stream rethrows the original exception instead, and
+// std::bad_alloc reaches main as what it is.
 class RethrowGuard {
  public:
   // A stream that is bad already would throw at once; it stays as it is, and the reader
@@ -112,51 +107,51 @@ std::string_view stripBom(std::string_view line) {
 OlvasasT read_input(std::istream& input, VagasokT& vagasok, FuggosegSetT& fuggosegek,
                     std::ostream& output) {
   assert(input.good());
-  bool vagasok_jonnek = true;
-  bool elso = true;
-  std::string line;
   const RethrowGuard input_guard(input);
   const RethrowGuard output_guard(output);
-  // getline splits at every '\n', so a file holding n line feeds yields n + 1 lines: the last
-  // one is empty exactly when the file ends with a line feed, and an empty file is one empty
-  // line. That extra line is echoed like any other.
+  CompactInput in;
+  CompactReader reader(in, [&output](std::string_view bytes) {
+    try {
+      output.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    } catch (const std::ios::failure&) {
+      return false;
+    }
+    return static_cast<bool>(output);
+  });
+  // What was read is kept whichever way the reading ends.
+  const auto ended = [&](OlvasasT how) {
+    toSets(in, vagasok, fuggosegek);
+    return how;
+  };
+  // On a read error the report keeps the echo of the lines complete before it.
+  const auto read_error = [&] {
+    reader.flushEcho();
+    return ended(OlvasasT::kOlvasasiHiba);
+  };
+  // Line by line, so that a read error stops at a line boundary: getline leaves nothing behind
+  // half read, where a block read that fails part way does not say how much it delivered.
+  std::string line;
   while (true) {
     try {
       std::getline(input, line);
     } catch (const std::ios::failure&) {
-      return OlvasasT::kOlvasasiHiba;
+      return read_error();
     }
     // A directory or a device error sets badbit without eofbit; a loop that waited for end of
     // file alone would spin forever on it.
-    if (input.bad() || (input.fail() && !input.eof())) return OlvasasT::kOlvasasiHiba;
-    const bool last = input.eof();
-    // Only a CR that stood before a '\n' is a line end; a CR at the very end of an unterminated
-    // last line stays part of it.
-    if (!last && !line.empty() && line.back() == '\r') line.pop_back();
-
-    try {
-      output << line << '\n';
-    } catch (const std::ios::failure&) {
-      return OlvasasT::kIrasiHiba;
+    if (input.bad() || (input.fail() && !input.eof())) return read_error();
+    if (input.eof()) {
+      if (!reader.feed(line)) return ended(OlvasasT::kIrasiHiba);
+      break;
     }
-    if (!output) return OlvasasT::kIrasiHiba;
-
-    const std::string_view tartalom = elso ? stripBom(line) : std::string_view(line);
-    elso = false;
-
-    if (isBlank(tartalom)) {
-      vagasok_jonnek = false;
-    } else if (vagasok_jonnek) {
-      vagasok.push_back(readNevek(tartalom));
-    } else {
-      fuggosegek.push_front(readFuggoseg(tartalom));
-    }
-    if (last) break;
+    line.push_back('\n');
+    if (!reader.feed(line)) return ended(OlvasasT::kIrasiHiba);
   }
+  if (!reader.finish()) return ended(OlvasasT::kIrasiHiba);
   try {
     output.flush();
   } catch (const std::ios::failure&) {
-    return OlvasasT::kIrasiHiba;
+    return ended(OlvasasT::kIrasiHiba);
   }
-  return output ? OlvasasT::kRendben : OlvasasT::kIrasiHiba;
+  return ended(output ? OlvasasT::kRendben : OlvasasT::kIrasiHiba);
 }

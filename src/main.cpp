@@ -6,24 +6,27 @@
 // the report, read (echoing every line into the report), list, decide, write the verdict into
 // the report and close it, print the verdict. Every failure is a value that main alone turns into
 // one console line and exit status 1; nothing after a failure is printed, so a listing or a verdict
-// on the console always means the whole input was read. Console lines and report lines are buffered
-// and flushed once at the end of each phase, and every flush is checked: a full disk often shows
-// only there. The heap of the run is capped (memory_budget.h): past the cap, or when the system
-// refuses memory, the run stops with "Nincs eleg memoria a fajl feldolgozasahoz:" and the input's
-// name, and a second line names the cap when it was the cap. Tested end to end by
+// on the console always means the whole input was read. The input is read, and the echo and the
+// listing written, in blocks of 1 MiB; every write is checked, and the report's close too: a full
+// disk often shows only there. The heap of the run is capped (memory_budget.h): past the cap, or
+// when the system refuses memory, the run stops with "Nincs eleg memoria a fajl feldolgozasahoz:"
+// and the input's name, and a second line names the cap when it was the cap. Tested end to end by
 // tests/e2e_test.cpp.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
+#include <cerrno>
 #include <iostream>
 #include <new>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "checked_io.h"
-#include "input_reader.h"
+#include "compact_input.h"
+#include "compiled.h"
 #include "listing.h"
 #include "memory_budget.h"
 #include "preservation.h"
@@ -32,6 +35,8 @@ namespace {
 
 constexpr int kNormalExit = 0;
 constexpr int kHibasExit = 1;
+
+constexpr size_t kBlokk = size_t{1} << 20;
 
 constexpr char kAlapInput[] = "inputdv.txt";
 constexpr char kAlapOutput[] = "outputdv.txt";
@@ -67,38 +72,95 @@ bool ugyanazAFajl(const std::string& a, const std::string& b) {
   return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-std::optional<HibaT> run(const std::string& input_nev, const std::string& output_nev) {
-  std::ifstream input(input_nev, std::ios::binary);
-  // A directory counts as a file that cannot be opened.
-  if (!input || isDirectory(input_nev)) return HibaT{kNemNyithato, input_nev};
-  if (ugyanazAFajl(input_nev, output_nev)) return HibaT{kUgyanaz, input_nev};
-  std::ofstream output(output_nev, std::ios::binary | std::ios::trunc);
-  if (!output) return HibaT{kNemNyithato, output_nev};
-
-  VagasokT vagasok;
-  FuggosegSetT fuggosegek;
-  switch (read_input(input, vagasok, fuggosegek, output)) {
-    case OlvasasT::kRendben:
-      break;
-    case OlvasasT::kOlvasasiHiba:
-      return HibaT{kOlvasasiHiba, input_nev};
-    case OlvasasT::kIrasiHiba:
-      return HibaT{kIrasiHiba, output_nev};
+// Writes all of bytes to fd, resuming after a signal or a partial write.
+bool writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(n));
   }
-  input.close();
+  return true;
+}
 
-  kiiras(vagasok, fuggosegek, std::cout);
-  if (!flushConsole()) return kKonzolHiba;
+// A file descriptor closed with the object; closing a file open for reading cannot lose data,
+// so its result is not looked at (the report is closed, and checked, by hand).
+class FdT {
+ public:
+  explicit FdT(int fd) : fd_(fd) {}
+  ~FdT() {
+    if (fd_ >= 0) close(fd_);
+  }
+  FdT(const FdT&) = delete;
+  FdT& operator=(const FdT&) = delete;
+  int get() const { return fd_; }
+  // Closes now; whether the system accepted everything written. Never retried on EINTR: the
+  // descriptor may be gone already.
+  bool closeNow() {
+    const int fd = fd_;
+    fd_ = -1;
+    return close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+std::optional<HibaT> run(const std::string& input_nev, const std::string& output_nev) {
+  const FdT input(open(input_nev.c_str(), O_RDONLY | O_CLOEXEC));
+  // A directory counts as a file that cannot be opened.
+  if (input.get() < 0 || isDirectory(input_nev)) return HibaT{kNemNyithato, input_nev};
+  if (ugyanazAFajl(input_nev, output_nev)) return HibaT{kUgyanaz, input_nev};
+  FdT output(open(output_nev.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+  if (output.get() < 0) return HibaT{kNemNyithato, output_nev};
+
+  // The file is read in large blocks and each block is parsed where it lies; the echo leaves
+  // in blocks of the same size (compact_input.h).
+  CompactInput beolvasott;
+  {
+    CompactReader reader(beolvasott,
+                         [&](std::string_view bytes) { return writeAll(output.get(), bytes); });
+    std::vector<char> block(kBlokk);
+    while (true) {
+      const ssize_t n = read(input.get(), block.data(), block.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        // The report keeps the lines read before the error, as it would on any stopped run.
+        reader.flushEcho();
+        return HibaT{kOlvasasiHiba, input_nev};
+      }
+      if (n == 0) break;
+      if (!reader.feed(std::string_view(block.data(), static_cast<size_t>(n)))) {
+        return HibaT{kIrasiHiba, output_nev};
+      }
+    }
+    if (!reader.finish()) return HibaT{kIrasiHiba, output_nev};
+  }
+
+  if (!kiiras(beolvasott,
+              [](std::string_view bytes) {
+                std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+                return static_cast<bool>(std::cout);
+              }) ||
+      !flushConsole()) {
+    return kKonzolHiba;
+  }
+
+  // The analysis needs only the dependencies' names, as views into the name table; the lists
+  // of the compact input go before it starts.
+  Compiled K = compile(beolvasott);
+  beolvasott.vagasok = {};
+  beolvasott.bal = {};
+  beolvasott.jobb = {};
+  const std::string verdict = megoriz(K);
+  K = {};
 
   // The report is finished and closed before the verdict reaches the console, so a verdict on
   // the console always means a whole report; a report that fails here leaves the listing and
   // the error line. The report never ends with a line end.
-  const std::string verdict = megoriz(vagasok, fuggosegek);
-  output << '\n' << verdict;
-  output.flush();
-  if (!output) return HibaT{kIrasiHiba, output_nev};
-  output.close();
-  if (!output) return HibaT{kIrasiHiba, output_nev};
+  if (!writeAll(output.get(), "\n" + verdict) || !output.closeNow()) {
+    return HibaT{kIrasiHiba, output_nev};
+  }
 
   std::cout << verdict << '\n';
   if (!flushConsole()) return kKonzolHiba;

@@ -15,8 +15,9 @@
 //  1. "Y within Z" when Y is within X: Z starts as X; nothing to compute (trivial). Decided
 //     first, so A, B -> A, B is trivial even where a component holds A and B.
 //  2. "for each R" when one component R holds X and Y: the first step on R adds (X)+ n R,
-//     which holds Y. A dependency found by a decomposition's own synthesis is always so.
-//     component_index finds R.
+//     which holds Y. A dependency found by a decomposition's own synthesis is always so: its
+//     component equals X and all the right sides of X, which one lookup of that union finds
+//     for the whole left side (list_table.h); other dependencies search with component_index.
 //  3. "Y within Z" for a name b of Y \ X that can never join Z: a step on R adds b only from
 //     Z n R within R \ {b}, and a closure grows with its start set, so when no component R
 //     holding b has b in (R \ {b})+, b stays out; a name that no component holds is the plain
@@ -30,22 +31,34 @@
 //  6. "(Z n R)+" with Z n R empty: the closure of the empty set is computed once; of the
 //     components that X does not meet, only those that hold some of it are visited.
 //  7. "(Z n R)+ n R": closure_engine, with its caches, stopping once all of R is reached.
+//  8. The order of the steps: a step's closure gets a budget, and one that runs out waits
+//     until the cheaper steps are done (grow). Every order reaches the same fixpoint.
+//  9. "Z := X" once more, verdict only: Z({a}) lies within every Z that a joins, so the
+//     targets of a finished group with left side {a} come with a (megoriz).
 // megoriz and megorizReszletesen run the same classification (1-3) and the same growth of Z
-// (4-7), so they agree by construction; megoriz only stops at the first lost dependency.
-// Cost: classifying is a few word operations per dependency (component_index); each step
-// costs one closure (at most the size of the merged dependency list) plus the names it adds
-// times the components that hold them. The caches are bounded by a multiple of the input.
+// (4-8), so they agree by construction; megoriz only adds 9 and stops at the first lost
+// dependency.
+// Cost, for a file of n bytes: reading, grouping and the lookup of shortcut 2 are linear
+// (keyed tables, list_table.h). A dependency that no whole left side settles searches the
+// components of its rarest name (component_index.h): in the worst case components x |X u Y|
+// for each one. Each step costs one closure, at most the merged dependency list (O(n)), plus
+// the names it adds times the components that hold them; the number of steps per group is at
+// most the number of components, so a decomposition whose groups each walk the whole of a
+// long path of components costs groups x components closures. Shortcuts 8 and 9 make the
+// shapes known to do that linear: a chain held backwards (a step towards the earlier names
+// never finishes its closure), and groups along a path of more than a thousand names (each Z
+// stops at the first name whose group is done). The caches are bounded by a multiple of the
+// input.
 #include "preservation.h"
 
 #include <algorithm>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 
 #include "compiled.h"
 #include "component_index.h"
-#include "hash.h"
+#include "list_table.h"
 #include "round_stamps.h"
 
 namespace {
@@ -71,42 +84,87 @@ bool within(std::span<const AttrId> a, std::span<const AttrId> b) {
 
 // Shortcuts 1, 2 and the plain case of 3, and the groups of 4. A lost dependency still joins
 // a group: its details need Z. With stop_at_lost, returns false at the first lost one.
+// Shortcut 2 is tried first for a whole left side: when one component equals X and all the
+// right sides of X together, as in a decomposition found by synthesis, every dependency of X
+// holds inside it at the cost of one lookup. Otherwise each dependency searches on its own
+// (component_index.h).
 bool classify(const Compiled& K, bool stop_at_lost, Classification& c) {
-  const ComponentIndex index = buildComponentIndex(K);
-  std::unordered_map<std::vector<AttrId>, std::uint32_t, WordsHash> group_of_left;
-  std::vector<AttrId> XY;
-  c.kind.assign(K.bal.size(), Kind::kNeedsZ);
-  c.where.assign(K.bal.size(), 0);
-  for (std::uint32_t d = 0; d < K.bal.size(); ++d) {
-    const auto X = K.bal[d];
-    const auto Y = K.jobb[d];
-    if (within(Y, X)) {
+  const auto n = static_cast<std::uint32_t>(K.bal.size());
+  c.kind.assign(n, Kind::kNeedsZ);
+  c.where.assign(n, 0);
+  // Shortcut 1, and the other dependencies by left side: by_left lists them left side after
+  // left side, in order of first appearance, each left side's in traversal order.
+  ListTable lefts(K.bal, n);
+  std::vector<std::uint32_t> left_of(n, ListTable::kNone);  // first dependency -> left side
+  std::vector<std::uint32_t> left_start{0};
+  for (std::uint32_t d = 0; d < n; ++d) {
+    if (within(K.jobb[d], K.bal[d])) {
       c.kind[d] = Kind::kTrivial;
       continue;
     }
-    XY.clear();
-    std::set_union(X.begin(), X.end(), Y.begin(), Y.end(), std::back_inserter(XY));
-    if (const auto R = componentHolding(K, index, XY)) {
-      c.kind[d] = Kind::kInside;
-      c.where[d] = static_cast<std::uint32_t>(*R);
+    const std::uint32_t first = lefts.add(d);
+    if (first == d) {
+      left_of[d] = static_cast<std::uint32_t>(left_start.size() - 1);
+      left_start.push_back(0);
+    }
+    c.where[d] = left_of[first];
+    ++left_start[left_of[first] + 1];
+  }
+  for (size_t g = 1; g < left_start.size(); ++g) left_start[g] += left_start[g - 1];
+  std::vector<std::uint32_t> by_left(left_start.back());
+  {
+    std::vector<std::uint32_t> at(left_start.begin(), left_start.end() - 1);
+    for (std::uint32_t d = 0; d < n; ++d) {
+      if (c.kind[d] != Kind::kTrivial) by_left[at[c.where[d]]++] = d;
+    }
+  }
+
+  const ComponentIndex index = buildComponentIndex(K);
+  ListTable components(K.vagasok, K.vagasok.size());
+  for (std::uint32_t r = 0; r < K.vagasok.size(); ++r) components.add(r);
+  std::vector<AttrId> XY, U;
+  for (size_t g = 0; g + 1 < left_start.size(); ++g) {
+    const std::span<const std::uint32_t> members(by_left.data() + left_start[g],
+                                                 by_left.data() + left_start[g + 1]);
+    const auto X = K.bal[members[0]];
+    U.assign(X.begin(), X.end());
+    for (const std::uint32_t d : members) U.insert(U.end(), K.jobb[d].begin(), K.jobb[d].end());
+    std::sort(U.begin(), U.end());
+    U.erase(std::unique(U.begin(), U.end()), U.end());
+    if (const std::uint32_t R = components.find(U); R != ListTable::kNone) {
+      for (const std::uint32_t d : members) {
+        c.kind[d] = Kind::kInside;
+        c.where[d] = R;
+      }
       continue;
     }
-    const bool unheld = std::any_of(Y.begin(), Y.end(), [&](AttrId b) {
-      return K.vagasai[b].empty() && !std::binary_search(X.begin(), X.end(), b);
-    });
-    if (unheld) {
-      if (stop_at_lost) return false;
-      c.kind[d] = Kind::kLost;
+    Group* group = nullptr;
+    for (const std::uint32_t d : members) {
+      const auto Y = K.jobb[d];
+      XY.clear();
+      std::set_union(X.begin(), X.end(), Y.begin(), Y.end(), std::back_inserter(XY));
+      if (const auto R = componentHolding(K, index, XY)) {
+        c.kind[d] = Kind::kInside;
+        c.where[d] = static_cast<std::uint32_t>(*R);
+        continue;
+      }
+      const bool unheld = std::any_of(Y.begin(), Y.end(), [&](AttrId b) {
+        return K.vagasai[b].empty() && !std::binary_search(X.begin(), X.end(), b);
+      });
+      if (unheld) {
+        if (stop_at_lost) return false;
+        c.kind[d] = Kind::kLost;
+      }
+      if (group == nullptr) {
+        c.groups.push_back({d, {}, {}});
+        group = &c.groups.back();
+      }
+      group->members.push_back(d);
+      for (const AttrId b : Y) {
+        if (!std::binary_search(X.begin(), X.end(), b)) group->targets.push_back(b);
+      }
+      c.where[d] = static_cast<std::uint32_t>(c.groups.size() - 1);
     }
-    const auto [it, is_new] = group_of_left.try_emplace(
-        std::vector<AttrId>(X.begin(), X.end()), static_cast<std::uint32_t>(c.groups.size()));
-    if (is_new) c.groups.push_back({d, {}, {}});
-    Group& g = c.groups[it->second];
-    g.members.push_back(d);
-    for (const AttrId b : Y) {
-      if (!std::binary_search(X.begin(), X.end(), b)) g.targets.push_back(b);
-    }
-    c.where[d] = it->second;
   }
   return true;
 }
@@ -146,6 +204,10 @@ bool markUnproducible(const Compiled& K, ClosureEngine& engine, bool stop_at_los
 }
 
 constexpr std::uint32_t kNoStep = UINT32_MAX;
+constexpr std::uint32_t kNoGroup = UINT32_MAX;
+// The work a step may spend on its closure before it waits for the steps that are cheaper; each
+// round of waiting steps gets four times as much (see grow).
+constexpr size_t kFirstBudget = 256;
 
 // One computation of Z (shortcuts 4-6), reused from group to group so that each costs what it
 // touches.
@@ -162,6 +224,11 @@ struct Growth {
   // Component -> its part of the closure of the empty set, where that is not empty.
   std::vector<std::pair<std::uint32_t, std::vector<AttrId>>> empty_closure_in;
   std::vector<AttrId> S, added;
+  std::vector<std::uint32_t> deferred;  // components whose step ran out of budget
+  // Verdict only: attribute -> a group with left side {a} whose targets all lay in its Z, or
+  // kNoGroup. Such an a in Z brings those targets with it (see grow).
+  const std::vector<std::uint32_t>* proven = nullptr;
+  const std::vector<Group>* groups = nullptr;
   // Only when the caller asked for the record: step -> Z n R, step -> the names it added.
   bool record = false;
   std::vector<std::vector<AttrId>> step_S;
@@ -190,6 +257,9 @@ void addToZ(Growth& z, const Compiled& K, AttrId b, std::uint32_t step, std::uin
   z.Z.push_back(b);
   z.entered_at[b] = step;
   z.targets.reach(b);
+  if (z.proven != nullptr && (*z.proven)[b] != kNoGroup) {
+    for (const AttrId t : (*z.groups)[(*z.proven)[b]].targets) z.targets.reach(t);
+  }
   for (const AttrId c : K.vagasai[b]) {
     if (z.counted.mark(c)) z.in_R[c] = 0;
     ++z.in_R[c];
@@ -220,15 +290,36 @@ bool grow(Growth& z, const Compiled& K, ClosureEngine& engine, std::span<const A
         std::any_of(part.begin(), part.end(), [&](AttrId b) { return !z.in_Z.marked(b); });
     if (adds && z.queued.mark(c)) z.queue.push_back(c);
   }
-  for (size_t head = 0; z.targets.left() > 0 && head < z.queue.size(); ++head) {
-    const std::uint32_t c = z.queue[head];
-    z.queued.unmark(c);
+  // Steps run with a budget for their closure. One that runs out waits, still queued, until
+  // the cheaper steps are done; the waiting steps then run again with four times the budget.
+  // Z reaches the same fixpoint in any order of steps, and a step that was never needed is
+  // never paid for in full: along a chain, the closure of a name towards the names before it
+  // runs down the whole rest of the chain, while the step towards the next name costs a few
+  // looks. A step's total is at most about 4/3 of what it costs unbudgeted.
+  size_t budget = kFirstBudget;
+  z.deferred.clear();
+  for (size_t head = 0; z.targets.left() > 0;) {
+    if (head == z.queue.size()) {
+      if (z.deferred.empty()) break;
+      z.queue.swap(z.deferred);
+      z.deferred.clear();
+      head = 0;
+      budget = budget > SIZE_MAX / 4 ? SIZE_MAX : 4 * budget;
+    }
+    const std::uint32_t c = z.queue[head++];
     const auto R = K.vagasok[c];
-    if (z.counted.marked(c) && z.in_R[c] == R.size()) continue;  // R already within Z
+    if (z.counted.marked(c) && z.in_R[c] == R.size()) {  // R already within Z
+      z.queued.unmark(c);
+      continue;
+    }
     z.S.clear();
     std::copy_if(R.begin(), R.end(), std::back_inserter(z.S),
                  [&](AttrId a) { return z.in_Z.marked(a); });
-    engine.closureWithin(z.S, R, z.added);
+    if (!engine.closureWithin(z.S, R, z.added, budget)) {
+      z.deferred.push_back(c);
+      continue;
+    }
+    z.queued.unmark(c);
     if (z.added.empty()) continue;
     const auto step = static_cast<std::uint32_t>(z.step_component.size());
     for (const AttrId b : z.added) addToZ(z, K, b, step, c);
@@ -281,7 +372,11 @@ MegorzesT fromZ(const Compiled& K, const Growth& z, std::uint32_t d, bool unprod
 std::string megoriz(const VagasokT& szetvagas, const FuggosegSetT& F,
                     const ClosureOptions& options) {
   if (F.empty()) return kFuggosegorzo;
-  const Compiled K = compile(szetvagas, F);
+  return megoriz(compile(szetvagas, F), options);
+}
+
+std::string megoriz(const Compiled& K, const ClosureOptions& options) {
+  if (K.bal.size() == 0) return kFuggosegorzo;
   Classification c;
   if (!classify(K, true, c)) return kNemFuggosegorzo;
   if (c.groups.empty()) return kFuggosegorzo;
@@ -289,8 +384,26 @@ std::string megoriz(const VagasokT& szetvagas, const FuggosegSetT& F,
   if (!markUnproducible(K, engine, true, c)) return kNemFuggosegorzo;
   Growth z;
   prepare(z, K, engine, false);
-  for (const Group& g : c.groups) {
-    if (!grow(z, K, engine, K.bal[g.first], g.targets)) return kNemFuggosegorzo;
+  // Z({a}) lies within every Z that a joins, so once a group with left side {a} has all its
+  // targets, they come with a wherever it joins a later Z. Groups of one name go first, those
+  // downstream under the one-name dependencies before those that determine them: along a chain
+  // each Z then stops at its first name whose group is done, in whatever order the file lists
+  // the chain.
+  std::vector<std::uint32_t> proven(K.nevek.size(), kNoGroup);
+  z.proven = &proven;
+  z.groups = &c.groups;
+  const auto rank = [&](std::uint32_t g) {
+    const auto X = K.bal[c.groups[g].first];
+    return X.size() == 1 ? engine.sccOf(X[0]) : UINT32_MAX;
+  };
+  std::vector<std::uint32_t> order(c.groups.size());
+  for (std::uint32_t g = 0; g < order.size(); ++g) order[g] = g;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::uint32_t a, std::uint32_t b) { return rank(a) < rank(b); });
+  for (const std::uint32_t g : order) {
+    const auto X = K.bal[c.groups[g].first];
+    if (!grow(z, K, engine, X, c.groups[g].targets)) return kNemFuggosegorzo;
+    if (X.size() == 1) proven[X[0]] = g;
   }
   return kFuggosegorzo;
 }

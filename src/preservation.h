@@ -33,6 +33,9 @@ constexpr char kNemFuggosegorzo[] =
 std::string megoriz(const VagasokT& szetvagas, const FuggosegSetT& F,
                     const ClosureOptions& options = {});
 
+// megoriz on the compiled form, which the tool builds from its compact input.
+std::string megoriz(const Compiled& K, const ClosureOptions& options = {});
+
 // One step of the computation of Z that added names to it: Z := Z u ((Z n R)+ n R) on the
 // component R = szetvagas[vagas].
 struct ZLepesT {

@@ -23,6 +23,8 @@ class RoundStamps {
     round_ = 1;
   }
   size_t size() const { return stamps_.size(); }
+  // n entries; the first size() keep their marks, the new ones are unmarked.
+  void grow(size_t n) { stamps_.resize(n, 0); }
 
   // Unmarks every entry.
   void nextRound() {

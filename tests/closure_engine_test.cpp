@@ -20,7 +20,7 @@ namespace {
 std::vector<AttrId> ids(const Compiled& K, const AttributumSetT& names) {
   std::vector<AttrId> out;
   for (AttrId a = 0; a < K.nevek.size(); ++a) {
-    if (names.count(K.nevek[a])) out.push_back(a);
+    if (names.count(std::string(K.nevek[a]))) out.push_back(a);
   }
   return out;
 }

@@ -158,12 +158,25 @@ TEST(ReadInput, ReadErrorStopsAndKeepsWhatWasRead) {
   EXPECT_EQ("A, -> B,", dump(f));
 }
 
-TEST(ReadInput, WriteErrorStopsAtFirstFailedLine) {
-  std::istringstream input("A\nB\n");
-  std::ostringstream output;
-  output.setstate(std::ios::badbit);
-  VagasokT v;
-  FuggosegSetT f;
-  EXPECT_EQ(OlvasasT::kIrasiHiba, read_input(input, v, f, output));
-  EXPECT_TRUE(v.empty());
+// The echo goes out in blocks of about 1 MiB: a failed block stops the reading there, and
+// what was read up to it is kept.
+TEST(ReadInput, WriteErrorStopsAtFirstFailedBlock) {
+  const struct {
+    const char* name;
+    size_t lines;
+    bool read_to_end;
+  } kCases[] = {{"short file", 2, true}, {"file of three blocks", 3 << 20, false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    std::string text;
+    for (size_t i = 0; i < c.lines; ++i) text += "A\n";
+    std::istringstream input(text);
+    std::ostringstream output;
+    output.setstate(std::ios::badbit);
+    VagasokT v;
+    FuggosegSetT f;
+    EXPECT_EQ(OlvasasT::kIrasiHiba, read_input(input, v, f, output));
+    EXPECT_EQ(c.read_to_end, v.size() == c.lines);
+    EXPECT_LT(0u, v.size());
+  }
 }

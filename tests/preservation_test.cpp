@@ -108,3 +108,76 @@ TEST(MegorizReszletesen, TrivialBeforeInsideAComponent) {
   EXPECT_TRUE(m[0].lepesek.empty());
   EXPECT_EQ(std::optional<size_t>(0), m[1].vagas);
 }
+
+// Long chains, where a step's closure towards the names before it runs down the rest of the
+// chain: such steps wait behind the cheap ones with a budget, a group of one name in Z brings
+// the targets of its finished group, and a mask closure hands a long sweep to the counters.
+// Each shape in both orders of the list, whole and with one middle component left out, with
+// masks and with counters; the verdict is known, and every dependency's own result (computed
+// without the shortcuts of the verdict) must agree with it.
+TEST(Megoriz, LongChainsInEitherOrder) {
+  const auto nev = [](int i) { return "A" + std::to_string(i); };
+  // chain: Ai -> Ai+1 and the skips Ai -> Ai+2; wide: Ai -> Ai+1, An -> c and Ai -> c.
+  const auto build = [&](bool wide, int n, bool reversed, int missing) {
+    TestInput in;
+    const auto add = [&](FuggosegT f) {
+      if (reversed) {
+        in.F.push_back(std::move(f));
+      } else {
+        in.F.push_front(std::move(f));
+      }
+    };
+    for (int i = 0; i < n; ++i) {
+      if (i != missing) in.v.push_back({nev(i), nev(i + 1)});
+      add({{nev(i)}, {nev(i + 1)}});
+      if (!wide && i + 2 <= n) add({{nev(i)}, {nev(i + 2)}});
+      if (wide) add({{nev(i)}, {"c"}});
+    }
+    if (wide) {
+      in.v.push_back({nev(n), "c"});
+      add({{nev(n)}, {"c"}});
+    }
+    return in;
+  };
+  for (const bool wide : {false, true}) {
+    for (const ClosureMode mode : {ClosureMode::kMasks, ClosureMode::kCounters}) {
+      const int n = mode == ClosureMode::kMasks ? 700 : 2000;
+      for (const bool reversed : {false, true}) {
+        for (const int missing : {-1, n / 2}) {
+          SCOPED_TRACE(std::string(wide ? "wide" : "chain") + " n=" + std::to_string(n) +
+                       (mode == ClosureMode::kMasks ? " masks" : " counters") +
+                       (reversed ? " reversed" : "") +
+                       (missing >= 0 ? " missing " + std::to_string(missing) : ""));
+          const TestInput in = build(wide, n, reversed, missing);
+          const ClosureOptions options{mode, 0};
+          const bool want = missing < 0;
+          EXPECT_EQ(want ? kFuggosegorzo : kNemFuggosegorzo, megoriz(in.v, in.F, options));
+          const std::vector<MegorzesT> m = megorizReszletesen(in.v, in.F, false, options);
+          EXPECT_EQ(want, std::all_of(m.begin(), m.end(),
+                                      [](const MegorzesT& r) { return r.megorzott; }));
+        }
+      }
+    }
+  }
+}
+
+// The only step that brings C into Z is the expensive one: the closure of A0 inside {A0, C}
+// runs down a chain of names that no component holds. It waits behind the cheap steps and is
+// then taken with enough budget.
+TEST(MegorizReszletesen, ExpensiveNeededStepIsTakenInTheEnd) {
+  for (const ClosureMode mode : {ClosureMode::kMasks, ClosureMode::kCounters}) {
+    SCOPED_TRACE(mode == ClosureMode::kMasks ? "masks" : "counters");
+    const int n = mode == ClosureMode::kMasks ? 900 : 5000;
+    FuggosegSetT F;
+    for (int i = 0; i < n; ++i) {
+      F.push_back({{"A" + std::to_string(i)}, {"A" + std::to_string(i + 1)}});
+    }
+    F.push_back({{"A" + std::to_string(n)}, {"C"}});
+    F.push_front({{"B"}, {"A0"}});
+    F.push_front({{"B"}, {"C"}});
+    const VagasokT v = {{"B", "A0"}, {"A0", "C"}};
+    const std::vector<MegorzesT> m = megorizReszletesen(v, F, false, ClosureOptions{mode, 0});
+    ASSERT_TRUE(m[0].megorzott);  // B -> C
+    EXPECT_EQ((std::vector<size_t>{0, 1}), m[0].lepesek);
+  }
+}

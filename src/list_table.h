@@ -1,0 +1,89 @@
+// list_table: the lists of one IdLists found by their content, for grouping dependencies by
+// left side and for finding a component equal to a set. Open addressing over list indices, at
+// most half full, so a list costs two slots of four bytes and no copy of its ids. The trap: the
+// lists are the file's (ids follow the order in which names first appear, which the file
+// chooses), so the hash is SipHash-1-3 under a key drawn per table, and a probe longer than
+// kMaxProbe draws a new key and places every list again, as in name_table.h.
+// Cost: expected O(length of the list) per operation, whatever the input.
+// Tested by tests/preservation_test.cpp and tests/agreement_test.cpp.
+#ifndef DEKOMPVIZ_LIST_TABLE_H_
+#define DEKOMPVIZ_LIST_TABLE_H_
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "compiled.h"
+#include "hash.h"
+
+class ListTable {
+ public:
+  static constexpr std::uint32_t kNone = UINT32_MAX;
+  static constexpr size_t kMaxProbe = 64;
+
+  // A table for lists of lists, which must outlive it; room for expected lists.
+  ListTable(const IdLists& lists, size_t expected) : lists_(lists) {
+    size_t slots = 16;
+    while (slots < 2 * expected) slots *= 2;
+    slots_.assign(slots, 0);
+  }
+
+  // The first list added that equals list i, or i itself, which is then added.
+  std::uint32_t add(std::uint32_t i) {
+    std::uint32_t& s = slot(lists_[i]);
+    if (s != 0) return s - 1;
+    s = i + 1;
+    added_.push_back(i);
+    if (2 * added_.size() > slots_.size()) {
+      slots_.assign(2 * slots_.size(), 0);
+      placeAll();
+    }
+    return i;
+  }
+
+  // A list added that equals ids, or kNone.
+  std::uint32_t find(std::span<const AttrId> ids) {
+    const std::uint32_t s = slot(ids);
+    return s == 0 ? kNone : s - 1;
+  }
+
+ private:
+  std::uint64_t hash(std::span<const AttrId> ids) const {
+    return sipHash13(
+        k0_, k1_,
+        std::string_view(reinterpret_cast<const char*>(ids.data()), ids.size() * sizeof(AttrId)));
+  }
+
+  std::uint32_t& slot(std::span<const AttrId> ids) {
+    while (true) {
+      const size_t mask = slots_.size() - 1;
+      size_t at = hash(ids) & mask;
+      for (size_t probe = 0; probe < kMaxProbe; ++probe, at = (at + 1) & mask) {
+        const std::uint32_t s = slots_[at];
+        if (s == 0) return slots_[at];
+        const auto other = lists_[s - 1];
+        if (std::equal(other.begin(), other.end(), ids.begin(), ids.end())) return slots_[at];
+      }
+      k0_ = keys_();
+      k1_ = keys_();
+      std::fill(slots_.begin(), slots_.end(), 0);
+      placeAll();
+    }
+  }
+
+  void placeAll() {
+    for (const std::uint32_t i : added_) slot(lists_[i]) = i + 1;
+  }
+
+  const IdLists& lists_;
+  std::vector<std::uint32_t> slots_;  // list index + 1, 0 when empty
+  std::vector<std::uint32_t> added_;
+  std::mt19937_64 keys_{std::random_device{}()};
+  std::uint64_t k0_ = keys_();
+  std::uint64_t k1_ = keys_();
+};
+
+#endif  // DEKOMPVIZ_LIST_TABLE_H_
