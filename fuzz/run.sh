@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Builds the three fuzz targets (the "fuzz" preset: clang, libFuzzer, ASan, UBSan) and runs each
 # for SECONDS seconds (default 20) on its corpus under fuzz/corpus_*, with fuzz/dekompviz.dict.
-# Long campaigns run the "fuzz-fast" preset (no sanitizers, several times the executions per
-# second) with -entropic=0 -len_control=0, one target at a time under nice; the grown corpus is
-# merged (-merge=1) into fuzz/corpus_* and so replayed here, under the sanitizers, at every run.
+# Long campaigns run the "fuzz-fast" preset (no sanitizers, 3 to 6 times the executions per
+# second), one target at a time under nice -n 19, into a fresh output directory with the
+# checked-in corpus as a further input:
+#   build-fuzz-fast/fuzz/T_fuzzer OUT fuzz/corpus_T -dict=fuzz/dekompviz.dict -len_control=0 \
+#     -max_len=4096 -timeout=60 -rss_limit_mb=2048 -runs=10000000 -artifact_prefix=ART/
+# then OUT is merged (-merge=1) with fuzz/corpus_T into a fresh directory that replaces
+# fuzz/corpus_T, and so is replayed here, under the sanitizers, at every run.
 # New units go to build-fuzz/corpus/<target>, crashes to build-fuzz/artifacts/; the checked-in
 # corpora are only read. Exit status 0 when every run ended without a finding.
 #   fuzz/run.sh 20                    # the CI smoke run
@@ -20,9 +24,10 @@ for target in pipeline differential explain; do
   mkdir -p "build-fuzz/corpus/$target"
   log="build-fuzz/${target}.log"
   echo "--- ${target}_fuzzer for ${seconds}s (log: $log)"
-  # -max_len keeps a unit's analysis short; -timeout turns a hang into a finding.
+  # -max_len as in the campaigns, so that no corpus unit is cut short; -timeout turns a hang
+  # into a finding.
   if build-fuzz/fuzz/${target}_fuzzer "build-fuzz/corpus/$target" "fuzz/corpus_$target" \
-    -dict=fuzz/dekompviz.dict -max_total_time="$seconds" -max_len=2048 -timeout=60 \
+    -dict=fuzz/dekompviz.dict -max_total_time="$seconds" -max_len=4096 -timeout=60 \
     -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="build-fuzz/artifacts/${target}-" \
     >"$log" 2>&1; then
     grep '^stat::' "$log"
