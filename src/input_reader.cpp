@@ -131,21 +131,27 @@ OlvasasT read_input(std::istream& input, VagasokT& vagasok, FuggosegSetT& fuggos
   // Line by line, so that a read error stops at a line boundary: getline leaves nothing behind
   // half read, where a block read that fails part way does not say how much it delivered.
   std::string line;
-  while (true) {
-    try {
-      std::getline(input, line);
-    } catch (const std::ios::failure&) {
-      return read_error();
-    }
-    // A directory or a device error sets badbit without eofbit; a loop that waited for end of
-    // file alone would spin forever on it.
-    if (input.bad() || (input.fail() && !input.eof())) return read_error();
-    if (input.eof()) {
+  try {
+    while (true) {
+      try {
+        std::getline(input, line);
+      } catch (const std::ios::failure&) {
+        return read_error();
+      }
+      // A directory or a device error sets badbit without eofbit; a loop that waited for end of
+      // file alone would spin forever on it.
+      if (input.bad() || (input.fail() && !input.eof())) return read_error();
+      if (input.eof()) {
+        if (!reader.feed(line)) return ended(OlvasasT::kIrasiHiba);
+        break;
+      }
+      line.push_back('\n');
       if (!reader.feed(line)) return ended(OlvasasT::kIrasiHiba);
-      break;
     }
-    line.push_back('\n');
-    if (!reader.feed(line)) return ended(OlvasasT::kIrasiHiba);
+  } catch (const std::bad_alloc&) {
+    // A line larger than memory: the lines before it are in the report, as on a read error.
+    reader.flushEcho();
+    throw;
   }
   if (!reader.finish()) return ended(OlvasasT::kIrasiHiba);
   try {

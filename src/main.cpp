@@ -121,18 +121,24 @@ std::optional<HibaT> run(const std::string& input_nev, const std::string& output
     CompactReader reader(beolvasott,
                          [&](std::string_view bytes) { return writeAll(output.get(), bytes); });
     std::vector<char> block(kBlokk);
-    while (true) {
-      const ssize_t n = read(input.get(), block.data(), block.size());
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        // The report keeps the lines read before the error, as it would on any stopped run.
-        reader.flushEcho();
-        return HibaT{kOlvasasiHiba, input_nev};
+    try {
+      while (true) {
+        const ssize_t n = read(input.get(), block.data(), block.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+          // The report keeps the lines read before the error, as it would on any stopped run.
+          reader.flushEcho();
+          return HibaT{kOlvasasiHiba, input_nev};
+        }
+        if (n == 0) break;
+        if (!reader.feed(std::string_view(block.data(), static_cast<size_t>(n)))) {
+          return HibaT{kIrasiHiba, output_nev};
+        }
       }
-      if (n == 0) break;
-      if (!reader.feed(std::string_view(block.data(), static_cast<size_t>(n)))) {
-        return HibaT{kIrasiHiba, output_nev};
-      }
+    } catch (const std::bad_alloc&) {
+      // A line larger than memory: the same, and main prints the memory message.
+      reader.flushEcho();
+      throw;
     }
     if (!reader.finish()) return HibaT{kIrasiHiba, output_nev};
   }

@@ -302,6 +302,21 @@ TEST(E2eFaults, ReportFailingAfterListingLeavesNoVerdict) {
   EXPECT_EQ(echo, readFile(tmp.work() / "out.txt"));
 }
 
+// The lines before a line larger than the budget are in the report, as on a read error.
+TEST(E2eMemory, LinesBeforeAnOversizedLineStayInTheReport) {
+  if (!kCountsMemory) GTEST_SKIP() << "a sanitizer owns the allocator";
+  TempDir tmp;
+  writeFile(tmp.work() / "in.txt", "A, B\n\n" + std::string(40 << 20, 'x') + " -> A\n");
+  const RunResult r = runTool(tmp, {"in.txt", "out.txt"}, Stdout::kCapture,
+                              ChildT{0, {{"DEKOMPVIZ_MEMORY_LIMIT", "16M"}}});
+  EXPECT_EQ(
+      "Nincs eleg memoria a fajl feldolgozasahoz:in.txt\n"
+      "Memoriakorlat: 16 MiB (DEKOMPVIZ_MEMORY_LIMIT)\n",
+      r.out);
+  EXPECT_EQ(1, r.status);
+  EXPECT_EQ("A, B\n\n", readFile(tmp.work() / "out.txt"));
+}
+
 // A budget that the input fits in changes nothing.
 TEST(E2eMemory, BudgetThatFitsChangesNothing) {
   if (!kCountsMemory) GTEST_SKIP() << "a sanitizer owns the allocator";
