@@ -184,6 +184,15 @@ struct Chaser {
     return id;
   }
 
+  // Whether some row's component holds every column of cols.
+  bool someRowHolds(const std::vector<uint32_t>& cols) const {
+    for (uint32_t r = 0; r < k; ++r) {
+      if (std::all_of(cols.begin(), cols.end(), [&](uint32_t c) { return findCell(r, c) != kNone; }))
+        return true;
+    }
+    return false;
+  }
+
   uint32_t aCount(uint32_t r) const { return static_cast<uint32_t>(schema - missing[r]); }
 
   void push(uint32_t c, uint32_t r, uint32_t s, uint32_t dep) {
@@ -269,6 +278,87 @@ struct Chaser {
     }
   }
 };
+
+// Whether some row may still complete, from what the components alone show; false proves the
+// join lossy before any step. A row's cell stops being its own only through a dependency whose
+// left side it shares with another row, and it can share only cells that stopped being its own,
+// so its non-own cells, its "a" among them, lie within the closure of its component under F.
+// Hence:
+//  - the "a" of column y leaves the rows that hold y only through a dependency X -> y with X
+//    within the closure of some holder's component. When X fits nowhere in the closure of the
+//    union of the holders' components, y is closed: a complete row holds it. A column that no
+//    right side names (a source) is closed without a closure;
+//  - a complete row's component has a closure that covers the schema, so when y is closed and
+//    the closure of its holders' union misses a schema column, no row can complete.
+// The sources are taken first, then at most kClosureTries other columns, the ones the fewest
+// components hold first: their closure is the smallest and their constraint the tightest.
+// Cost: O(n + L) per closure, L the input's attribute occurrences.
+constexpr size_t kClosureTries = 8;
+
+bool mayComplete(const Chaser& T, const std::vector<uint32_t>& a_class,
+                 const std::vector<uint32_t>& everyone) {
+  const size_t n = T.sides_by_column.size();
+  std::vector<char> on_right(n, 0);
+  for (const LeftSide& side : T.sides) {
+    for (const uint32_t y : side.Y) on_right[y] = 1;
+  }
+  for (const uint32_t y : everyone) on_right[y] = 1;
+  std::vector<uint32_t> closed, tries;
+  for (uint32_t c = 0; c < T.schema; ++c) (on_right[c] ? tries : closed).push_back(c);
+  if (!T.someRowHolds(closed)) return false;
+  const size_t count = std::min(tries.size(), kClosureTries);
+  std::partial_sort(tries.begin(), tries.begin() + static_cast<std::ptrdiff_t>(count), tries.end(),
+                    [&](uint32_t a, uint32_t b) {
+                      return T.size[a_class[a]] != T.size[a_class[b]]
+                                 ? T.size[a_class[a]] < T.size[a_class[b]]
+                                 : a < b;
+                    });
+  // Counter closure: unmet[g] counts the columns of side g's X not yet in the closure.
+  std::vector<char> in(n);
+  std::vector<uint32_t> unmet(T.sides.size()), todo;
+  for (size_t t = 0; t < count; ++t) {
+    const uint32_t y = tries[t];
+    std::fill(in.begin(), in.end(), 0);
+    for (size_t g = 0; g < T.sides.size(); ++g) {
+      unmet[g] = static_cast<uint32_t>(T.sides[g].X.size());
+    }
+    todo.clear();
+    const auto add = [&](uint32_t c) {
+      if (!in[c]) {
+        in[c] = 1;
+        todo.push_back(c);
+      }
+    };
+    for (const uint32_t c : everyone) add(c);
+    for (uint32_t x = a_class[y];;) {
+      const uint32_t r = T.row[x];
+      for (uint32_t id = T.row_start[r]; id < T.row_start[r + 1]; ++id) add(T.column[id]);
+      if ((x = T.next[x]) == a_class[y]) break;
+    }
+    while (!todo.empty()) {
+      const uint32_t c = todo.back();
+      todo.pop_back();
+      for (const uint32_t g : T.sides_by_column[c]) {
+        if (--unmet[g] == 0) {
+          for (const uint32_t z : T.sides[g].Y) add(z);
+        }
+      }
+    }
+    bool leaves = std::find(everyone.begin(), everyone.end(), y) != everyone.end();
+    for (size_t g = 0; g < T.sides.size() && !leaves; ++g) {
+      leaves = unmet[g] == 0 &&
+               std::find(T.sides[g].Y.begin(), T.sides[g].Y.end(), y) != T.sides[g].Y.end();
+    }
+    if (leaves) continue;
+    if (!std::all_of(in.begin(), in.begin() + static_cast<std::ptrdiff_t>(T.schema),
+                     [](char c) { return c != 0; })) {
+      return false;
+    }
+    closed.push_back(y);
+    if (!T.someRowHolds(closed)) return false;
+  }
+  return true;
+}
 
 // Position of name among the sorted columns [first, last), or kNone.
 uint32_t columnOf(const std::vector<std::string>& cols, size_t first, size_t last,
@@ -378,24 +468,8 @@ ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla
   }
   by_left.clear();
 
-  // A row gets "a" only where its component or some right side puts it, so a row that misses a
-  // schema column that no right side names never completes; when every row misses one, the
-  // join is lossy without a step, and only a full table still needs them.
-  std::vector<char> on_right(n, 0);
-  for (const LeftSide& side : T.sides) {
-    for (const uint32_t y : side.Y) on_right[y] = 1;
-  }
-  for (const uint32_t y : everyone) on_right[y] = 1;
-  std::vector<uint32_t> sources;
-  for (uint32_t c = 0; c < T.schema; ++c) {
-    if (!on_right[c]) sources.push_back(c);
-  }
-  bool can_complete = false;
-  for (uint32_t r = 0; r < T.k && !can_complete; ++r) {
-    can_complete = std::all_of(sources.begin(), sources.end(),
-                               [&](uint32_t c) { return T.findCell(r, c) != kNone; });
-  }
-  const bool steps = can_complete || teljes_tabla;
+  // Only a full table needs the steps when no row can complete.
+  const bool steps = teljes_tabla || mayComplete(T, a_class, everyone);
 
   // 4. The rows whose component holds all of X, found through the column of X that the fewest
   // components hold, are equated on Y at once: every key then stands for rows already equal on
