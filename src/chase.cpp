@@ -20,9 +20,12 @@
 //    cells of the smaller class move; each such row is looked up again and, if another row has
 //    the same key, the two are equated on the union of the right sides of X;
 //  - the steps wait in a queue ordered by how many "a" their rows already hold, most first,
-//    and the chase stops at the first row that becomes "a" in every schema column. Growing the
-//    most complete row first finishes a lossless case such as a cycle of n components in about
-//    n steps, where equating in input order would grow every row in step (n^2 cells).
+//    then by their earlier row, and the chase stops at the first row that becomes "a" in every
+//    schema column. Growing the most complete row first finishes a lossless case such as a
+//    cycle of n components in about n steps, where equating in input order would grow every
+//    row in step (n^2 cells); among equally complete rows the earliest one goes on growing,
+//    since a queue in arrival order would again grow all of them in step (a chain of n
+//    components whose first row completes: n^2 cells).
 //
 // Cost: with L the input's attribute occurrences and k the components, building is O(L log L).
 // Every created cell comes from one equating step, and a cell changes class O(log k) times
@@ -115,13 +118,16 @@ struct LeftSide {
 // A step waiting in the queue: equate rows r and s in column c.
 struct Step {
   uint32_t priority;  // the larger count of "a" of the two rows when the step was queued
-  uint64_t order;     // queue order among equal priorities: older first
+  uint32_t lead;      // the earlier of the two rows: equally complete rows go in input order
+  uint64_t order;     // queue order among equal priorities and leads: older first
   uint32_t c;
   uint32_t r;
   uint32_t s;
   uint32_t dep;
   bool operator<(const Step& o) const {
-    return priority != o.priority ? priority < o.priority : order > o.order;
+    if (priority != o.priority) return priority < o.priority;
+    if (lead != o.lead) return lead > o.lead;
+    return order > o.order;
   }
 };
 
@@ -196,7 +202,7 @@ struct Chaser {
   uint32_t aCount(uint32_t r) const { return static_cast<uint32_t>(schema - missing[r]); }
 
   void push(uint32_t c, uint32_t r, uint32_t s, uint32_t dep) {
-    queue.push(Step{std::max(aCount(r), aCount(s)), queued++, c, r, s, dep});
+    queue.push(Step{std::max(aCount(r), aCount(s)), std::min(r, s), queued++, c, r, s, dep});
   }
 
   // Fills out with the class roots of row r on side g's X; false when r lacks a cell there.
