@@ -106,6 +106,21 @@ class CellTable {
   size_t used_ = 0;
 };
 
+// A set of columns folded into 256 bits: a row whose signature lacks a bit of a left side's
+// lacks one of its columns, and a key lookup for it would fail. Most lookups that a moved cell
+// triggers are for left sides that the row does not hold; this answers them without touching
+// the row's cells.
+struct Signature {
+  uint64_t w[4] = {0, 0, 0, 0};
+  void add(uint32_t c) {
+    const uint64_t h = mix(c);
+    w[h & 3] |= uint64_t{1} << (h >> 2 & 63);
+  }
+  bool within(const Signature& o) const {
+    return ((w[0] & ~o.w[0]) | (w[1] & ~o.w[1]) | (w[2] & ~o.w[2]) | (w[3] & ~o.w[3])) == 0;
+  }
+};
+
 // One distinct left side, as columns, and the union of the right sides of its dependencies;
 // Y_dep[i] is the first dependency (in F's order) with this left side and Y[i] on its right,
 // the one an explanation names for an equation in that column.
@@ -141,6 +156,8 @@ struct Chaser {
   // and at roots the class symbol (0 "a", else the smallest row + 1).
   std::vector<uint32_t> parent, size, next, row, column, symbol;
   std::vector<uint32_t> missing;  // per row: schema columns where it is not yet "a"
+  std::vector<Signature> has;     // per row: the columns where it has a cell
+  std::vector<Signature> X_sig;   // per left side: its columns
   ChaseNaploT* naplo = nullptr;
   std::optional<size_t> complete;
 
@@ -171,6 +188,7 @@ struct Chaser {
     row.push_back(r);
     column.push_back(c);
     symbol.push_back(sym);
+    has[r].add(c);
     return id;
   }
 
@@ -280,7 +298,10 @@ struct Chaser {
     size[u] += size[v];
     std::swap(next[u], next[v]);
     for (const uint32_t m : moved) {
-      for (const uint32_t g : sides_by_column[c]) rekey(g, m);
+      const Signature m_has = has[m];
+      for (const uint32_t g : sides_by_column[c]) {
+        if (X_sig[g].within(m_has)) rekey(g, m);
+      }
     }
   }
 };
@@ -408,6 +429,7 @@ ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla
   T.k = szetvagas.size();
   T.schema = result.sema_meret;
   T.row_start.reserve(T.k + 1);
+  T.has.resize(T.k);
   T.missing.reserve(T.k);
   std::vector<uint32_t> a_class(n, kNone);
   for (uint32_t r = 0; r < T.k; ++r) {
@@ -470,6 +492,8 @@ ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla
       const uint32_t nb = a_class[b] == kNone ? 0 : T.size[a_class[b]];
       return na < nb;
     });
+    T.X_sig.emplace_back();
+    for (const uint32_t c : X) T.X_sig.back().add(c);
     T.sides.push_back(LeftSide{std::move(X_ritka), std::move(Y_kint), std::move(Y_dep)});
   }
   by_left.clear();
