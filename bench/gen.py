@@ -44,6 +44,12 @@ faster than the input (all preserving):
                  Ai -> A(i+1) with components {Ai, A(i+1)}, AN -> c with {AN, c}, and Ai -> c
                  for every i: each Z must grow down the rest of the chain before it holds c.
 
+  backchain N    A2 -> A1, ..., AN -> A(N-1), components {Ai, A(i+1)} in file order: only the
+                 last component determines the schema, and its row is the one the chase of the
+                 lossless-join test completes. Every earlier row grows back down the chain first
+                 (row i reaches i columns), so the chase fills half the tableau, N^2 / 2 cells:
+                 the worst shape known for dekompviz-explain's chase (bench/README.md).
+
 Floor: the same file with one more dependency line at its end, "-> zz_floor": an empty left side
 and a name that no component holds. The newest-first test meets it first and can decide at once.
 
@@ -55,7 +61,7 @@ import math
 import random
 import sys
 
-FAMILIES = ("cycle", "synthesized", "profiled", "collide", "chain", "wide")
+FAMILIES = ("cycle", "synthesized", "profiled", "collide", "chain", "wide", "backchain")
 FLOOR_LINE = "-> zz_floor"
 
 _ENTITIES = (
@@ -301,10 +307,18 @@ def wide(n, rng, broken=False):
     return comps, deps
 
 
+def backchain(n, rng, broken=False):
+    a = [f"A{i}" for i in range(1, n + 1)]
+    comps = [[a[i], a[i + 1]] for i in range(n - 1)]
+    deps = [([a[i + 1]], [a[i]]) for i in range(n - 1)]
+    return comps, deps
+
+
 def build(family, size, broken=False, start=1):
     rng = random.Random(f"{family}/{size}/{start}")
     return {"cycle": cycle, "synthesized": synthesized, "profiled": profiled,
-            "collide": collide, "chain": chain, "wide": wide}[family](size, rng, broken)
+            "collide": collide, "chain": chain, "wide": wide,
+            "backchain": backchain}[family](size, rng, broken)
 
 
 def render(comps, deps, floor=False):
