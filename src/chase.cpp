@@ -19,8 +19,10 @@
 //    row's key changes only when its cell in a column of X moved to another class, and only the
 //    cells of the smaller class move; each such row is looked up again and, if another row has
 //    the same key, the two are equated on the union of the right sides of X;
-//  - the steps wait in a queue ordered by how many "a" their rows already hold, most first,
-//    then by their earlier row, and the chase stops at the first row that becomes "a" in every
+//  - the steps wait in a queue: first the steps of rows that may still complete (the rows
+//    whose component holds every column that markCandidates shows a complete row must hold),
+//    then by how many "a" their rows already hold, most first, then by their earlier row; the
+//    chase stops at the first row that becomes "a" in every
 //    schema column. Growing the most complete row first finishes a lossless case such as a
 //    cycle of n components in about n steps, where equating in input order would grow every
 //    row in step (n^2 cells); among equally complete rows the earliest one goes on growing,
@@ -157,6 +159,7 @@ struct Chaser {
   std::vector<uint32_t> parent, size, next, row, column, symbol;
   std::vector<uint32_t> missing;  // per row: schema columns where it is not yet "a"
   std::vector<Signature> has;     // per row: the columns where it has a cell
+  std::vector<char> candidate;    // per row: whether the components leave it a chance to complete
   std::vector<Signature> X_sig;   // per left side: its columns
   ChaseNaploT* naplo = nullptr;
   std::optional<size_t> complete;
@@ -209,10 +212,12 @@ struct Chaser {
   }
 
   // Whether some row's component holds every column of cols.
+  bool holdsAll(uint32_t r, const std::vector<uint32_t>& cols) const {
+    return std::all_of(cols.begin(), cols.end(), [&](uint32_t c) { return findCell(r, c) != kNone; });
+  }
   bool someRowHolds(const std::vector<uint32_t>& cols) const {
     for (uint32_t r = 0; r < k; ++r) {
-      if (std::all_of(cols.begin(), cols.end(), [&](uint32_t c) { return findCell(r, c) != kNone; }))
-        return true;
+      if (holdsAll(r, cols)) return true;
     }
     return false;
   }
@@ -220,7 +225,9 @@ struct Chaser {
   uint32_t aCount(uint32_t r) const { return static_cast<uint32_t>(schema - missing[r]); }
 
   void push(uint32_t c, uint32_t r, uint32_t s, uint32_t dep) {
-    queue.push(Step{std::max(aCount(r), aCount(s)), std::min(r, s), queued++, c, r, s, dep});
+    // A step of a row that may complete goes before every other step.
+    const uint32_t tier = candidate[r] || candidate[s] ? uint32_t{1} << 31 : 0;
+    queue.push(Step{tier | std::max(aCount(r), aCount(s)), std::min(r, s), queued++, c, r, s, dep});
   }
 
   // Fills out with the class roots of row r on side g's X; false when r lacks a cell there.
@@ -322,8 +329,8 @@ struct Chaser {
 // Cost: O(n + L) per closure, L the input's attribute occurrences.
 constexpr size_t kClosureTries = 8;
 
-bool mayComplete(const Chaser& T, const std::vector<uint32_t>& a_class,
-                 const std::vector<uint32_t>& everyone) {
+bool markCandidates(Chaser& T, const std::vector<uint32_t>& a_class,
+                    const std::vector<uint32_t>& everyone) {
   const size_t n = T.sides_by_column.size();
   std::vector<char> on_right(n, 0);
   for (const LeftSide& side : T.sides) {
@@ -384,6 +391,7 @@ bool mayComplete(const Chaser& T, const std::vector<uint32_t>& a_class,
     closed.push_back(y);
     if (!T.someRowHolds(closed)) return false;
   }
+  for (uint32_t r = 0; r < T.k; ++r) T.candidate[r] = T.holdsAll(r, closed);
   return true;
 }
 
@@ -499,7 +507,8 @@ ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla
   by_left.clear();
 
   // Only a full table needs the steps when no row can complete.
-  const bool steps = teljes_tabla || mayComplete(T, a_class, everyone);
+  T.candidate.assign(T.k, 0);
+  const bool steps = markCandidates(T, a_class, everyone) || teljes_tabla;
 
   // 4. The rows whose component holds all of X, found through the column of X that the fewest
   // components hold, are equated on Y at once: every key then stands for rows already equal on
