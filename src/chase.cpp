@@ -19,25 +19,35 @@
 //    row's key changes only when its cell in a column of X moved to another class, and only the
 //    cells of the smaller class move; each such row is looked up again and, if another row has
 //    the same key, the two are equated on the union of the right sides of X;
+//  - a cell move re-keys its row only for the left sides whose columns all fall within a
+//    256-bit signature of the row's columns: most left sides naming a column are ones the row
+//    does not hold, and the signature answers for them without a lookup;
 //  - the steps wait in a queue: first the steps of rows that may still complete (the rows
 //    whose component holds every column that markCandidates shows a complete row must hold),
 //    then by how many "a" their rows already hold, most first, then by their earlier row; the
-//    chase stops at the first row that becomes "a" in every
-//    schema column. Growing the most complete row first finishes a lossless case such as a
-//    cycle of n components in about n steps, where equating in input order would grow every
-//    row in step (n^2 cells); among equally complete rows the earliest one goes on growing,
-//    since a queue in arrival order would again grow all of them in step (a chain of n
-//    components whose first row completes: n^2 cells).
+//    chase stops at the first row that becomes "a" in every schema column. Growing the most
+//    complete row first finishes a lossless case such as a cycle of n components in about n
+//    steps, where equating in input order would grow every row in step (n^2 cells); the rows
+//    that may complete go first because the others can only help them (a chain of n
+//    components that only its last row completes: n cells instead of n^2 / 2);
+//  - without a full table, a join that the components alone show lossy (markCandidates) takes
+//    no step at all: a lossy chase to its end can fill most of the tableau.
 //
-// Cost: with L the input's attribute occurrences and k the components, building is O(L log L).
-// Every created cell comes from one equating step, and a cell changes class O(log k) times
-// (its class at least doubles each time), each time re-keying the row for the distinct left
-// sides that name the column, at |X| lookups each. A dependency with an empty left side equates
-// all k rows at once. At the start each distinct left side meets every row whose component
-// holds all of it. The worst case is the full tableau: an input can make every row equal to
-// every other in every column while no row becomes complete (a key-free lossy decomposition),
-// k x columns cells; that is the structure the memory budget guards (each cell is about 30
-// bytes). The benchmark's cycle, synthesized and profiled families stay near linear.
+// Cost. L is the input's attribute occurrences, k the components, n the columns, C the cells
+// the steps create (at most k x n), d the most distinct left sides that name one column.
+// Building is O(L log L); markCandidates is at most kClosureTries + 1 passes of O(n + L log L).
+// A cell changes class O(log k) times (its class at least doubles each time), each time testing
+// the row's signature against the d left sides of its column, and looking the row up (|X|
+// lookups) where the signature passes: O(C log k (d + |X| lookups)) in all, plus the queue's
+// O(log) per step. A dependency with an empty left side equates all k rows at once.
+// The worst case is the full tableau, C = k x n: an input can make every row equal to every
+// other in every column (a lossy decomposition whose lossiness the components do not show, or
+// a lossless one whose complete row the queue reaches last); that is the structure the memory
+// budget guards (a cell takes some 60 bytes with its table slots). Which order the queue
+// meets the rows in still decides a lossless chase's cost: a chain of n components
+// {Ai, Ai+1} with Ai -> Ai+1 and Ai -> Ai+2 costs n cells or n^2 / 2 depending on how its
+// names sort (bench/gen.py's chain0 family, the worst shape known). In the benchmark's other
+// families C stays within a small multiple of L.
 #include "chase.h"
 
 #include <algorithm>
@@ -213,7 +223,8 @@ struct Chaser {
 
   // Whether some row's component holds every column of cols.
   bool holdsAll(uint32_t r, const std::vector<uint32_t>& cols) const {
-    return std::all_of(cols.begin(), cols.end(), [&](uint32_t c) { return findCell(r, c) != kNone; });
+    return std::all_of(cols.begin(), cols.end(),
+                       [&](uint32_t c) { return findCell(r, c) != kNone; });
   }
   bool someRowHolds(const std::vector<uint32_t>& cols) const {
     for (uint32_t r = 0; r < k; ++r) {
@@ -391,7 +402,7 @@ bool markCandidates(Chaser& T, const std::vector<uint32_t>& a_class,
     closed.push_back(y);
     if (!T.someRowHolds(closed)) return false;
   }
-  for (uint32_t r = 0; r < T.k; ++r) T.candidate[r] = T.holdsAll(r, closed);
+  for (uint32_t r = 0; r < T.k; ++r) T.candidate[r] = T.holdsAll(r, closed) ? 1 : 0;
   return true;
 }
 

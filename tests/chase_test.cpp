@@ -118,10 +118,13 @@ TEST(Chase, AgreesWithReferenceOnRandomInputs) {
   const struct {
     unsigned start;
     int rounds, attributes, components, dependencies, left;
-  } kShapes[] = {{7, 2000, 6, 5, 7, 2},   {11, 300, 10, 12, 16, 3}, {13, 100, 14, 25, 30, 2},
+  } kShapes[] = {{7, 2000, 6, 5, 7, 2},
+                 {11, 300, 10, 12, 16, 3},
+                 {13, 100, 14, 25, 30, 2},
                  // Many rows over few columns with one-column left sides: classes merge again
                  // and again, and most joins stay lossy to the final table.
-                 {17, 300, 5, 30, 6, 1}, {19, 100, 8, 40, 12, 1}};
+                 {17, 300, 5, 30, 6, 1},
+                 {19, 100, 8, 40, 12, 1}};
   for (const auto& shape : kShapes) {
     std::mt19937 rng(shape.start);
     const auto halmaz = [&](int n, int max) {
