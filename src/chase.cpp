@@ -335,25 +335,27 @@ struct Chaser {
 //    right side names (a source) is closed without a closure;
 //  - a complete row's component has a closure that covers the schema, so when y is closed and
 //    the closure of its holders' union misses a schema column, no row can complete.
-// The sources are taken first, then at most kClosureTries other columns, the ones the fewest
-// components hold first: their closure is the smallest and their constraint the tightest.
+// The sources are taken first, then at most kClosureTries other columns: the ones that the
+// fewest distinct left sides determine first (the fewer ways in, the likelier none fits), then
+// the ones the fewest components hold (their closure is the smallest).
 // Cost: O(n + L) per closure, L the input's attribute occurrences.
 constexpr size_t kClosureTries = 8;
 
 bool markCandidates(Chaser& T, const std::vector<uint32_t>& a_class,
                     const std::vector<uint32_t>& everyone) {
   const size_t n = T.sides_by_column.size();
-  std::vector<char> on_right(n, 0);
+  std::vector<uint32_t> on_right(n, 0);  // per column: the left sides that determine it
   for (const LeftSide& side : T.sides) {
-    for (const uint32_t y : side.Y) on_right[y] = 1;
+    for (const uint32_t y : side.Y) ++on_right[y];
   }
-  for (const uint32_t y : everyone) on_right[y] = 1;
+  for (const uint32_t y : everyone) ++on_right[y];
   std::vector<uint32_t> closed, tries;
   for (uint32_t c = 0; c < T.schema; ++c) (on_right[c] ? tries : closed).push_back(c);
   if (!T.someRowHolds(closed)) return false;
   const size_t count = std::min(tries.size(), kClosureTries);
   std::partial_sort(tries.begin(), tries.begin() + static_cast<std::ptrdiff_t>(count), tries.end(),
                     [&](uint32_t a, uint32_t b) {
+                      if (on_right[a] != on_right[b]) return on_right[a] < on_right[b];
                       return T.size[a_class[a]] != T.size[a_class[b]]
                                  ? T.size[a_class[a]] < T.size[a_class[b]]
                                  : a < b;
