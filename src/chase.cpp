@@ -53,9 +53,10 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
-#include <map>
 #include <new>
+#include <numeric>
 #include <queue>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 
@@ -473,27 +474,52 @@ ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla
 
   // 3. The distinct left sides, each with the union of its right sides, as (column, the
   // dependency's position in F) pairs.
-  std::map<std::vector<uint32_t>, std::vector<std::pair<uint32_t, uint32_t>>> by_left;
-  uint32_t dep = 0;
+  // The sides are grouped by sorting the dependencies by their column lists, in flat arrays:
+  // dependency d's left side is xs[x_start[d] .. x_start[d + 1]), its right side likewise in ys.
+  // The groups come in the lexicographic order of the lists, and a group's dependencies in F's.
+  std::vector<uint32_t> xs, ys, x_start{0}, y_start{0};
   for (const FuggosegT& f : F) {
-    std::vector<uint32_t> X;
-    for (const std::string& a : f.left) X.push_back(col(a));
-    std::vector<std::pair<uint32_t, uint32_t>>& all = by_left[std::move(X)];
-    for (const std::string& a : f.right) all.emplace_back(col(a), dep);
-    ++dep;
+    for (const std::string& a : f.left) xs.push_back(col(a));
+    for (const std::string& a : f.right) ys.push_back(col(a));
+    x_start.push_back(static_cast<uint32_t>(xs.size()));
+    y_start.push_back(static_cast<uint32_t>(ys.size()));
   }
+  const auto X_of = [&](uint32_t d) {
+    return std::span<const uint32_t>(xs.data() + x_start[d], x_start[d + 1] - x_start[d]);
+  };
+  std::vector<uint32_t> by_left(F.size());
+  std::iota(by_left.begin(), by_left.end(), 0);
+  std::stable_sort(by_left.begin(), by_left.end(), [&](uint32_t a, uint32_t b) {
+    const auto Xa = X_of(a);
+    const auto Xb = X_of(b);
+    return std::lexicographical_compare(Xa.begin(), Xa.end(), Xb.begin(), Xb.end());
+  });
   T.sides_by_column.resize(n);
   std::vector<uint32_t> everyone;  // right sides of the empty left side
   std::vector<uint32_t> everyone_dep;
-  for (auto& [X, YD] : by_left) {
+  std::vector<std::pair<uint32_t, uint32_t>> YD;
+  std::vector<uint32_t> X_rendezett;
+  for (size_t first = 0, last = 0; first < by_left.size(); first = last) {
+    const auto X_span = X_of(by_left[first]);
+    YD.clear();
+    for (last = first; last < by_left.size() && std::ranges::equal(X_of(by_left[last]), X_span);
+         ++last) {
+      const uint32_t d = by_left[last];
+      for (uint32_t i = y_start[d]; i < y_start[d + 1]; ++i) YD.emplace_back(ys[i], d);
+    }
+    const std::vector<uint32_t> X(X_span.begin(), X_span.end());
     // Sorted by column, then by position: the first pair of a column names its first dependency.
     std::sort(YD.begin(), YD.end());
-    // Columns of X never need equating again: rows that agree on X agree there already.
+    // Columns of X never need equating again: rows that agree on X agree there already. (X
+    // follows the names' order and the uncovered columns follow the schema's: it need not be
+    // sorted.)
+    X_rendezett = X;
+    std::sort(X_rendezett.begin(), X_rendezett.end());
     std::vector<uint32_t> Y_kint;
     std::vector<uint32_t> Y_dep;
     for (size_t i = 0; i < YD.size(); ++i) {
       if (i > 0 && YD[i].first == YD[i - 1].first) continue;
-      if (std::binary_search(X.begin(), X.end(), YD[i].first)) continue;
+      if (std::binary_search(X_rendezett.begin(), X_rendezett.end(), YD[i].first)) continue;
       Y_kint.push_back(YD[i].first);
       Y_dep.push_back(YD[i].second);
     }
@@ -518,6 +544,7 @@ ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla
     T.sides.push_back(LeftSide{std::move(X_ritka), std::move(Y_kint), std::move(Y_dep)});
   }
   by_left.clear();
+  by_left.shrink_to_fit();
 
   // Only a full table needs the steps when no row can complete.
   T.candidate.assign(T.k, 0);
