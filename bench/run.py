@@ -64,6 +64,8 @@ FULL = {
     "collide": [1000, 4000, 16000, 40000, 160000, 640000],
     "chain": [100, 200, 300, 400, 800, 1000, 4000, 16000, 64000, 256000, 1000000],
     "wide": [1100, 2000, 5000, 10000, 20000, 40000, 160000, 640000],
+    "backchain": [1000, 2000, 4000, 8000],
+    "chain0": [1000, 2000, 4000],
 }
 QUICK = {
     "cycle": [8, 12, 16],
@@ -72,9 +74,11 @@ QUICK = {
     "collide": [200, 400, 800],
     "chain": [20, 40, 80],
     "wide": [100, 200, 300],  # below 1024 names, where closures run on bit masks
+    "backchain": [20, 40, 80],
+    "chain0": [20, 40, 80],
 }
 # The adversarial families have no literal rows: their shapes are about the tool's growth.
-ADVERSARIAL = ("collide", "chain", "wide")
+ADVERSARIAL = ("collide", "chain", "wide", "backchain", "chain0")
 # The sizes at which each adversarial shape, and the cycle's once oversized component masks,
 # first showed: each must take at most a second there.
 QUOTED = {"collide": 40000, "wide": 20000, "chain": 300, "cycle": 8192}
@@ -83,7 +87,8 @@ QUOTED = {"collide": 40000, "wide": 20000, "chain": 300, "cycle": 8192}
 MEMORY_LIMIT = {"synthesized": 3, "profiled": 3, "cycle": 6}
 LAUNCH = None  # build_dir/bench/dekompviz_bench_launch, set by main
 VARIANTS = {"cycle": [False], "synthesized": [False, True], "profiled": [False, True],
-            "collide": [False], "chain": [False], "wide": [False]}
+            "collide": [False], "chain": [False], "wide": [False], "backchain": [False],
+            "chain0": [False]}
 NO_ANALYSIS = b"(io-floor: no analysis)"
 
 
