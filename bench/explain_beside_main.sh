@@ -4,7 +4,9 @@
 #        bench/explain_beside_main.sh BUILD_DIR FAMILY SIZE [--broken]
 # The first form generates N random dependencies (left side 1 to 3 attributes, right side 1 to
 # 2) over 50 attributes, 30 components of 8 (defaults: build, 20000); the second takes a family
-# of bench/gen.py (cycle, synthesized, profiled) at SIZE, the benchmark ladder's inputs.
+# of bench/gen.py at SIZE, the benchmark ladder's inputs: cycle, synthesized and profiled (the
+# last two lossy with --broken), the adversarial collide, chain and wide, and the chase's own
+# backchain and chain0 (the worst shape known for the chase of the lossless-join test).
 # Prints the best of 3 runs of dekompviz, dekompviz-explain (text) and --format json (every
 # explain run includes the lossless-join chase): wall and CPU seconds, and the largest resident
 # set of the runs. Run it under nice on a shared machine.

@@ -44,6 +44,18 @@ faster than the input (all preserving):
                  Ai -> A(i+1) with components {Ai, A(i+1)}, AN -> c with {AN, c}, and Ai -> c
                  for every i: each Z must grow down the rest of the chain before it holds c.
 
+Adversarial families for the chase of the lossless-join test in dekompviz-explain (both
+preserving and lossless):
+
+  backchain N    A2 -> A1, ..., AN -> A(N-1), components {Ai, A(i+1)} in file order: only the
+                 last component determines the schema, and only its row can complete. A chase
+                 that grows the earliest or the most complete rows first grows every earlier row
+                 back down the chain before it (row i reaches i columns): N^2 / 2 cells.
+  chain0 N       the chain family over A0 .. A(N-1) instead of A1 .. AN: the names sort in
+                 another order, the chase meets the left sides in that order, and its first row
+                 waits on the rows after it, each of which grows to the end of the chain first:
+                 N^2 / 2 cells, the worst shape known for the chase (bench/README.md).
+
 Floor: the same file with one more dependency line at its end, "-> zz_floor": an empty left side
 and a name that no component holds. The newest-first test meets it first and can decide at once.
 
@@ -55,7 +67,7 @@ import math
 import random
 import sys
 
-FAMILIES = ("cycle", "synthesized", "profiled", "collide", "chain", "wide")
+FAMILIES = ("cycle", "synthesized", "profiled", "collide", "chain", "wide", "backchain", "chain0")
 FLOOR_LINE = "-> zz_floor"
 
 _ENTITIES = (
@@ -285,8 +297,8 @@ def collide(n, rng, broken=False):
     return comps, deps
 
 
-def chain(n, rng, broken=False):
-    a = [f"A{i}" for i in range(1, n + 1)]
+def chain(n, rng, broken=False, first=1):
+    a = [f"A{i}" for i in range(first, n + first)]
     comps = [[a[i], a[i + 1]] for i in range(n - 1)]
     deps = [([a[i]], [a[i + 1]]) for i in range(n - 1)]
     deps += [([a[i]], [a[i + 2]]) for i in range(n - 2)]
@@ -301,10 +313,19 @@ def wide(n, rng, broken=False):
     return comps, deps
 
 
+def backchain(n, rng, broken=False):
+    a = [f"A{i}" for i in range(1, n + 1)]
+    comps = [[a[i], a[i + 1]] for i in range(n - 1)]
+    deps = [([a[i + 1]], [a[i]]) for i in range(n - 1)]
+    return comps, deps
+
+
 def build(family, size, broken=False, start=1):
     rng = random.Random(f"{family}/{size}/{start}")
     return {"cycle": cycle, "synthesized": synthesized, "profiled": profiled,
-            "collide": collide, "chain": chain, "wide": wide}[family](size, rng, broken)
+            "collide": collide, "chain": chain, "wide": wide,
+            "backchain": backchain,
+            "chain0": lambda n, r, b: chain(n, r, b, first=0)}[family](size, rng, broken)
 
 
 def render(comps, deps, floor=False):

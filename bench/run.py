@@ -62,8 +62,10 @@ FULL = {
     # and it slows down sharply: 30 MB is the profiled family's top.
     "profiled": [100, 200, 300, 450, 600, 1000, 3000, 10000, 30000, 50000, 200000, 400000],
     "collide": [1000, 4000, 16000, 40000, 160000, 640000],
-    "chain": [100, 200, 400, 800, 1000, 4000, 16000, 64000, 256000, 1000000],
+    "chain": [100, 200, 300, 400, 800, 1000, 4000, 16000, 64000, 256000, 1000000],
     "wide": [1100, 2000, 5000, 10000, 20000, 40000, 160000, 640000],
+    "backchain": [1000, 2000, 4000, 8000],
+    "chain0": [1000, 2000, 4000],
 }
 QUICK = {
     "cycle": [8, 12, 16],
@@ -72,12 +74,21 @@ QUICK = {
     "collide": [200, 400, 800],
     "chain": [20, 40, 80],
     "wide": [100, 200, 300],  # below 1024 names, where closures run on bit masks
+    "backchain": [20, 40, 80],
+    "chain0": [20, 40, 80],
 }
 # The adversarial families have no literal rows: their shapes are about the tool's growth.
-ADVERSARIAL = ("collide", "chain", "wide")
+ADVERSARIAL = ("collide", "chain", "wide", "backchain", "chain0")
+# The sizes at which each adversarial shape, and the cycle's once oversized component masks,
+# first showed: each must take at most a second there.
+QUOTED = {"collide": 40000, "wide": 20000, "chain": 300, "cycle": 8192}
+# Peak memory at most this many times the input, on inputs of 10 MB and more; the cycle's names
+# are very short, so the same ids weigh more against its bytes.
+MEMORY_LIMIT = {"synthesized": 3, "profiled": 3, "cycle": 6}
 LAUNCH = None  # build_dir/bench/dekompviz_bench_launch, set by main
 VARIANTS = {"cycle": [False], "synthesized": [False, True], "profiled": [False, True],
-            "collide": [False], "chain": [False], "wide": [False]}
+            "collide": [False], "chain": [False], "wide": [False], "backchain": [False],
+            "chain0": [False]}
 NO_ANALYSIS = b"(io-floor: no analysis)"
 
 
@@ -365,15 +376,23 @@ def targets(rows, fits):
             f"{label(r)} ({r.tool / r.io_floor:.2f})" for r in miss)
         out.append(f"- tool/io-floor <= 1.3 on inputs of 1 MiB and more: {verdict}; worst "
                    f"{worst.tool / worst.io_floor:.2f} ({label(worst)})")
+        cpu = lambda r: r.cpu["tool"] / max(r.cpu["io_floor"], 1e-6)
+        worst = max(mb, key=cpu)
+        miss = [r for r in mb if cpu(r) > 1.3]
+        verdict = "met" if not miss else "MISSED on " + ", ".join(
+            f"{label(r)} ({cpu(r):.2f})" for r in miss)
+        out.append(f"- the same in processor time: {verdict}; worst {cpu(worst):.2f} "
+                   f"({label(worst)})")
     for family, e in fits.items():
         if e is not None:
             out.append(f"- exponent <= 1.2, {family}: {e:.2f} {'met' if e <= 1.2 else 'MISSED'}")
     for r in rows:
-        if r.family in ADVERSARIAL and r.tool > 1.0:
-            out.append(f"- adversarial row over a second: {label(r)} {r.tool:.1f} s")
+        if QUOTED.get(r.family) == r.size:
+            out.append(f"- at most a second at the size where the shape once took many: "
+                       f"{label(r)} {r.tool * 1000:.0f} ms, {'met' if r.tool <= 1.0 else 'MISSED'}")
     for r in rows:
-        limit = 6 if r.family == "cycle" else 3
-        if r.bytes >= 10 << 20 and r.rss_kib * 1024 > limit * r.bytes:
+        limit = MEMORY_LIMIT.get(r.family)
+        if limit and r.bytes >= 10 << 20 and r.rss_kib * 1024 > limit * r.bytes:
             out.append(f"- peak memory over {limit} times the input: {label(r)} "
                        f"({r.rss_kib * 1024 / r.bytes:.1f} times)")
     big = [r for r in rows if r.bytes >= 1 << 20]

@@ -9,7 +9,10 @@
 //   - the verdict is one of the two verdict texts;
 //   - when the input fails after k bytes, the reader says so and the report holds exactly the
 //     lines that were complete before the failure;
-//   - when the report fails after k bytes, the reader says so and stops there.
+//   - when the report fails after k bytes, the reader says so and stops there;
+//   - the tool's own way (the compact reader fed in blocks of sizes that the unit picks, the
+//     listing from ids, the verdict on the compiled ids) gives the same echo, listing and
+//     verdict as the sets.
 // Any broken check aborts, which libFuzzer reports as a crash with the unit that caused it.
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +25,7 @@
 #include <string>
 #include <string_view>
 
+#include "compact_input.h"
 #include "input_reader.h"
 #include "listing.h"
 #include "preservation.h"
@@ -107,6 +111,26 @@ void fullRun(std::string_view text) {
   check(verdict == kFuggosegorzo || verdict == kNemFuggosegorzo, "not a verdict");
   report << '\n' << verdict;
   check(report.str() == echo + '\n' + verdict, "the report does not end with the verdict");
+
+  CompactInput in;
+  std::string compact_echo;
+  CompactReader reader(in, [&](std::string_view bytes) {
+    compact_echo.append(bytes);
+    return true;
+  });
+  const size_t block = text.empty() ? 1 : 1 + static_cast<unsigned char>(text[0]) % 13;
+  for (size_t at = 0; at < text.size(); at += block) {
+    check(reader.feed(text.substr(at, block)), "the compact reader refused a block");
+  }
+  check(reader.finish(), "the compact reader refused its end");
+  check(compact_echo == echo, "the compact reader's echo differs");
+  std::string listing;
+  kiiras(in, [&](std::string_view bytes) {
+    listing.append(bytes);
+    return true;
+  });
+  check(listing == konzol.str(), "the listing from ids differs");
+  check(megoriz(compile(in)) == verdict, "the verdict on the compact form differs");
 }
 
 // The input fails after its first k bytes: the report holds the lines completed before.

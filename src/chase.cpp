@@ -19,28 +19,44 @@
 //    row's key changes only when its cell in a column of X moved to another class, and only the
 //    cells of the smaller class move; each such row is looked up again and, if another row has
 //    the same key, the two are equated on the union of the right sides of X;
-//  - the steps wait in a queue ordered by how many "a" their rows already hold, most first,
-//    and the chase stops at the first row that becomes "a" in every schema column. Growing the
-//    most complete row first finishes a lossless case such as a cycle of n components in about
-//    n steps, where equating in input order would grow every row in step (n^2 cells).
+//  - a cell move re-keys its row only for the left sides whose columns all fall within a
+//    256-bit signature of the row's columns: most left sides naming a column are ones the row
+//    does not hold, and the signature answers for them without a lookup;
+//  - the steps wait in a queue: first the steps of rows that may still complete (the rows
+//    whose component holds every column that markCandidates shows a complete row must hold),
+//    then by how many "a" their rows already hold, most first, then by their earlier row; the
+//    chase stops at the first row that becomes "a" in every schema column. Growing the most
+//    complete row first finishes a lossless case such as a cycle of n components in about n
+//    steps, where equating in input order would grow every row in step (n^2 cells); the rows
+//    that may complete go first because the others can only help them (a chain of n
+//    components that only its last row completes: n cells instead of n^2 / 2);
+//  - without a full table, a join that the components alone show lossy (markCandidates) takes
+//    no step at all: a lossy chase to its end can fill most of the tableau.
 //
-// Cost: with L the input's attribute occurrences and k the components, building is O(L log L).
-// Every created cell comes from one equating step, and a cell changes class O(log k) times
-// (its class at least doubles each time), each time re-keying the row for the distinct left
-// sides that name the column, at |X| lookups each. A dependency with an empty left side equates
-// all k rows at once. At the start each distinct left side meets every row whose component
-// holds all of it. The worst case is the full tableau: an input can make every row equal to
-// every other in every column while no row becomes complete (a key-free lossy decomposition),
-// k x columns cells; that is the structure the memory budget guards (each cell is about 30
-// bytes). The benchmark's cycle, synthesized and profiled families stay near linear.
+// Cost. L is the input's attribute occurrences, k the components, n the columns, C the cells
+// the steps create (at most k x n), d the most distinct left sides that name one column.
+// Building is O(L log L); markCandidates is at most kClosureTries + 1 passes of O(n + L log L).
+// A cell changes class O(log k) times (its class at least doubles each time), each time testing
+// the row's signature against the d left sides of its column, and looking the row up (|X|
+// lookups) where the signature passes: O(C log k (d + |X| lookups)) in all, plus the queue's
+// O(log) per step. A dependency with an empty left side equates all k rows at once.
+// The worst case is the full tableau, C = k x n: an input can make every row equal to every
+// other in every column (a lossy decomposition whose lossiness the components do not show, or
+// a lossless one whose complete row the queue reaches last); that is the structure the memory
+// budget guards (a cell takes some 60 bytes with its table slots). Which order the queue
+// meets the rows in still decides a lossless chase's cost: a chain of n components
+// {Ai, Ai+1} with Ai -> Ai+1 and Ai -> Ai+2 costs n cells or n^2 / 2 depending on how its
+// names sort (bench/gen.py's chain0 family, the worst shape known). In the benchmark's other
+// families C stays within a small multiple of L.
 #include "chase.h"
 
 #include <algorithm>
 #include <iterator>
 #include <limits>
-#include <map>
 #include <new>
+#include <numeric>
 #include <queue>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 
@@ -103,6 +119,21 @@ class CellTable {
   size_t used_ = 0;
 };
 
+// A set of columns folded into 256 bits: a row whose signature lacks a bit of a left side's
+// lacks one of its columns, and a key lookup for it would fail. Most lookups that a moved cell
+// triggers are for left sides that the row does not hold; this answers them without touching
+// the row's cells.
+struct Signature {
+  uint64_t w[4] = {0, 0, 0, 0};
+  void add(uint32_t c) {
+    const uint64_t h = mix(c);
+    w[h & 3] |= uint64_t{1} << (h >> 2 & 63);
+  }
+  bool within(const Signature& o) const {
+    return ((w[0] & ~o.w[0]) | (w[1] & ~o.w[1]) | (w[2] & ~o.w[2]) | (w[3] & ~o.w[3])) == 0;
+  }
+};
+
 // One distinct left side, as columns, and the union of the right sides of its dependencies;
 // Y_dep[i] is the first dependency (in F's order) with this left side and Y[i] on its right,
 // the one an explanation names for an equation in that column.
@@ -115,13 +146,16 @@ struct LeftSide {
 // A step waiting in the queue: equate rows r and s in column c.
 struct Step {
   uint32_t priority;  // the larger count of "a" of the two rows when the step was queued
-  uint64_t order;     // queue order among equal priorities: older first
+  uint32_t lead;      // the earlier of the two rows: equally complete rows go in input order
+  uint64_t order;     // queue order among equal priorities and leads: older first
   uint32_t c;
   uint32_t r;
   uint32_t s;
   uint32_t dep;
   bool operator<(const Step& o) const {
-    return priority != o.priority ? priority < o.priority : order > o.order;
+    if (priority != o.priority) return priority < o.priority;
+    if (lead != o.lead) return lead > o.lead;
+    return order > o.order;
   }
 };
 
@@ -135,6 +169,9 @@ struct Chaser {
   // and at roots the class symbol (0 "a", else the smallest row + 1).
   std::vector<uint32_t> parent, size, next, row, column, symbol;
   std::vector<uint32_t> missing;  // per row: schema columns where it is not yet "a"
+  std::vector<Signature> has;     // per row: the columns where it has a cell
+  std::vector<char> candidate;    // per row: whether the components leave it a chance to complete
+  std::vector<Signature> X_sig;   // per left side: its columns
   ChaseNaploT* naplo = nullptr;
   std::optional<size_t> complete;
 
@@ -165,6 +202,7 @@ struct Chaser {
     row.push_back(r);
     column.push_back(c);
     symbol.push_back(sym);
+    has[r].add(c);
     return id;
   }
 
@@ -184,10 +222,24 @@ struct Chaser {
     return id;
   }
 
+  // Whether some row's component holds every column of cols.
+  bool holdsAll(uint32_t r, const std::vector<uint32_t>& cols) const {
+    return std::all_of(cols.begin(), cols.end(),
+                       [&](uint32_t c) { return findCell(r, c) != kNone; });
+  }
+  bool someRowHolds(const std::vector<uint32_t>& cols) const {
+    for (uint32_t r = 0; r < k; ++r) {
+      if (holdsAll(r, cols)) return true;
+    }
+    return false;
+  }
+
   uint32_t aCount(uint32_t r) const { return static_cast<uint32_t>(schema - missing[r]); }
 
   void push(uint32_t c, uint32_t r, uint32_t s, uint32_t dep) {
-    queue.push(Step{std::max(aCount(r), aCount(s)), queued++, c, r, s, dep});
+    // A step of a row that may complete goes before every other step.
+    const uint32_t tier = candidate[r] || candidate[s] ? uint32_t{1} << 31 : 0;
+    queue.push(Step{tier | std::max(aCount(r), aCount(s)), std::min(r, s), queued++, c, r, s, dep});
   }
 
   // Fills out with the class roots of row r on side g's X; false when r lacks a cell there.
@@ -265,10 +317,97 @@ struct Chaser {
     size[u] += size[v];
     std::swap(next[u], next[v]);
     for (const uint32_t m : moved) {
-      for (const uint32_t g : sides_by_column[c]) rekey(g, m);
+      const Signature m_has = has[m];
+      for (const uint32_t g : sides_by_column[c]) {
+        if (X_sig[g].within(m_has)) rekey(g, m);
+      }
     }
   }
 };
+
+// Whether some row may still complete, from what the components alone show; false proves the
+// join lossy before any step. A row's cell stops being its own only through a dependency whose
+// left side it shares with another row, and it can share only cells that stopped being its own,
+// so its non-own cells, its "a" among them, lie within the closure of its component under F.
+// Hence:
+//  - the "a" of column y leaves the rows that hold y only through a dependency X -> y with X
+//    within the closure of some holder's component. When X fits nowhere in the closure of the
+//    union of the holders' components, y is closed: a complete row holds it. A column that no
+//    right side names (a source) is closed without a closure;
+//  - a complete row's component has a closure that covers the schema, so when y is closed and
+//    the closure of its holders' union misses a schema column, no row can complete.
+// The sources are taken first, then at most kClosureTries other columns: the ones that the
+// fewest distinct left sides determine first (the fewer ways in, the likelier none fits), then
+// the ones the fewest components hold (their closure is the smallest).
+// Cost: O(n + L) per closure, L the input's attribute occurrences.
+constexpr size_t kClosureTries = 8;
+
+bool markCandidates(Chaser& T, const std::vector<uint32_t>& a_class,
+                    const std::vector<uint32_t>& everyone) {
+  const size_t n = T.sides_by_column.size();
+  std::vector<uint32_t> on_right(n, 0);  // per column: the left sides that determine it
+  for (const LeftSide& side : T.sides) {
+    for (const uint32_t y : side.Y) ++on_right[y];
+  }
+  for (const uint32_t y : everyone) ++on_right[y];
+  std::vector<uint32_t> closed, tries;
+  for (uint32_t c = 0; c < T.schema; ++c) (on_right[c] ? tries : closed).push_back(c);
+  if (!T.someRowHolds(closed)) return false;
+  const size_t count = std::min(tries.size(), kClosureTries);
+  std::partial_sort(tries.begin(), tries.begin() + static_cast<std::ptrdiff_t>(count), tries.end(),
+                    [&](uint32_t a, uint32_t b) {
+                      if (on_right[a] != on_right[b]) return on_right[a] < on_right[b];
+                      return T.size[a_class[a]] != T.size[a_class[b]]
+                                 ? T.size[a_class[a]] < T.size[a_class[b]]
+                                 : a < b;
+                    });
+  // Counter closure: unmet[g] counts the columns of side g's X not yet in the closure.
+  std::vector<char> in(n);
+  std::vector<uint32_t> unmet(T.sides.size()), todo;
+  for (size_t t = 0; t < count; ++t) {
+    const uint32_t y = tries[t];
+    std::fill(in.begin(), in.end(), 0);
+    for (size_t g = 0; g < T.sides.size(); ++g) {
+      unmet[g] = static_cast<uint32_t>(T.sides[g].X.size());
+    }
+    todo.clear();
+    const auto add = [&](uint32_t c) {
+      if (!in[c]) {
+        in[c] = 1;
+        todo.push_back(c);
+      }
+    };
+    for (const uint32_t c : everyone) add(c);
+    for (uint32_t x = a_class[y];;) {
+      const uint32_t r = T.row[x];
+      for (uint32_t id = T.row_start[r]; id < T.row_start[r + 1]; ++id) add(T.column[id]);
+      if ((x = T.next[x]) == a_class[y]) break;
+    }
+    while (!todo.empty()) {
+      const uint32_t c = todo.back();
+      todo.pop_back();
+      for (const uint32_t g : T.sides_by_column[c]) {
+        if (--unmet[g] == 0) {
+          for (const uint32_t z : T.sides[g].Y) add(z);
+        }
+      }
+    }
+    bool leaves = std::find(everyone.begin(), everyone.end(), y) != everyone.end();
+    for (size_t g = 0; g < T.sides.size() && !leaves; ++g) {
+      leaves = unmet[g] == 0 &&
+               std::find(T.sides[g].Y.begin(), T.sides[g].Y.end(), y) != T.sides[g].Y.end();
+    }
+    if (leaves) continue;
+    if (!std::all_of(in.begin(), in.begin() + static_cast<std::ptrdiff_t>(T.schema),
+                     [](char c) { return c != 0; })) {
+      return false;
+    }
+    closed.push_back(y);
+    if (!T.someRowHolds(closed)) return false;
+  }
+  for (uint32_t r = 0; r < T.k; ++r) T.candidate[r] = T.holdsAll(r, closed) ? 1 : 0;
+  return true;
+}
 
 // Position of name among the sorted columns [first, last), or kNone.
 uint32_t columnOf(const std::vector<std::string>& cols, size_t first, size_t last,
@@ -312,6 +451,7 @@ ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla
   T.k = szetvagas.size();
   T.schema = result.sema_meret;
   T.row_start.reserve(T.k + 1);
+  T.has.resize(T.k);
   T.missing.reserve(T.k);
   std::vector<uint32_t> a_class(n, kNone);
   for (uint32_t r = 0; r < T.k; ++r) {
@@ -334,27 +474,52 @@ ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla
 
   // 3. The distinct left sides, each with the union of its right sides, as (column, the
   // dependency's position in F) pairs.
-  std::map<std::vector<uint32_t>, std::vector<std::pair<uint32_t, uint32_t>>> by_left;
-  uint32_t dep = 0;
+  // The sides are grouped by sorting the dependencies by their column lists, in flat arrays:
+  // dependency d's left side is xs[x_start[d] .. x_start[d + 1]), its right side likewise in ys.
+  // The groups come in the lexicographic order of the lists, and a group's dependencies in F's.
+  std::vector<uint32_t> xs, ys, x_start{0}, y_start{0};
   for (const FuggosegT& f : F) {
-    std::vector<uint32_t> X;
-    for (const std::string& a : f.left) X.push_back(col(a));
-    std::vector<std::pair<uint32_t, uint32_t>>& all = by_left[std::move(X)];
-    for (const std::string& a : f.right) all.emplace_back(col(a), dep);
-    ++dep;
+    for (const std::string& a : f.left) xs.push_back(col(a));
+    for (const std::string& a : f.right) ys.push_back(col(a));
+    x_start.push_back(static_cast<uint32_t>(xs.size()));
+    y_start.push_back(static_cast<uint32_t>(ys.size()));
   }
+  const auto X_of = [&](uint32_t d) {
+    return std::span<const uint32_t>(xs.data() + x_start[d], x_start[d + 1] - x_start[d]);
+  };
+  std::vector<uint32_t> by_left(F.size());
+  std::iota(by_left.begin(), by_left.end(), 0);
+  std::stable_sort(by_left.begin(), by_left.end(), [&](uint32_t a, uint32_t b) {
+    const auto Xa = X_of(a);
+    const auto Xb = X_of(b);
+    return std::lexicographical_compare(Xa.begin(), Xa.end(), Xb.begin(), Xb.end());
+  });
   T.sides_by_column.resize(n);
   std::vector<uint32_t> everyone;  // right sides of the empty left side
   std::vector<uint32_t> everyone_dep;
-  for (auto& [X, YD] : by_left) {
+  std::vector<std::pair<uint32_t, uint32_t>> YD;
+  std::vector<uint32_t> X_rendezett;
+  for (size_t first = 0, last = 0; first < by_left.size(); first = last) {
+    const auto X_span = X_of(by_left[first]);
+    YD.clear();
+    for (last = first; last < by_left.size() && std::ranges::equal(X_of(by_left[last]), X_span);
+         ++last) {
+      const uint32_t d = by_left[last];
+      for (uint32_t i = y_start[d]; i < y_start[d + 1]; ++i) YD.emplace_back(ys[i], d);
+    }
+    const std::vector<uint32_t> X(X_span.begin(), X_span.end());
     // Sorted by column, then by position: the first pair of a column names its first dependency.
     std::sort(YD.begin(), YD.end());
-    // Columns of X never need equating again: rows that agree on X agree there already.
+    // Columns of X never need equating again: rows that agree on X agree there already. (X
+    // follows the names' order and the uncovered columns follow the schema's: it need not be
+    // sorted.)
+    X_rendezett = X;
+    std::sort(X_rendezett.begin(), X_rendezett.end());
     std::vector<uint32_t> Y_kint;
     std::vector<uint32_t> Y_dep;
     for (size_t i = 0; i < YD.size(); ++i) {
       if (i > 0 && YD[i].first == YD[i - 1].first) continue;
-      if (std::binary_search(X.begin(), X.end(), YD[i].first)) continue;
+      if (std::binary_search(X_rendezett.begin(), X_rendezett.end(), YD[i].first)) continue;
       Y_kint.push_back(YD[i].first);
       Y_dep.push_back(YD[i].second);
     }
@@ -374,28 +539,16 @@ ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla
       const uint32_t nb = a_class[b] == kNone ? 0 : T.size[a_class[b]];
       return na < nb;
     });
+    T.X_sig.emplace_back();
+    for (const uint32_t c : X) T.X_sig.back().add(c);
     T.sides.push_back(LeftSide{std::move(X_ritka), std::move(Y_kint), std::move(Y_dep)});
   }
   by_left.clear();
+  by_left.shrink_to_fit();
 
-  // A row gets "a" only where its component or some right side puts it, so a row that misses a
-  // schema column that no right side names never completes; when every row misses one, the
-  // join is lossy without a step, and only a full table still needs them.
-  std::vector<char> on_right(n, 0);
-  for (const LeftSide& side : T.sides) {
-    for (const uint32_t y : side.Y) on_right[y] = 1;
-  }
-  for (const uint32_t y : everyone) on_right[y] = 1;
-  std::vector<uint32_t> sources;
-  for (uint32_t c = 0; c < T.schema; ++c) {
-    if (!on_right[c]) sources.push_back(c);
-  }
-  bool can_complete = false;
-  for (uint32_t r = 0; r < T.k && !can_complete; ++r) {
-    can_complete = std::all_of(sources.begin(), sources.end(),
-                               [&](uint32_t c) { return T.findCell(r, c) != kNone; });
-  }
-  const bool steps = can_complete || teljes_tabla;
+  // Only a full table needs the steps when no row can complete.
+  T.candidate.assign(T.k, 0);
+  const bool steps = markCandidates(T, a_class, everyone) || teljes_tabla;
 
   // 4. The rows whose component holds all of X, found through the column of X that the fewest
   // components hold, are equated on Y at once: every key then stands for rows already equal on

@@ -83,10 +83,13 @@ struct ChaseNaploT {
 // Runs the chase of szetvagas under F. Neither argument changes. With naplo, every equation
 // that joined two symbols is recorded there, naming the first dependency (in F's order) with
 // that left side and that column on its right side.
-// Without teljes_tabla the chase may stop as soon as the verdict is certain: a row becomes "a"
-// only in columns that its component holds or that some right side names, so when no component
-// holds every schema column that no right side names, the join is lossy before any step, and
-// the table is then the starting one. With teljes_tabla a lossy table is the final one.
+// Without teljes_tabla the chase may stop as soon as the verdict is certain: a row's cells stop
+// being its own only within the closure of its component under F, so a column whose "a" cannot
+// leave the components that hold it (a column no right side names, or one whose dependencies'
+// left sides fit in no holder's closure) must be held by the complete row, and that row's
+// component must determine the schema. When the components show that no row meets this, the
+// join is lossy before any step, and the table is then the starting one. With teljes_tabla a
+// lossy table is the final one.
 // Throws std::bad_alloc when the equated cells do not fit in memory.
 ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla = true,
              ChaseNaploT* naplo = nullptr);

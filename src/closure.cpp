@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cassert>
 
-#include "hash.h"
+#include "list_table.h"
 
 namespace {
 
@@ -20,28 +20,20 @@ struct LeftSideGroups {
   std::vector<std::uint32_t> members;
 };
 
-// Open addressing on left sides, at most half full, instead of sorting lists of ids.
+// A keyed table of left sides (list_table.h) instead of sorting lists of ids.
 LeftSideGroups groupLeftSides(const IdLists& bal) {
   LeftSideGroups groups;
-  std::vector<std::uint32_t> group_of(bal.size());
-  size_t slots_size = 16;
-  while (slots_size < 2 * bal.size()) slots_size *= 2;
-  std::vector<std::uint32_t> slots(slots_size, 0);  // group + 1, 0 when empty
-  for (std::uint32_t d = 0; d < bal.size(); ++d) {
-    const auto X = bal[d];
-    size_t i = hashWords(X) & (slots_size - 1);
-    // Classic algorithms rather than std::ranges throughout the core: the libc++ of the
-    // WebAssembly toolchain that builds the page (web/) lacks the ranges algorithms.
-    while (slots[i] != 0) {
-      const auto other = bal[groups.first[slots[i] - 1]];
-      if (std::equal(other.begin(), other.end(), X.begin(), X.end())) break;
-      i = (i + 1) & (slots_size - 1);
-    }
-    if (slots[i] == 0) {
+  const auto n = static_cast<std::uint32_t>(bal.size());
+  std::vector<std::uint32_t> group_of(n);
+  ListTable lefts(bal, n);
+  for (std::uint32_t d = 0; d < n; ++d) {
+    const std::uint32_t first = lefts.add(d);
+    if (first == d) {
+      group_of[d] = static_cast<std::uint32_t>(groups.first.size());
       groups.first.push_back(d);
-      slots[i] = static_cast<std::uint32_t>(groups.first.size());
+    } else {
+      group_of[d] = group_of[first];
     }
-    group_of[d] = slots[i] - 1;
   }
   // Members by group, by counting sort.
   groups.group_start.assign(groups.first.size() + 1, 0);

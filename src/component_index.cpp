@@ -9,9 +9,9 @@
 ComponentIndex buildComponentIndex(const Compiled& K) {
   ComponentIndex index;
   const size_t words = (K.vagasok.size() + 63) / 64;
-  // Bounded by the input, not by a constant: past a few words per name occurrence the masks
-  // cost more memory than the input, and the per-name lists serve instead.
-  const size_t limit = 4 * (K.vagasok.ids.size() + K.bal.ids.size() + K.jobb.ids.size());
+  // Bounded by the input, not by a constant: the masks may take as many bytes as the compiled
+  // id lists (four bytes per name occurrence) and no more; past that the per-name lists serve.
+  const size_t limit = (K.vagasok.ids.size() + K.bal.ids.size() + K.jobb.ids.size()) / 2;
   if (words == 0 || words * K.nevek.size() > limit) return index;
   index.words = words;
   index.masks.assign(words * K.nevek.size(), 0);

@@ -4,7 +4,7 @@
 // a search through lists; 3NF decompositions have thousands of components, each name in
 // hundreds of them. Only the components of the set's rarest name are candidates.
 // Cost: building is words * names, and is skipped (falling back to binary searches in the
-// per-name lists) where that would pass a few words per name of the input; a query is
+// per-name lists) where the masks would take more memory than the compiled lists; a query is
 // (components of the rarest name / 64) * |set| word operations with masks, or that many
 // binary searches without.
 // Tested by tests/preservation_test.cpp and tests/agreement_test.cpp.

@@ -3,7 +3,9 @@
 // (xor-shift, multiply, xor-shift), since a multiplication carries only upwards and the
 // open-addressing tables take the low bits as the slot.
 // The trap: the inputs are the file's own names turned into ids, so a crafted file chooses what
-// is hashed; every table that uses this hash bounds or tolerates its probe lengths itself.
+// is hashed. The hash starts from a key drawn once per process, so the file cannot know which
+// lists collide; tables of names and of whole lists use the stronger sipHash13 with a key of
+// their own and bound their probes.
 // Tested through tests/closure_test.cpp and tests/preservation_test.cpp.
 #ifndef DEKOMPVIZ_HASH_H_
 #define DEKOMPVIZ_HASH_H_
@@ -12,15 +14,22 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <random>
 #include <span>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
+// The process's key for hashWords.
+inline const std::uint64_t kWordsKey = [] {
+  std::random_device device;
+  return std::uint64_t{device()} << 32 ^ device();
+}();
+
 // The hash of the words of v, in order.
 template <typename T>
 requires std::is_integral_v<T> std::uint64_t hashWords(std::span<const T> v) {
-  std::uint64_t h = 1469598103934665603ull;
+  std::uint64_t h = 1469598103934665603ull ^ kWordsKey;
   for (const T x : v) h = (h ^ static_cast<std::uint64_t>(x)) * 1099511628211ull;
   h ^= h >> 33;
   h *= 0xFF51AFD7ED558CCDull;

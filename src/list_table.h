@@ -29,6 +29,7 @@ class ListTable {
     size_t slots = 16;
     while (slots < 2 * expected) slots *= 2;
     slots_.assign(slots, 0);
+    tags_.assign(slots, 0);
   }
 
   // The first list added that equals list i, or i itself, which is then added.
@@ -39,6 +40,7 @@ class ListTable {
     added_.push_back(i);
     if (2 * added_.size() > slots_.size()) {
       slots_.assign(2 * slots_.size(), 0);
+      tags_.assign(slots_.size(), 0);
       placeAll();
     }
     return i;
@@ -57,15 +59,21 @@ class ListTable {
         std::string_view(reinterpret_cast<const char*>(ids.data()), ids.size() * sizeof(AttrId)));
   }
 
+  // The slot of ids; tags_ at the same position then holds the hash's upper half.
   std::uint32_t& slot(std::span<const AttrId> ids) {
     while (true) {
       const size_t mask = slots_.size() - 1;
-      size_t at = hash(ids) & mask;
+      const std::uint64_t h = hash(ids);
+      const auto tag = static_cast<std::uint32_t>(h >> 32);
+      size_t at = h & mask;
       for (size_t probe = 0; probe < kMaxProbe; ++probe, at = (at + 1) & mask) {
         const std::uint32_t s = slots_[at];
-        if (s == 0) return slots_[at];
-        const auto other = lists_[s - 1];
-        if (std::equal(other.begin(), other.end(), ids.begin(), ids.end())) return slots_[at];
+        if (s == 0) {
+          tags_[at] = tag;
+          return slots_[at];
+        }
+        // The tag spares a look at the other list, which is rarely in the cache.
+        if (tags_[at] == tag && same(lists_[s - 1], ids)) return slots_[at];
       }
       k0_ = keys_();
       k1_ = keys_();
@@ -74,12 +82,21 @@ class ListTable {
     }
   }
 
+  static bool same(std::span<const AttrId> a, std::span<const AttrId> b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+      if (a[i] != b[i]) return false;
+    }
+    return true;
+  }
+
   void placeAll() {
     for (const std::uint32_t i : added_) slot(lists_[i]) = i + 1;
   }
 
   const IdLists& lists_;
   std::vector<std::uint32_t> slots_;  // list index + 1, 0 when empty
+  std::vector<std::uint32_t> tags_;   // the upper half of the hash of the list in the slot
   std::vector<std::uint32_t> added_;
   std::mt19937_64 keys_{std::random_device{}()};
   std::uint64_t k0_ = keys_();

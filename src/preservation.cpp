@@ -119,7 +119,8 @@ bool classify(const Compiled& K, bool stop_at_lost, Classification& c) {
     }
   }
 
-  const ComponentIndex index = buildComponentIndex(K);
+  // Built on first use: a decomposition found by synthesis never needs it.
+  std::optional<ComponentIndex> index;
   ListTable components(K.vagasok, K.vagasok.size());
   for (std::uint32_t r = 0; r < K.vagasok.size(); ++r) components.add(r);
   std::vector<AttrId> XY, U;
@@ -143,7 +144,8 @@ bool classify(const Compiled& K, bool stop_at_lost, Classification& c) {
       const auto Y = K.jobb[d];
       XY.clear();
       std::set_union(X.begin(), X.end(), Y.begin(), Y.end(), std::back_inserter(XY));
-      if (const auto R = componentHolding(K, index, XY)) {
+      if (!index) index = buildComponentIndex(K);
+      if (const auto R = componentHolding(K, *index, XY)) {
         c.kind[d] = Kind::kInside;
         c.where[d] = static_cast<std::uint32_t>(*R);
         continue;
@@ -207,7 +209,7 @@ constexpr std::uint32_t kNoStep = UINT32_MAX;
 constexpr std::uint32_t kNoGroup = UINT32_MAX;
 // The work a step may spend on its closure before it waits for the steps that are cheaper; each
 // round of waiting steps gets four times as much (see grow).
-constexpr size_t kFirstBudget = 256;
+constexpr size_t kFirstBudget = 16;
 
 // One computation of Z (shortcuts 4-6), reused from group to group so that each costs what it
 // touches.

@@ -118,7 +118,13 @@ TEST(Chase, AgreesWithReferenceOnRandomInputs) {
   const struct {
     unsigned start;
     int rounds, attributes, components, dependencies, left;
-  } kShapes[] = {{7, 2000, 6, 5, 7, 2}, {11, 300, 10, 12, 16, 3}, {13, 100, 14, 25, 30, 2}};
+  } kShapes[] = {{7, 2000, 6, 5, 7, 2},
+                 {11, 300, 10, 12, 16, 3},
+                 {13, 100, 14, 25, 30, 2},
+                 // Many rows over few columns with one-column left sides: classes merge again
+                 // and again, and most joins stay lossy to the final table.
+                 {17, 300, 5, 30, 6, 1},
+                 {19, 100, 8, 40, 12, 1}};
   for (const auto& shape : kShapes) {
     std::mt19937 rng(shape.start);
     const auto halmaz = [&](int n, int max) {
@@ -162,6 +168,38 @@ TEST(Chase, CycleCompletesOneRowWithoutFillingTheTableau) {
   const ChaseT c = chase(v, F);
   EXPECT_TRUE(c.vesztesegmentes());
   EXPECT_LT(c.cellak.size(), 10 * n);
+}
+
+// The lossy inputs whose chase to the end once filled the whole tableau: m rows that share the key
+// K, which determines every other column, are all equated in every column (m^2 cells), yet B's
+// "a" never leaves {B, W}, since K -> B would need K within the closure of {B, W}. Without a full
+// table the verdict comes before any step, so the table is the starting one.
+TEST(Chase, ColumnWhoseAStaysWithItsHoldersProvesLossyBeforeAnyStep) {
+  const struct {
+    const char* name;
+    size_t m;
+  } kCases[] = {{"the a of B stays in {B, W}", 3000}, {"small enough for the reference", 5}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    VagasokT v;
+    FuggosegSetT F;
+    size_t cells = 0;
+    for (size_t i = 0; i < c.m; ++i) {
+      const std::string a = "A" + std::to_string(i);
+      const std::string b = "A" + std::to_string((i + 1) % c.m);
+      v.push_back({"K", a, b});
+      F.push_front(FuggosegT{{"K"}, {a}});
+      cells += 3;
+    }
+    v.push_back({"B", "W"});
+    cells += 2;
+    F.push_front(FuggosegT{{"K"}, {"B"}});
+    F.push_front(FuggosegT{{"B"}, {"W"}});
+    const ChaseT got = chase(v, F, false);
+    EXPECT_FALSE(got.vesztesegmentes());
+    EXPECT_EQ(cells, got.cellak.size()) << "the starting table";
+    if (c.m < 10) expectAgrees(v, F);
+  }
 }
 
 }  // namespace
