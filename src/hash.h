@@ -20,11 +20,20 @@
 #include <type_traits>
 #include <vector>
 
+// A fresh 64-bit key for a keyed table. One generator per thread, started once from the
+// system's randomness: asking std::random_device for every table costs more than a small run
+// (a library caller or a fuzz target builds tables many times a second).
+inline std::uint64_t drawKey() {
+  thread_local std::mt19937_64 keys = [] {
+    std::random_device device;
+    std::seed_seq start{device(), device(), device(), device()};
+    return std::mt19937_64(start);
+  }();
+  return keys();
+}
+
 // The process's key for hashWords.
-inline const std::uint64_t kWordsKey = [] {
-  std::random_device device;
-  return std::uint64_t{device()} << 32 ^ device();
-}();
+inline const std::uint64_t kWordsKey = drawKey();
 
 // The hash of the words of v, in order.
 template <typename T>

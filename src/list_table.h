@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <random>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -75,8 +74,8 @@ class ListTable {
         // The tag spares a look at the other list, which is rarely in the cache.
         if (tags_[at] == tag && same(lists_[s - 1], ids)) return slots_[at];
       }
-      k0_ = keys_();
-      k1_ = keys_();
+      k0_ = drawKey();
+      k1_ = drawKey();
       std::fill(slots_.begin(), slots_.end(), 0);
       placeAll();
     }
@@ -98,9 +97,8 @@ class ListTable {
   std::vector<std::uint32_t> slots_;  // list index + 1, 0 when empty
   std::vector<std::uint32_t> tags_;   // the upper half of the hash of the list in the slot
   std::vector<std::uint32_t> added_;
-  std::mt19937_64 keys_{std::random_device{}()};
-  std::uint64_t k0_ = keys_();
-  std::uint64_t k1_ = keys_();
+  std::uint64_t k0_ = drawKey();
+  std::uint64_t k1_ = drawKey();
 };
 
 #endif  // DEKOMPVIZ_LIST_TABLE_H_

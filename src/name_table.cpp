@@ -14,7 +14,7 @@ constexpr size_t kBlockBytes = size_t{64} << 10;
 }  // namespace
 
 NameTable::NameTable(Storage storage, size_t expected)
-    : storage_(storage), keys_(std::random_device{}()), k0_(keys_()), k1_(keys_()) {
+    : storage_(storage), k0_(drawKey()), k1_(drawKey()) {
   size_t slots = 16;
   while (slots < 2 * expected) slots *= 2;
   slots_.assign(slots, 0);
@@ -35,8 +35,8 @@ std::uint32_t& NameTable::slot(std::string_view name) {
 void NameTable::place(std::uint32_t id) { slot(names_[id]) = id + 1; }
 
 void NameTable::rekey() {
-  k0_ = keys_();
-  k1_ = keys_();
+  k0_ = drawKey();
+  k1_ = drawKey();
   std::fill(slots_.begin(), slots_.end(), 0);
   for (std::uint32_t id = 0; id < names_.size(); ++id) place(id);
 }

@@ -12,7 +12,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <random>
 #include <string_view>
 #include <vector>
 
@@ -54,7 +53,6 @@ class NameTable {
   std::vector<std::unique_ptr<char[]>> blocks_;  // kCopy: the bytes of the names
   size_t block_left_ = 0;
   char* block_at_ = nullptr;
-  std::mt19937_64 keys_;
   std::uint64_t k0_ = 0;
   std::uint64_t k1_ = 0;
 };
