@@ -12,6 +12,7 @@ TEST(NameTable, IdsFollowFirstAppearanceThroughGrowthAndNewKeys) {
   for (const auto storage : {NameTable::Storage::kCopy, NameTable::Storage::kView}) {
     SCOPED_TRACE(storage == NameTable::Storage::kCopy ? "copy" : "view");
     std::vector<std::string> names;
+    names.reserve(5000);
     for (int i = 0; i < 5000; ++i) names.push_back("name" + std::to_string(i * 7919 % 5000));
     NameTable table(storage);
     for (size_t i = 0; i < names.size(); ++i) {
@@ -35,7 +36,7 @@ TEST(NameTable, CopiesOutliveTheCallersBytes) {
   NameTable table(NameTable::Storage::kCopy);
   const std::vector<std::string> names = {"", "A", std::string(200000, 'x'),
                                           std::string("B\0C", 3)};
-  for (std::string name : names) table.intern(name);  // a copy that dies each round
+  for (const std::string& name : names) table.intern(std::string(name));  // dies at once
   for (size_t i = 0; i < names.size(); ++i) {
     EXPECT_EQ(names[i], table[static_cast<std::uint32_t>(i)]);
   }
