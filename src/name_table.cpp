@@ -45,7 +45,9 @@ std::string_view NameTable::keep(std::string_view name) {
   if (storage_ == Storage::kView || name.empty()) return name;
   if (name.size() > block_left_) {
     const size_t bytes = std::max(kBlockBytes, name.size());
-    blocks_.push_back(std::make_unique_for_overwrite<char[]>(bytes));
+    // Uninitialised: every byte is written before it is read. (The page's libc++ lacks
+    // make_unique_for_overwrite.)
+    blocks_.push_back(std::unique_ptr<char[]>(new char[bytes]));
     block_at_ = blocks_.back().get();
     block_left_ = bytes;
   }
