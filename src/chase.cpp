@@ -502,8 +502,12 @@ ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla
   for (size_t first = 0, last = 0; first < by_left.size(); first = last) {
     const auto X_span = X_of(by_left[first]);
     YD.clear();
-    for (last = first; last < by_left.size() && std::ranges::equal(X_of(by_left[last]), X_span);
-         ++last) {
+    // std::equal, not std::ranges::equal: the page's libc++ lacks the ranges algorithms.
+    const auto same_X = [&](uint32_t d) {
+      const auto X = X_of(d);
+      return std::equal(X.begin(), X.end(), X_span.begin(), X_span.end());
+    };
+    for (last = first; last < by_left.size() && same_X(by_left[last]); ++last) {
       const uint32_t d = by_left[last];
       for (uint32_t i = y_start[d]; i < y_start[d + 1]; ++i) YD.emplace_back(ys[i], d);
     }
