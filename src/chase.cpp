@@ -21,7 +21,11 @@
 //    the same key, the two are equated on the union of the right sides of X;
 //  - a cell move re-keys its row only for the left sides whose columns all fall within a
 //    256-bit signature of the row's columns: most left sides naming a column are ones the row
-//    does not hold, and the signature answers for them without a lookup;
+//    does not hold, and the signature answers for them without a lookup. A row with fewer
+//    cells than its column has left sides does not scan them: it pairs the column with each of
+//    its own columns and looks the pair up in an index of the sides (a side of X = {c1 < c2 <
+//    ...} is filed under (c, the smallest other column) for each c in X), so a column named by
+//    thousands of left sides costs a narrow row a few probes;
 //  - the steps wait in a queue: first the steps of rows that may still complete (the rows
 //    whose component holds every column that markCandidates shows a complete row must hold),
 //    then by how many "a" their rows already hold, most first, then by their earlier row; the
@@ -34,12 +38,15 @@
 //    no step at all: a lossy chase to its end can fill most of the tableau.
 //
 // Cost. L is the input's attribute occurrences, k the components, n the columns, C the cells
-// the steps create (at most k x n), d the most distinct left sides that name one column.
-// Building is O(L log L); markCandidates is at most kClosureTries + 1 passes of O(n + L log L).
-// A cell changes class O(log k) times (its class at least doubles each time), each time testing
-// the row's signature against the d left sides of its column, and looking the row up (|X|
-// lookups) where the signature passes: O(C log k (d + |X| lookups)) in all, plus the queue's
-// O(log) per step. A dependency with an empty left side equates all k rows at once.
+// the steps create (at most k x n), d the most distinct left sides that name one column, w the
+// most cells of one row. Building is O(L log L) (names are interned in O(L) expected and only
+// the n distinct ones sorted); markCandidates is at most kClosureTries + 1 passes of
+// O(n + L log L). Finding the rows that hold each left side (step 4) is O(L min(w, d)) probes.
+// A cell changes class O(log k) times (its class at least doubles each time), each time
+// finding the left sides its row may hold in O(min(w, d)) signature tests and probes, and
+// looking the row up (|X| lookups) under those the signature passes:
+// O(C log k (min(w, d) + |X| lookups)) in all, plus the queue's O(log) per step. A dependency
+// with an empty left side equates all k rows at once.
 // The worst case is the full tableau, C = k x n: an input can make every row equal to every
 // other in every column (a lossy decomposition whose lossiness the components do not show, or
 // a lossless one whose complete row the queue reaches last); that is the structure the memory
@@ -58,7 +65,9 @@
 #include <queue>
 #include <span>
 #include <string_view>
-#include <unordered_map>
+
+#include "hash.h"
+#include "name_table.h"
 
 namespace {
 
@@ -73,10 +82,6 @@ uint64_t mix(uint64_t x) {
   x *= 0x94d049bb133111ebULL;
   return x ^ (x >> 31);
 }
-
-struct MixHash {
-  size_t operator()(uint64_t x) const { return static_cast<size_t>(mix(x)); }
-};
 
 // The cells created by steps, by (row << 32 | column): open addressing with linear probing in
 // one flat array, kept at most half full. It is looked up on every key computation, where a
@@ -117,6 +122,65 @@ class CellTable {
   std::vector<Slot> slots_;
   size_t mask_ = 0;
   size_t used_ = 0;
+};
+
+// Row keys: (hash of a side and a row's classes on its X) -> rows, open addressing with linear
+// probing in one flat array, at most half full counting the slots of erased entries. Several
+// rows may sit under one hash (a stale row, or a different key with the same hash): the caller
+// walks them with forEach and decides. Slots of erased entries are dropped when the array is
+// rebuilt, so a long run of re-keyings does not fill it.
+class KeyTable {
+ public:
+  // Calls visit(row) for each row under hash h until it returns kStop; kErase drops that row.
+  enum class Next : uint8_t { kGo, kErase, kStop };
+  template <typename Visit>
+  void forEach(uint64_t h, Visit visit) {
+    if (slots_.empty()) return;
+    for (size_t i = h & mask_; slots_[i].row != kNone; i = (i + 1) & mask_) {
+      if (slots_[i].row == kErased || slots_[i].hash != h) continue;
+      const Next next = visit(slots_[i].row);
+      if (next == Next::kStop) return;
+      if (next == Next::kErase) {
+        slots_[i].row = kErased;
+        --live_;
+      }
+    }
+  }
+  void insert(uint64_t h, uint32_t r) {
+    if (2 * (used_ + 1) > slots_.size()) rebuild();
+    size_t i = h & mask_;
+    while (slots_[i].row != kNone) i = (i + 1) & mask_;
+    slots_[i] = Slot{h, r};
+    ++used_;
+    ++live_;
+  }
+
+ private:
+  static constexpr uint32_t kErased = kNone - 1;  // rows are below kNone - 1: cells are
+  struct Slot {
+    uint64_t hash = 0;
+    uint32_t row = kNone;
+  };
+  void rebuild() {
+    // Twice the live entries' room, so that a table of mostly erased slots shrinks back.
+    size_t want = 16;
+    while (want < 4 * (live_ + 1)) want *= 2;
+    std::vector<Slot> old(want);
+    old.swap(slots_);
+    mask_ = slots_.size() - 1;
+    used_ = 0;
+    for (const Slot& e : old) {
+      if (e.row == kNone || e.row == kErased) continue;
+      size_t i = e.hash & mask_;
+      while (slots_[i].row != kNone) i = (i + 1) & mask_;
+      slots_[i] = e;
+      ++used_;
+    }
+  }
+  std::vector<Slot> slots_;
+  size_t mask_ = 0;
+  size_t used_ = 0;  // live entries and erased slots
+  size_t live_ = 0;
 };
 
 // A set of columns folded into 256 bits: a row whose signature lacks a bit of a left side's
@@ -177,12 +241,23 @@ struct Chaser {
 
   std::vector<LeftSide> sides;
   std::vector<std::vector<uint32_t>> sides_by_column;  // nonempty left sides naming a column
+  // The same sides found from a pair of columns, for rows with fewer cells than a column has
+  // sides: the side of X = {c} (single_side[c]), and each side with two or more columns under
+  // (c, the smallest other column of X) for every c in X, in pair_sides sorted by that pair,
+  // pair_first giving the first entry of a pair.
+  std::vector<uint32_t> single_side;
+  std::vector<uint32_t> X_min;  // per side: its smallest column
+  std::vector<std::pair<uint64_t, uint32_t>> pair_sides;
+  CellTable pair_first;
+  // Per row: its cell count; the cells created by steps, linked from created_head through
+  // created_next (per cell), so that a row's columns can be listed.
+  std::vector<uint32_t> cell_count, created_head, created_next;
   // Key of (side, classes on X) -> rows with it. Stale entries (a class that is no longer a
   // root) are dropped when met; a root never becomes a non-root's key again, so they never match.
-  std::unordered_multimap<uint64_t, uint32_t, MixHash> keys;
+  KeyTable keys;
   std::priority_queue<Step> queue;
   uint64_t queued = 0;
-  std::vector<uint32_t> key_buf, other_buf, moved;
+  std::vector<uint32_t> key_buf, other_buf, moved, found;
 
   uint32_t find(uint32_t x) {
     while (parent[x] != x) {
@@ -203,6 +278,7 @@ struct Chaser {
     column.push_back(c);
     symbol.push_back(sym);
     has[r].add(c);
+    ++cell_count[r];
     return id;
   }
 
@@ -219,6 +295,10 @@ struct Chaser {
     if (found != kNone) return found;
     const uint32_t id = newCell(r, c, r + 1);
     created.insert(uint64_t{r} << 32 | c, id);
+    if (created_next.size() <= id)
+      created_next.resize(std::max<size_t>(2 * created_next.size(), id + 1));
+    created_next[id] = created_head[r];
+    created_head[r] = id;
     return id;
   }
 
@@ -254,7 +334,9 @@ struct Chaser {
   }
 
   uint64_t keyOf(uint32_t g, const std::vector<uint32_t>& classes) const {
-    uint64_t h = mix(g + 1);
+    // From the process's key: the classes follow the input's shape, and the table must not
+    // cluster whatever that shape is.
+    uint64_t h = mix(kWordsKey ^ (g + 1));
     for (const uint32_t id : classes) h = mix(h ^ id);
     return h;
   }
@@ -264,23 +346,19 @@ struct Chaser {
   void rekey(uint32_t g, uint32_t r) {
     if (!classesOn(g, r, key_buf)) return;
     const uint64_t h = keyOf(g, key_buf);
-    auto [it, end] = keys.equal_range(h);
-    while (it != end) {
-      const uint32_t s = it->second;
+    bool matched = false;
+    keys.forEach(h, [&](uint32_t s) {
       if (!classesOn(g, s, other_buf) || keyOf(g, other_buf) != h) {
-        it = keys.erase(it);  // stale: s has moved on to another key
-        continue;
+        return KeyTable::Next::kErase;  // stale: s has moved on to another key
       }
-      if (other_buf == key_buf) {
-        if (s != r) {
-          for (size_t i = 0; i < sides[g].Y.size(); ++i)
-            push(sides[g].Y[i], r, s, sides[g].Y_dep[i]);
-        }
-        return;
+      if (other_buf != key_buf) return KeyTable::Next::kGo;  // a different key, the same hash
+      if (s != r) {
+        for (size_t i = 0; i < sides[g].Y.size(); ++i) push(sides[g].Y[i], r, s, sides[g].Y_dep[i]);
       }
-      ++it;  // a different key with the same hash
-    }
-    keys.emplace(h, r);
+      matched = true;
+      return KeyTable::Next::kStop;
+    });
+    if (!matched) keys.insert(h, r);
   }
 
   void becomesA(uint32_t r) {
@@ -316,12 +394,45 @@ struct Chaser {
     parent[v] = u;
     size[u] += size[v];
     std::swap(next[u], next[v]);
-    for (const uint32_t m : moved) {
-      const Signature m_has = has[m];
-      for (const uint32_t g : sides_by_column[c]) {
-        if (X_sig[g].within(m_has)) rekey(g, m);
+    for (const uint32_t m : moved) rekeyMoved(m, c);
+  }
+
+  // Re-keys row m, whose cell in column c changed class, under each left side naming c that m
+  // holds, in ascending order of side.
+  void rekeyMoved(uint32_t m, uint32_t c) {
+    sidesThrough(m, c, false);
+    for (const uint32_t g : found) rekey(g, m);
+  }
+
+  // Fills found, ascending, with the left sides naming column c whose columns all fall within
+  // row m's signature (a superset of the sides m holds); with smallest_only, only those whose
+  // smallest column is c. A row with fewer cells than c has sides finds them through its own
+  // columns, pairing each with c: O(min(cells of m, sides of c)) probes.
+  void sidesThrough(uint32_t m, uint32_t c, bool smallest_only) {
+    found.clear();
+    const Signature m_has = has[m];
+    const std::vector<uint32_t>& all = sides_by_column[c];
+    if (cell_count[m] >= all.size()) {
+      for (const uint32_t g : all) {
+        if (X_sig[g].within(m_has) && (!smallest_only || X_min[g] == c)) found.push_back(g);
       }
+      return;
     }
+    if (single_side[c] != kNone) found.push_back(single_side[c]);
+    const auto pair = [&](uint32_t other) {
+      // A side whose smallest column is c is filed under c and a larger column.
+      if (other == c || (smallest_only && other < c)) return;
+      const uint64_t key = uint64_t{c} << 32 | other;
+      uint32_t i = pair_first.find(key);
+      if (i == kNone) return;
+      for (; i < pair_sides.size() && pair_sides[i].first == key; ++i) {
+        if (X_sig[pair_sides[i].second].within(m_has)) found.push_back(pair_sides[i].second);
+      }
+    };
+    for (uint32_t id = row_start[m]; id < row_start[m + 1]; ++id) pair(column[id]);
+    for (uint32_t id = created_head[m]; id != kNone; id = created_next[id]) pair(column[id]);
+    // The order of the scan above, which decides the order of the steps queued.
+    std::sort(found.begin(), found.end());
   }
 };
 
@@ -409,41 +520,40 @@ bool markCandidates(Chaser& T, const std::vector<uint32_t>& a_class,
   return true;
 }
 
-// Position of name among the sorted columns [first, last), or kNone.
-uint32_t columnOf(const std::vector<std::string>& cols, size_t first, size_t last,
-                  std::string_view name) {
-  const auto b = cols.begin() + static_cast<std::ptrdiff_t>(first);
-  const auto e = cols.begin() + static_cast<std::ptrdiff_t>(last);
-  const auto it = std::lower_bound(
-      b, e, name, [](const std::string& a, std::string_view n) { return std::string_view(a) < n; });
-  return it != e && *it == name ? static_cast<uint32_t>(it - cols.begin()) : kNone;
-}
-
 }  // namespace
 
 ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla,
              ChaseNaploT* naplo) {
   ChaseT result;
-  // 1. The columns: the schema, then the attributes only dependencies name, each part sorted,
-  // so that a name is found by binary search.
-  AttributumSetT sema;
-  for (const AttributumSetT& R : szetvagas) sema.insert(R.begin(), R.end());
+  // 1. The columns: the schema, then the attributes only dependencies name, each part sorted by
+  // name. Names are interned (views of the caller's strings) and only the distinct ones sorted:
+  // O(L + n log n) string work instead of a binary search over the names per occurrence.
+  NameTable names(NameTable::Storage::kView);
+  for (const AttributumSetT& R : szetvagas) {
+    for (const std::string& a : R) names.intern(a);
+  }
+  const size_t fedett = names.size();
   for (const FuggosegT& f : F) {
     for (const AttributumSetT* side : {&f.left, &f.right}) {
-      for (const std::string& a : *side) {
-        if (!sema.count(a)) result.nem_fedett.insert(a);
-      }
+      for (const std::string& a : *side) names.intern(a);
     }
   }
-  result.oszlopok.assign(sema.begin(), sema.end());
-  sema.clear();
-  result.oszlopok.insert(result.oszlopok.end(), result.nem_fedett.begin(), result.nem_fedett.end());
-  result.sema_meret = result.oszlopok.size() - result.nem_fedett.size();
-  const size_t n = result.oszlopok.size();
-  const auto col = [&](const std::string& a) {
-    const uint32_t j = columnOf(result.oszlopok, 0, result.sema_meret, a);
-    return j != kNone ? j : columnOf(result.oszlopok, result.sema_meret, n, a);
-  };
+  const size_t n = names.size();
+  std::vector<uint32_t> by_name(n);
+  std::iota(by_name.begin(), by_name.end(), 0);
+  const auto name_less = [&](uint32_t a, uint32_t b) { return names[a] < names[b]; };
+  std::sort(by_name.begin(), by_name.begin() + static_cast<std::ptrdiff_t>(fedett), name_less);
+  std::sort(by_name.begin() + static_cast<std::ptrdiff_t>(fedett), by_name.end(), name_less);
+  std::vector<uint32_t> column_of_name(n);
+  result.oszlopok.reserve(n);
+  for (uint32_t j = 0; j < n; ++j) {
+    column_of_name[by_name[j]] = j;
+    result.oszlopok.emplace_back(names[by_name[j]]);
+    if (j >= fedett) result.nem_fedett.insert(result.nem_fedett.end(), result.oszlopok.back());
+  }
+  by_name = {};
+  result.sema_meret = fedett;
+  const auto col = [&](const std::string& a) { return column_of_name[names.find(a)]; };
 
   // 2. The component cells: all "a", one class per column.
   Chaser T;
@@ -452,6 +562,8 @@ ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla
   T.schema = result.sema_meret;
   T.row_start.reserve(T.k + 1);
   T.has.resize(T.k);
+  T.cell_count.assign(T.k, 0);
+  T.created_head.assign(T.k, kNone);
   T.missing.reserve(T.k);
   std::vector<uint32_t> a_class(n, kNone);
   for (uint32_t r = 0; r < T.k; ++r) {
@@ -549,32 +661,46 @@ ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla
   }
   by_left.clear();
   by_left.shrink_to_fit();
+  T.single_side.assign(n, kNone);
+  for (uint32_t g = 0; g < T.sides.size(); ++g) {
+    const std::vector<uint32_t>& X = T.sides[g].X;
+    T.X_min.push_back(*std::min_element(X.begin(), X.end()));
+    if (X.size() == 1) {
+      T.single_side[X[0]] = g;
+      continue;
+    }
+    for (const uint32_t c : X) {
+      uint32_t other = kNone;
+      for (const uint32_t d : X) {
+        if (d != c) other = std::min(other, d);
+      }
+      T.pair_sides.emplace_back(uint64_t{c} << 32 | other, g);
+    }
+  }
+  std::sort(T.pair_sides.begin(), T.pair_sides.end());
+  for (uint32_t i = 0; i < T.pair_sides.size(); ++i) {
+    if (i == 0 || T.pair_sides[i].first != T.pair_sides[i - 1].first) {
+      T.pair_first.insert(T.pair_sides[i].first, i);
+    }
+  }
 
   // Only a full table needs the steps when no row can complete.
   T.candidate.assign(T.k, 0);
   const bool steps = markCandidates(T, a_class, everyone) || teljes_tabla;
 
-  // 4. The rows whose component holds all of X, found through the column of X that the fewest
-  // components hold, are equated on Y at once: every key then stands for rows already equal on
-  // Y, so a row that meets the key later takes over their "a" in one step instead of waiting
-  // behind the queue. The rows that this moves queue their own steps.
+  // 4. The rows whose component holds all of X are equated on Y at once: every key then stands
+  // for rows already equal on Y, so a row that meets the key later takes over their "a" in one
+  // step instead of waiting behind the queue. The rows that this moves queue their own steps.
+  // Each row finds the sides it holds from its own columns, each side once, from its smallest
+  // column (sidesThrough): O(cells x min(cells of the row, sides of the column)), where a scan
+  // of every side's holders through one column's class cost sides x components.
   std::vector<std::vector<uint32_t>> holders(T.sides.size());
-  for (uint32_t g = 0; steps && g < T.sides.size(); ++g) {
-    uint32_t start = kNone;
-    for (const uint32_t c : T.sides[g].X) {
-      if (a_class[c] == kNone) {
-        start = kNone;
-        break;
+  for (uint32_t r = 0; steps && r < T.k; ++r) {
+    for (uint32_t id = T.row_start[r]; id < T.row_start[r + 1]; ++id) {
+      T.sidesThrough(r, T.column[id], true);
+      for (const uint32_t g : T.found) {
+        if (T.holdsAll(r, T.sides[g].X)) holders[g].push_back(r);
       }
-      if (start == kNone || T.size[a_class[c]] < T.size[start]) start = a_class[c];
-    }
-    if (start == kNone) continue;
-    for (uint32_t x = start;;) {
-      const uint32_t r = T.row[x];
-      const bool holds = std::all_of(T.sides[g].X.begin(), T.sides[g].X.end(),
-                                     [&](uint32_t c) { return T.findCell(r, c) != kNone; });
-      if (holds) holders[g].push_back(r);
-      if ((x = T.next[x]) == start) break;
     }
   }
   // The first holder is the key's row before anything moves, so a later row meets a row of
