@@ -3,10 +3,13 @@
 #include "explain_warnings.h"
 
 #include <algorithm>
-#include <map>
-#include <set>
+#include <optional>
+#include <span>
 
+#include "compiled.h"
 #include "explain_names.h"
+#include "list_table.h"
+#include "name_table.h"
 
 namespace {
 
@@ -54,55 +57,86 @@ void nyilANevben(const MagyarazatT& m, std::vector<FigyelmeztetesT>& ki) {
   }
 }
 
-// Every set of the file with its line, components first, then dependencies' sides.
-template <typename Fn>
-void mindenHalmaz(const MagyarazatT& m, Fn fn) {
-  for (size_t i = 0; i < m.vagasok.size(); ++i) fn(m.vagasok[i], m.vagas_sorok[i]);
-  for (size_t i = 0; i < m.fuggosegek.size(); ++i) {
-    fn(m.fuggosegek[i].left, m.fuggoseg_sorok[i]);
-    fn(m.fuggosegek[i].right, m.fuggoseg_sorok[i]);
+// The file's sets with their names interned: components, then the dependencies in file order,
+// each as left side, kSide, right side (so that equal lists are equal dependencies). A set's
+// ids follow its names' order, so equal sets give equal lists.
+constexpr AttrId kSide = NameTable::kNone;
+
+struct Halmazok {
+  NameTable nevek{NameTable::Storage::kView};
+  IdLists vagasok;
+  IdLists fuggosegek;
+};
+
+void internal(const MagyarazatT& m, Halmazok& h) {
+  for (const AttributumSetT& R : m.vagasok) {
+    for (const std::string& a : R) h.vagasok.ids.push_back(h.nevek.intern(a));
+    h.vagasok.endList();
+  }
+  for (const FuggosegT& f : m.fuggosegek) {
+    for (const std::string& a : f.left) h.fuggosegek.ids.push_back(h.nevek.intern(a));
+    h.fuggosegek.ids.push_back(kSide);
+    for (const std::string& a : f.right) h.fuggosegek.ids.push_back(h.nevek.intern(a));
+    h.fuggosegek.endList();
   }
 }
 
-void roviditesek(const MagyarazatT& m, std::vector<FigyelmeztetesT>& ki) {
-  std::set<std::string_view> egykarakteres;
-  mindenHalmaz(m, [&](const AttributumSetT& s, size_t) {
-    for (const std::string& a : s) {
-      if (!a.empty() && karakterek(a).size() == 1) egykarakteres.insert(a);
+// Every name occurrence of the file with its line, components first, then dependencies.
+template <typename Fn>
+void mindenNev(const MagyarazatT& m, const Halmazok& h, Fn fn) {
+  for (size_t i = 0; i < h.vagasok.size(); ++i) {
+    for (const AttrId a : h.vagasok[i]) fn(a, m.vagas_sorok[i]);
+  }
+  for (size_t i = 0; i < h.fuggosegek.size(); ++i) {
+    for (const AttrId a : h.fuggosegek[i]) {
+      if (a != kSide) fn(a, m.fuggoseg_sorok[i]);
     }
-  });
-  if (egykarakteres.empty()) return;
-  std::set<std::string_view> latott;
-  mindenHalmaz(m, [&](const AttributumSetT& s, size_t sor) {
-    for (const std::string& a : s) {
-      if (!latott.insert(a).second) continue;
-      const auto k = karakterek(a);
-      if (k.size() < 2) continue;
-      const bool mind = std::all_of(k.begin(), k.end(),
-                                    [&](std::string_view c) { return egykarakteres.count(c); });
-      if (!mind) continue;
-      FigyelmeztetesT w = uj(FigyelmeztetesFajtaT::kRovidites, sor, {a});
-      // The single names it is made of, each once, in the name's own order.
-      for (const std::string_view c : k) {
-        if (std::find(w.nevek.begin() + 1, w.nevek.end(), c) == w.nevek.end()) {
-          w.nevek.emplace_back(c);
-        }
+  }
+}
+
+void roviditesek(const MagyarazatT& m, Halmazok& h, std::vector<FigyelmeztetesT>& ki) {
+  const size_t n = h.nevek.size();
+  std::vector<char> egykarakteres(n, 0);
+  bool van = false;
+  for (AttrId a = 0; a < n; ++a) {
+    const std::string_view nev = h.nevek[a];
+    std::uint32_t cp = 0;
+    egykarakteres[a] = !nev.empty() && std::max<size_t>(1, utf8Sequence(nev, cp)) == nev.size();
+    van = van || egykarakteres[a];
+  }
+  if (!van) return;
+  std::vector<char> latott(n, 0);
+  mindenNev(m, h, [&](AttrId a, size_t sor) {
+    if (latott[a]) return;
+    latott[a] = 1;
+    const std::string_view nev = h.nevek[a];
+    const auto k = karakterek(nev);
+    if (k.size() < 2) return;
+    const bool mind = std::all_of(k.begin(), k.end(), [&](std::string_view c) {
+      const AttrId id = h.nevek.find(c);
+      return id != NameTable::kNone && egykarakteres[id];
+    });
+    if (!mind) return;
+    FigyelmeztetesT w = uj(FigyelmeztetesFajtaT::kRovidites, sor, {std::string(nev)});
+    // The single names it is made of, each once, in the name's own order.
+    for (const std::string_view c : k) {
+      if (std::find(w.nevek.begin() + 1, w.nevek.end(), c) == w.nevek.end()) {
+        w.nevek.emplace_back(c);
       }
-      ki.push_back(std::move(w));
     }
+    ki.push_back(std::move(w));
   });
 }
 
-void nemFedettek(const MagyarazatT& m, std::vector<FigyelmeztetesT>& ki) {
-  std::set<std::string_view> fedett;
-  for (const AttributumSetT& R : m.vagasok) fedett.insert(R.begin(), R.end());
-  std::set<std::string_view> jelentett;
-  for (size_t i = 0; i < m.fuggosegek.size(); ++i) {
+void nemFedettek(const MagyarazatT& m, const Halmazok& h, std::vector<FigyelmeztetesT>& ki) {
+  std::vector<char> fedett(h.nevek.size(), 0);
+  for (const AttrId a : h.vagasok.ids) fedett[a] = 1;
+  for (size_t i = 0; i < h.fuggosegek.size(); ++i) {
     AttributumSetT ujak;
-    for (const AttributumSetT* oldal : {&m.fuggosegek[i].left, &m.fuggosegek[i].right}) {
-      for (const std::string& a : *oldal) {
-        if (!fedett.count(a) && jelentett.insert(a).second) ujak.insert(a);
-      }
+    for (const AttrId a : h.fuggosegek[i]) {
+      if (a == kSide || fedett[a]) continue;
+      fedett[a] = 1;  // reported once, on its first line
+      ujak.emplace(h.nevek[a]);
     }
     if (ujak.empty()) continue;
     ki.push_back(
@@ -110,36 +144,39 @@ void nemFedettek(const MagyarazatT& m, std::vector<FigyelmeztetesT>& ki) {
   }
 }
 
-struct ErtekSzerint {
-  bool operator()(const AttributumSetT* a, const AttributumSetT* b) const { return *a < *b; }
-  bool operator()(const FuggosegT* a, const FuggosegT* b) const {
-    return std::tie(a->left, a->right) < std::tie(b->left, b->right);
-  }
-};
-
-void komponensek(const MagyarazatT& m, std::vector<FigyelmeztetesT>& ki) {
+void komponensek(const MagyarazatT& m, const Halmazok& h, std::vector<FigyelmeztetesT>& ki) {
   const VagasokT& V = m.vagasok;
   // 1. Repeats: the first component of each value, by value.
-  std::map<const AttributumSetT*, size_t, ErtekSzerint> elso;
+  ListTable elso(h.vagasok, V.size());
   std::vector<bool> ismetles(V.size(), false);
-  for (size_t i = 0; i < V.size(); ++i) {
-    const auto [it, elso_ilyen] = elso.try_emplace(&V[i], i);
-    if (elso_ilyen) continue;
+  for (uint32_t i = 0; i < V.size(); ++i) {
+    const uint32_t korabbi = elso.add(i);
+    if (korabbi == i) continue;
     ismetles[i] = true;
     FigyelmeztetesT w =
         uj(FigyelmeztetesFajtaT::kIsmetlodoKomponens, m.vagas_sorok[i], {V[i].begin(), V[i].end()});
     w.komponens = i;
-    w.masik = it->second;
-    w.masik_sor = m.vagas_sorok[it->second];
+    w.masik = korabbi;
+    w.masik_sor = m.vagas_sorok[korabbi];
     ki.push_back(std::move(w));
   }
   // 2. Containment: a larger component that holds every name of R holds R's rarest name, so
-  // only the components of that name are candidates. An empty R lies within any other.
-  std::map<std::string_view, std::vector<size_t>> vagasai;
+  // only the components of that name are candidates. An empty R lies within any other. Each
+  // component's ids are also kept ascending, for the subset tests' binary searches.
+  const size_t n = h.nevek.size();
+  IdLists vagasai;  // name -> the components that hold it, ascending
+  vagasai.start.assign(n + 1, 0);
+  for (const AttrId a : h.vagasok.ids) ++vagasai.start[a + 1];
+  for (size_t a = 0; a < n; ++a) vagasai.start[a + 1] += vagasai.start[a];
+  vagasai.ids.resize(h.vagasok.ids.size());
+  std::vector<uint32_t> hely(vagasai.start.begin(), vagasai.start.end() - 1);
+  IdLists rendezett = h.vagasok;
   size_t meret = 0;
-  for (size_t i = 0; i < V.size(); ++i) {
+  for (uint32_t i = 0; i < V.size(); ++i) {
     meret += V[i].size() + 1;
-    for (const std::string& a : V[i]) vagasai[a].push_back(i);
+    for (const AttrId a : h.vagasok[i]) vagasai.ids[hely[a]++] = i;
+    std::sort(rendezett.ids.begin() + rendezett.start[i],
+              rendezett.ids.begin() + rendezett.start[i + 1]);
   }
   std::optional<size_t> nem_ures;
   for (size_t i = 0; i < V.size() && !nem_ures; ++i) {
@@ -152,12 +189,11 @@ void komponensek(const MagyarazatT& m, std::vector<FigyelmeztetesT>& ki) {
     if (V[i].empty()) {
       tarto = nem_ures;
     } else {
-      const std::vector<size_t>* ritka = nullptr;
-      for (const std::string& a : V[i]) {
-        const auto& l = vagasai.at(a);
-        if (!ritka || l.size() < ritka->size()) ritka = &l;
+      std::span<const AttrId> ritka;
+      for (const AttrId a : h.vagasok[i]) {
+        if (ritka.empty() || vagasai[a].size() < ritka.size()) ritka = vagasai[a];
       }
-      for (const size_t j : *ritka) {
+      for (const size_t j : ritka) {
         if (V[j].size() <= V[i].size()) continue;
         if (keret < V[i].size()) {
           FigyelmeztetesT w = uj(FigyelmeztetesFajtaT::kBennfoglalasKorlat, m.vagas_sorok[i]);
@@ -166,8 +202,9 @@ void komponensek(const MagyarazatT& m, std::vector<FigyelmeztetesT>& ki) {
           return;
         }
         keret -= V[i].size();
-        if (std::all_of(V[i].begin(), V[i].end(),
-                        [&](const std::string& a) { return V[j].count(a) > 0; })) {
+        const auto Rj = rendezett[j];
+        if (std::all_of(h.vagasok[i].begin(), h.vagasok[i].end(),
+                        [&](AttrId a) { return std::binary_search(Rj.begin(), Rj.end(), a); })) {
           tarto = j;
           break;
         }
@@ -183,13 +220,13 @@ void komponensek(const MagyarazatT& m, std::vector<FigyelmeztetesT>& ki) {
   }
 }
 
-void fuggosegek(const MagyarazatT& m, std::vector<FigyelmeztetesT>& ki) {
-  std::map<const FuggosegT*, size_t, ErtekSzerint> elso;
-  for (size_t i = 0; i < m.fuggosegek.size(); ++i) {
-    const auto [it, elso_ilyen] = elso.try_emplace(&m.fuggosegek[i], i);
-    if (elso_ilyen) continue;
+void fuggosegek(const MagyarazatT& m, const Halmazok& h, std::vector<FigyelmeztetesT>& ki) {
+  ListTable elso(h.fuggosegek, h.fuggosegek.size());
+  for (uint32_t i = 0; i < h.fuggosegek.size(); ++i) {
+    const uint32_t korabbi = elso.add(i);
+    if (korabbi == i) continue;
     FigyelmeztetesT w = uj(FigyelmeztetesFajtaT::kIsmetlodoFuggoseg, m.fuggoseg_sorok[i]);
-    w.masik_sor = m.fuggoseg_sorok[it->second];
+    w.masik_sor = m.fuggoseg_sorok[korabbi];
     ki.push_back(std::move(w));
   }
 }
@@ -221,9 +258,11 @@ void sorFigyelmeztetesek(std::string_view line, size_t sor, std::vector<Figyelme
 }
 
 void halmazFigyelmeztetesek(const MagyarazatT& m, std::vector<FigyelmeztetesT>& ki) {
+  Halmazok h;
+  internal(m, h);
   nyilANevben(m, ki);
-  roviditesek(m, ki);
-  nemFedettek(m, ki);
-  komponensek(m, ki);
-  fuggosegek(m, ki);
+  roviditesek(m, h, ki);
+  nemFedettek(m, h, ki);
+  komponensek(m, h, ki);
+  fuggosegek(m, h, ki);
 }

@@ -4,11 +4,11 @@
 // missing blank line or the shorthand "AB -> C" silently changes a verdict; these checks say
 // so, and change nothing.
 //
-// Cost: linear in the input, with a log factor for the ordered maps (ordered, not hashed, so
-// that crafted names cannot cluster them), except the search for components contained in
-// another: that is a subset query per component over the components sharing its rarest name,
-// quadratic when every component shares one name. It stops at a budget of a few times the
-// input's size and says so in a warning of its own.
+// Cost: linear in the input (expected), the names interned and the sets compared through the
+// keyed tables of name_table.h and list_table.h, which crafted names cannot cluster; except the
+// search for components contained in another: that is a subset query per component over the
+// components sharing its rarest name, quadratic when every component shares one name. It
+// stops at a budget of a few times the input's size and says so in a warning of its own.
 // Tested by tests/explain_test.cpp (a table per kind) and tests/explain_e2e_test.cpp.
 #ifndef DEKOMPVIZ_EXPLAIN_EXPLAIN_WARNINGS_H_
 #define DEKOMPVIZ_EXPLAIN_EXPLAIN_WARNINGS_H_
