@@ -528,15 +528,21 @@ ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla
   // 1. The columns: the schema, then the attributes only dependencies name, each part sorted by
   // name. Names are interned (views of the caller's strings) and only the distinct ones sorted:
   // O(L + n log n) string work instead of a binary search over the names per occurrence.
+  // Each occurrence's name id is kept in input order (components, then each dependency's left
+  // and right side) and mapped to its column once the columns are known: one lookup per name.
   NameTable names(NameTable::Storage::kView);
+  std::vector<uint32_t> component_cols;
   for (const AttributumSetT& R : szetvagas) {
-    for (const std::string& a : R) names.intern(a);
+    for (const std::string& a : R) component_cols.push_back(names.intern(a));
   }
   const size_t fedett = names.size();
+  // Dependency d's left side is xs[x_start[d] .. x_start[d + 1]), its right side likewise in ys.
+  std::vector<uint32_t> xs, ys, x_start{0}, y_start{0};
   for (const FuggosegT& f : F) {
-    for (const AttributumSetT* side : {&f.left, &f.right}) {
-      for (const std::string& a : *side) names.intern(a);
-    }
+    for (const std::string& a : f.left) xs.push_back(names.intern(a));
+    for (const std::string& a : f.right) ys.push_back(names.intern(a));
+    x_start.push_back(static_cast<uint32_t>(xs.size()));
+    y_start.push_back(static_cast<uint32_t>(ys.size()));
   }
   const size_t n = names.size();
   std::vector<uint32_t> by_name(n);
@@ -553,7 +559,9 @@ ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla
   }
   by_name = {};
   result.sema_meret = fedett;
-  const auto col = [&](const std::string& a) { return column_of_name[names.find(a)]; };
+  for (auto* ids : {&component_cols, &xs, &ys}) {
+    for (uint32_t& id : *ids) id = column_of_name[id];
+  }
 
   // 2. The component cells: all "a", one class per column.
   Chaser T;
@@ -566,10 +574,10 @@ ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla
   T.created_head.assign(T.k, kNone);
   T.missing.reserve(T.k);
   std::vector<uint32_t> a_class(n, kNone);
-  for (uint32_t r = 0; r < T.k; ++r) {
+  for (uint32_t r = 0, at = 0; r < T.k; ++r) {
     T.row_start.push_back(static_cast<uint32_t>(T.parent.size()));
-    for (const std::string& a : szetvagas[r]) {
-      const uint32_t c = col(a);
+    for (size_t i = 0; i < szetvagas[r].size(); ++i) {
+      const uint32_t c = component_cols[at++];
       const uint32_t id = T.newCell(r, c, 0);
       if (a_class[c] == kNone) {
         a_class[c] = id;
@@ -583,19 +591,12 @@ ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla
     if (T.missing.back() == 0 && !T.complete) T.complete = r;
   }
   T.row_start.push_back(static_cast<uint32_t>(T.parent.size()));
+  component_cols = {};
 
   // 3. The distinct left sides, each with the union of its right sides, as (column, the
   // dependency's position in F) pairs.
-  // The sides are grouped by sorting the dependencies by their column lists, in flat arrays:
-  // dependency d's left side is xs[x_start[d] .. x_start[d + 1]), its right side likewise in ys.
+  // The sides are grouped by sorting the dependencies by their column lists (xs, ys of step 1).
   // The groups come in the lexicographic order of the lists, and a group's dependencies in F's.
-  std::vector<uint32_t> xs, ys, x_start{0}, y_start{0};
-  for (const FuggosegT& f : F) {
-    for (const std::string& a : f.left) xs.push_back(col(a));
-    for (const std::string& a : f.right) ys.push_back(col(a));
-    x_start.push_back(static_cast<uint32_t>(xs.size()));
-    y_start.push_back(static_cast<uint32_t>(ys.size()));
-  }
   const auto X_of = [&](uint32_t d) {
     return std::span<const uint32_t>(xs.data() + x_start[d], x_start[d + 1] - x_start[d]);
   };
