@@ -101,8 +101,9 @@ void roviditesek(const MagyarazatT& m, Halmazok& h, std::vector<FigyelmeztetesT>
   for (AttrId a = 0; a < n; ++a) {
     const std::string_view nev = h.nevek[a];
     std::uint32_t cp = 0;
-    egykarakteres[a] = !nev.empty() && std::max<size_t>(1, utf8Sequence(nev, cp)) == nev.size();
-    van = van || egykarakteres[a];
+    const bool egy = !nev.empty() && std::max<size_t>(1, utf8Sequence(nev, cp)) == nev.size();
+    egykarakteres[a] = egy ? 1 : 0;
+    van = van || egy;
   }
   if (!van) return;
   std::vector<char> latott(n, 0);
