@@ -207,15 +207,19 @@ struct LeftSide {
   std::vector<uint32_t> Y_dep;
 };
 
-// A step waiting in the queue: equate rows r and s in column c.
+// Steps waiting in the queue: equate rows r and s on the right sides of side g from its i-th
+// column on, one column per step. The entry stands for the step of column i only, with the
+// order that step was given; popping it queues the step of column i + 1 with the next order,
+// so the queue pops exactly what one entry per column would, in the same order, and holds one
+// entry per pair of rows and side instead of one per column.
 struct Step {
   uint32_t priority;  // the larger count of "a" of the two rows when the step was queued
   uint32_t lead;      // the earlier of the two rows: equally complete rows go in input order
   uint64_t order;     // queue order among equal priorities and leads: older first
-  uint32_t c;
+  uint32_t g;
+  uint32_t i;
   uint32_t r;
   uint32_t s;
-  uint32_t dep;
   bool operator<(const Step& o) const {
     if (priority != o.priority) return priority < o.priority;
     if (lead != o.lead) return lead > o.lead;
@@ -316,10 +320,12 @@ struct Chaser {
 
   uint32_t aCount(uint32_t r) const { return static_cast<uint32_t>(schema - missing[r]); }
 
-  void push(uint32_t c, uint32_t r, uint32_t s, uint32_t dep) {
+  // Queues the steps equating rows r and s on the right sides of side g.
+  void push(uint32_t g, uint32_t r, uint32_t s) {
     // A step of a row that may complete goes before every other step.
     const uint32_t tier = candidate[r] || candidate[s] ? uint32_t{1} << 31 : 0;
-    queue.push(Step{tier | std::max(aCount(r), aCount(s)), std::min(r, s), queued++, c, r, s, dep});
+    queue.push(Step{tier | std::max(aCount(r), aCount(s)), std::min(r, s), queued, g, 0, r, s});
+    queued += sides[g].Y.size();
   }
 
   // Fills out with the class roots of row r on side g's X; false when r lacks a cell there.
@@ -353,7 +359,7 @@ struct Chaser {
       }
       if (other_buf != key_buf) return KeyTable::Next::kGo;  // a different key, the same hash
       if (s != r) {
-        for (size_t i = 0; i < sides[g].Y.size(); ++i) push(sides[g].Y[i], r, s, sides[g].Y_dep[i]);
+        push(g, r, s);
       }
       matched = true;
       return KeyTable::Next::kStop;
@@ -530,38 +536,40 @@ ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla
   // O(L + n log n) string work instead of a binary search over the names per occurrence.
   // Each occurrence's name id is kept in input order (components, then each dependency's left
   // and right side) and mapped to its column once the columns are known: one lookup per name.
-  NameTable names(NameTable::Storage::kView);
   std::vector<uint32_t> component_cols;
-  for (const AttributumSetT& R : szetvagas) {
-    for (const std::string& a : R) component_cols.push_back(names.intern(a));
-  }
-  const size_t fedett = names.size();
   // Dependency d's left side is xs[x_start[d] .. x_start[d + 1]), its right side likewise in ys.
   std::vector<uint32_t> xs, ys, x_start{0}, y_start{0};
-  for (const FuggosegT& f : F) {
-    for (const std::string& a : f.left) xs.push_back(names.intern(a));
-    for (const std::string& a : f.right) ys.push_back(names.intern(a));
-    x_start.push_back(static_cast<uint32_t>(xs.size()));
-    y_start.push_back(static_cast<uint32_t>(ys.size()));
+  {  // the name table goes before the tableau grows
+    NameTable names(NameTable::Storage::kView);
+    for (const AttributumSetT& R : szetvagas) {
+      for (const std::string& a : R) component_cols.push_back(names.intern(a));
+    }
+    const size_t fedett = names.size();
+    for (const FuggosegT& f : F) {
+      for (const std::string& a : f.left) xs.push_back(names.intern(a));
+      for (const std::string& a : f.right) ys.push_back(names.intern(a));
+      x_start.push_back(static_cast<uint32_t>(xs.size()));
+      y_start.push_back(static_cast<uint32_t>(ys.size()));
+    }
+    const size_t n = names.size();
+    result.sema_meret = fedett;
+    std::vector<uint32_t> by_name(n);
+    std::iota(by_name.begin(), by_name.end(), 0);
+    const auto name_less = [&](uint32_t a, uint32_t b) { return names[a] < names[b]; };
+    std::sort(by_name.begin(), by_name.begin() + static_cast<std::ptrdiff_t>(fedett), name_less);
+    std::sort(by_name.begin() + static_cast<std::ptrdiff_t>(fedett), by_name.end(), name_less);
+    std::vector<uint32_t> column_of_name(n);
+    result.oszlopok.reserve(n);
+    for (uint32_t j = 0; j < n; ++j) {
+      column_of_name[by_name[j]] = j;
+      result.oszlopok.emplace_back(names[by_name[j]]);
+      if (j >= fedett) result.nem_fedett.insert(result.nem_fedett.end(), result.oszlopok.back());
+    }
+    for (auto* ids : {&component_cols, &xs, &ys}) {
+      for (uint32_t& id : *ids) id = column_of_name[id];
+    }
   }
-  const size_t n = names.size();
-  std::vector<uint32_t> by_name(n);
-  std::iota(by_name.begin(), by_name.end(), 0);
-  const auto name_less = [&](uint32_t a, uint32_t b) { return names[a] < names[b]; };
-  std::sort(by_name.begin(), by_name.begin() + static_cast<std::ptrdiff_t>(fedett), name_less);
-  std::sort(by_name.begin() + static_cast<std::ptrdiff_t>(fedett), by_name.end(), name_less);
-  std::vector<uint32_t> column_of_name(n);
-  result.oszlopok.reserve(n);
-  for (uint32_t j = 0; j < n; ++j) {
-    column_of_name[by_name[j]] = j;
-    result.oszlopok.emplace_back(names[by_name[j]]);
-    if (j >= fedett) result.nem_fedett.insert(result.nem_fedett.end(), result.oszlopok.back());
-  }
-  by_name = {};
-  result.sema_meret = fedett;
-  for (auto* ids : {&component_cols, &xs, &ys}) {
-    for (uint32_t& id : *ids) id = column_of_name[id];
-  }
+  const size_t n = result.oszlopok.size();
 
   // 2. The component cells: all "a", one class per column.
   Chaser T;
@@ -728,7 +736,11 @@ ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla
   while (!T.queue.empty() && !T.complete) {
     const Step s = T.queue.top();
     T.queue.pop();
-    T.equate(s.c, s.r, s.s, s.dep);
+    const LeftSide& side = T.sides[s.g];
+    if (s.i + 1 < side.Y.size()) {
+      T.queue.push(Step{s.priority, s.lead, s.order + 1, s.g, s.i + 1, s.r, s.s});
+    }
+    T.equate(side.Y[s.i], s.r, s.s, side.Y_dep[s.i]);
   }
   result.teljes_sor = T.complete;
 
