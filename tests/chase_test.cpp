@@ -124,7 +124,10 @@ TEST(Chase, AgreesWithReferenceOnRandomInputs) {
                  // Many rows over few columns with one-column left sides: classes merge again
                  // and again, and most joins stay lossy to the final table.
                  {17, 300, 5, 30, 6, 1},
-                 {19, 100, 8, 40, 12, 1}};
+                 {19, 100, 8, 40, 12, 1},
+                 // Many left sides per column over narrow rows: moved rows find their sides
+                 // through pairs of their own columns rather than by scanning the column's.
+                 {23, 200, 7, 20, 40, 3}};
   for (const auto& shape : kShapes) {
     std::mt19937 rng(shape.start);
     const auto halmaz = [&](int n, int max) {
