@@ -32,7 +32,7 @@ OlvasasT beolvas(std::istream& input, MagyarazatT& m) {
     start = end + 1;
   }
   // The list is newest first: its reverse is the file order.
-  m.fuggosegek.assign(m.F.rbegin(), m.F.rend());
+  m.fuggosegek.assign(m.F);
   halmazFigyelmeztetesek(m, m.figyelmeztetesek);
   std::stable_sort(
       m.figyelmeztetesek.begin(), m.figyelmeztetesek.end(),

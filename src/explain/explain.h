@@ -47,12 +47,35 @@ struct FigyelmeztetesT {
   FuggosegT olvasott;                 // kKotojel, kNincsNyil: what the line was read as
 };
 
-// Everything the formatters print, in file order.
+// The dependencies of a list in file order (the list is newest first), as views of its nodes,
+// which a std::list never moves: the explanation keeps one copy of the dependencies, not two.
+class FajlSorrendT {
+ public:
+  void assign(const FuggosegSetT& F) {
+    p_.clear();
+    p_.reserve(F.size());
+    for (auto it = F.rbegin(); it != F.rend(); ++it) p_.push_back(&*it);
+  }
+  const FuggosegT& operator[](size_t i) const { return *p_[i]; }
+  size_t size() const { return p_.size(); }
+
+ private:
+  std::vector<const FuggosegT*> p_;
+};
+
+// Everything the formatters print, in file order. Moved, never copied: fuggosegek views F.
 struct MagyarazatT {
+  MagyarazatT() = default;
+  MagyarazatT(const MagyarazatT&) = delete;
+  MagyarazatT& operator=(const MagyarazatT&) = delete;
+  MagyarazatT(MagyarazatT&&) = default;
+  MagyarazatT& operator=(MagyarazatT&&) = default;
+  ~MagyarazatT() = default;
+
   VagasokT vagasok;
   std::vector<size_t> vagas_sorok;                // the input line (from 1) of each component
   FuggosegSetT F;                                 // newest first, as the library takes it
-  std::vector<FuggosegT> fuggosegek;              // file order
+  FajlSorrendT fuggosegek;                        // file order: F's nodes
   std::vector<size_t> fuggoseg_sorok;             // the input line of each dependency
   std::vector<FigyelmeztetesT> figyelmeztetesek;  // ascending by line
   // File order, from megorizReszletesen; with a trace each holds the steps that computation

@@ -73,7 +73,8 @@ void internal(const MagyarazatT& m, Halmazok& h) {
     for (const std::string& a : R) h.vagasok.ids.push_back(h.nevek.intern(a));
     h.vagasok.endList();
   }
-  for (const FuggosegT& f : m.fuggosegek) {
+  for (size_t i = 0; i < m.fuggosegek.size(); ++i) {
+    const FuggosegT& f = m.fuggosegek[i];
     for (const std::string& a : f.left) h.fuggosegek.ids.push_back(h.nevek.intern(a));
     h.fuggosegek.ids.push_back(kSide);
     for (const std::string& a : f.right) h.fuggosegek.ids.push_back(h.nevek.intern(a));
