@@ -51,10 +51,10 @@
 // other in every column (a lossy decomposition whose lossiness the components do not show, or
 // a lossless one whose complete row the queue reaches last); that is the structure the memory
 // budget guards (a cell takes some 60 bytes with its table slots). Which order the queue
-// meets the rows in still decides a lossless chase's cost: a chain of n components
-// {Ai, Ai+1} with Ai -> Ai+1 and Ai -> Ai+2 costs n cells or n^2 / 2 depending on how its
-// names sort (bench/gen.py's chain0 family, the worst shape known). In the benchmark's other
-// families C stays within a small multiple of L.
+// meets the rows in still decides a lossless chase's cost; in every family of the benchmark C
+// stays within a small multiple of L (bench/gen.py's chain0, a chain of n components
+// {Ai, Ai+1} with Ai -> Ai+1 and Ai -> Ai+2 whose names sort against the chain, cost n^2 / 2
+// cells while step 4 equated every holder at once; it costs 4n now).
 #include "chase.h"
 
 #include <algorithm>
@@ -316,6 +316,11 @@ struct Chaser {
       if (holdsAll(r, cols)) return true;
     }
     return false;
+  }
+
+  bool isA(uint32_t r, uint32_t c) {
+    const uint32_t id = findCell(r, c);
+    return id != kNone && symbol[find(id)] == 0;
   }
 
   uint32_t aCount(uint32_t r) const { return static_cast<uint32_t>(schema - missing[r]); }
@@ -697,9 +702,13 @@ ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla
   T.candidate.assign(T.k, 0);
   const bool steps = markCandidates(T, a_class, everyone) || teljes_tabla;
 
-  // 4. The rows whose component holds all of X are equated on Y at once: every key then stands
-  // for rows already equal on Y, so a row that meets the key later takes over their "a" in one
-  // step instead of waiting behind the queue. The rows that this moves queue their own steps.
+  // 4. The rows whose component holds all of X (the holders): the first of them, the key's row,
+  // takes over at once each "a" that another holder has on Y (a step per column at most), so a
+  // row that meets the key later takes over every "a" of the holders on Y in one step instead of
+  // waiting behind the queue. The steps equating the other holders with it on Y are queued like
+  // any other: equating every holder at once cost holders x |Y| steps per side before the
+  // first queued step, most of them for rows that never complete (1.27 million of them on a
+  // synthesized schema of 250,000 dependencies that some 1,400 queued steps finish).
   // Each row finds the sides it holds from its own columns, each side once, from its smallest
   // column (sidesThrough): O(cells x min(cells of the row, sides of the column)), where a scan
   // of every side's holders through one column's class cost sides x components.
@@ -712,18 +721,26 @@ ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla
       }
     }
   }
-  // The first holder is the key's row before anything moves, so a later row meets a row of
-  // the holders, whose symbols on Y are the ones being equated now.
+  // The first holder is the key's row before anything moves, so a later row meets the holder
+  // that collects their "a" on Y.
   for (uint32_t g = 0; g < T.sides.size(); ++g) {
     if (!holders[g].empty()) T.rekey(g, holders[g][0]);
   }
   for (uint32_t g = 0; steps && g < T.sides.size() && !T.complete; ++g) {
-    for (size_t i = 1; i < holders[g].size() && !T.complete; ++i) {
-      const LeftSide& side = T.sides[g];
-      for (size_t j = 0; j < side.Y.size(); ++j) {
-        T.equate(side.Y[j], holders[g][0], holders[g][i], side.Y_dep[j]);
+    const LeftSide& side = T.sides[g];
+    const std::vector<uint32_t>& h = holders[g];
+    if (h.size() < 2) continue;
+    for (size_t j = 0; j < side.Y.size() && !T.complete; ++j) {
+      const uint32_t y = side.Y[j];
+      if (y >= T.schema || T.isA(h[0], y)) continue;
+      for (size_t i = 1; i < h.size(); ++i) {
+        if (T.isA(h[i], y)) {
+          T.equate(y, h[0], h[i], side.Y_dep[j]);
+          break;
+        }
       }
     }
+    for (size_t i = 1; i < h.size(); ++i) T.push(g, h[0], h[i]);
   }
   holders.clear();
   // 5. Every row agrees with every other on the empty set: equate them all.
