@@ -678,17 +678,24 @@ ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla
   T.single_side.assign(n, kNone);
   for (uint32_t g = 0; g < T.sides.size(); ++g) {
     const std::vector<uint32_t>& X = T.sides[g].X;
-    T.X_min.push_back(*std::min_element(X.begin(), X.end()));
+    // The smallest other column of c is the smallest of X, or the second smallest for c itself.
+    uint32_t least = kNone;
+    uint32_t second = kNone;
+    for (const uint32_t c : X) {
+      if (c < least) {
+        second = least;
+        least = c;
+      } else if (c < second) {
+        second = c;
+      }
+    }
+    T.X_min.push_back(least);
     if (X.size() == 1) {
       T.single_side[X[0]] = g;
       continue;
     }
     for (const uint32_t c : X) {
-      uint32_t other = kNone;
-      for (const uint32_t d : X) {
-        if (d != c) other = std::min(other, d);
-      }
-      T.pair_sides.emplace_back(uint64_t{c} << 32 | other, g);
+      T.pair_sides.emplace_back(uint64_t{c} << 32 | (c == least ? second : least), g);
     }
   }
   std::sort(T.pair_sides.begin(), T.pair_sides.end());
