@@ -11,9 +11,7 @@
 // Any broken check aborts, which libFuzzer reports as a crash with the unit that caused it.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -23,8 +21,8 @@
 #include "explain.h"
 #include "explain_dot.h"
 #include "explain_json.h"
-#include "explain_names.h"
 #include "explain_text.h"
+#include "json_check.h"
 
 namespace {
 
@@ -32,37 +30,6 @@ constexpr size_t kMaxTraceMunka = 400;  // components times dependencies for --t
 constexpr size_t kMaxChaseSorok = 16;   // rows and columns the reference chase takes
 constexpr size_t kMaxChaseOszlopok = 16;
 constexpr size_t kMaxChaseFuggosegek = 24;
-
-void check(bool ok, const char* what) {
-  if (!ok) {
-    std::fprintf(stderr, "explain_fuzzer: %s\n", what);
-    std::abort();
-  }
-}
-
-void checkJson(const std::string& doc, const MagyarazatT& m) {
-  const nlohmann::json j = nlohmann::json::parse(doc, nullptr, false);
-  check(!j.is_discarded(), "the JSON document does not parse");
-  check(j.at("components").size() == m.vagasok.size(), "JSON: components differ in number");
-  check(j.at("dependencies").size() == m.fuggosegek.size(), "JSON: dependencies differ");
-  check(j.at("dependency_preserving").get<bool>() == (m.elveszett == 0), "JSON: verdict differs");
-  check(j.at("lost").get<size_t>() == m.elveszett, "JSON: lost count differs");
-  // The join is lossless only when the components cover every name; the chase over their union
-  // is reported beside it.
-  const ChaseT& c = m.osszekapcsolas;
-  check(j.at("lossless_join").at("chase").at("lossless").get<bool>() == c.vesztesegmentes(),
-        "JSON: the chase's verdict differs");
-  check(j.at("lossless_join").at("lossless").get<bool>() ==
-            (c.vesztesegmentes() && c.nem_fedett.empty()),
-        "JSON: join verdict differs");
-  for (size_t i = 0; i < m.vagasok.size(); ++i) {
-    AttributumSetT vissza;
-    for (const auto& nev : j["components"][i].at("attributes")) {
-      vissza.insert(jsonNevVissza(nev.get<std::string>()));
-    }
-    check(vissza == m.vagasok[i], "JSON: a component's names do not decode to its bytes");
-  }
-}
 
 void checkChase(const MagyarazatT& m) {
   const ChaseT& got = m.osszekapcsolas;

@@ -1,0 +1,19 @@
+// json_check: the explanation fuzzer's parse-back of the JSON document. It lives in a
+// translation unit of its own that the fuzz presets compile without coverage instrumentation:
+// the JSON parser's branches are not the program's, and instrumented they were half of every
+// execution and most of the target's features, which steered the fuzzer towards odd JSON
+// rather than odd input. The sanitizers still cover it.
+#ifndef DEKOMPVIZ_FUZZ_JSON_CHECK_H_
+#define DEKOMPVIZ_FUZZ_JSON_CHECK_H_
+
+#include <string>
+
+#include "explain.h"
+
+// Aborts, naming the broken check, unless doc parses and agrees with m.
+void checkJson(const std::string& doc, const MagyarazatT& m);
+
+// Aborts with what when ok is false; libFuzzer reports the abort as a crash with its unit.
+void check(bool ok, const char* what);
+
+#endif  // DEKOMPVIZ_FUZZ_JSON_CHECK_H_
