@@ -66,6 +66,7 @@
 #include <span>
 #include <string_view>
 
+#include "compiled.h"
 #include "hash.h"
 #include "name_table.h"
 
@@ -198,14 +199,32 @@ struct Signature {
   }
 };
 
-// One distinct left side, as columns, and the union of the right sides of its dependencies;
-// Y_dep[i] is the first dependency (in F's order) with this left side and Y[i] on its right,
-// the one an explanation names for an equation in that column.
-struct LeftSide {
-  std::vector<uint32_t> X;
-  std::vector<uint32_t> Y;
+// The distinct left sides: side g's columns X[g] and the union Y[g] of the right sides of its
+// dependencies, each a list in one shared pool (a side in a vector of its own cost three heap
+// blocks, about 170 bytes for a one-column side, most of a cycle's chase). Y_dep runs beside
+// Y's pool: Y_dep[Y.start[g] + j] is the first dependency (in F's order) with this left side
+// and Y[g][j] on its right, the one an explanation names for an equation in that column.
+struct LeftSides {
+  IdLists X;
+  IdLists Y;
   std::vector<uint32_t> Y_dep;
+
+  size_t size() const { return X.size(); }
+  uint32_t dep(uint32_t g, size_t j) const { return Y_dep[Y.start[g] + j]; }
 };
+
+// Lists of (key, value) pairs grouped by key, keys 0 .. keys - 1, values in the order given:
+// a counting sort, so no key's list costs a heap block of its own.
+IdLists groupByKey(size_t keys, const std::vector<std::pair<uint32_t, uint32_t>>& pairs) {
+  IdLists out;
+  out.start.assign(keys + 1, 0);
+  for (const auto& [key, value] : pairs) ++out.start[key + 1];
+  for (size_t i = 0; i < keys; ++i) out.start[i + 1] += out.start[i];
+  out.ids.resize(pairs.size());
+  std::vector<uint32_t> at(out.start.begin(), out.start.end() - 1);
+  for (const auto& [key, value] : pairs) out.ids[at[key]++] = value;
+  return out;
+}
 
 // Steps waiting in the queue: equate rows r and s on the right sides of side g from its i-th
 // column on, one column per step. The entry stands for the step of column i only, with the
@@ -243,8 +262,8 @@ struct Chaser {
   ChaseNaploT* naplo = nullptr;
   std::optional<size_t> complete;
 
-  std::vector<LeftSide> sides;
-  std::vector<std::vector<uint32_t>> sides_by_column;  // nonempty left sides naming a column
+  LeftSides sides;
+  IdLists sides_by_column;  // per column: the nonempty left sides naming it, ascending
   // The same sides found from a pair of columns, for rows with fewer cells than a column has
   // sides: the side of X = {c} (single_side[c]), and each side with two or more columns under
   // (c, the smallest other column of X) for every c in X, in pair_sides sorted by that pair,
@@ -307,11 +326,11 @@ struct Chaser {
   }
 
   // Whether some row's component holds every column of cols.
-  bool holdsAll(uint32_t r, const std::vector<uint32_t>& cols) const {
+  bool holdsAll(uint32_t r, std::span<const uint32_t> cols) const {
     return std::all_of(cols.begin(), cols.end(),
                        [&](uint32_t c) { return findCell(r, c) != kNone; });
   }
-  bool someRowHolds(const std::vector<uint32_t>& cols) const {
+  bool someRowHolds(std::span<const uint32_t> cols) const {
     for (uint32_t r = 0; r < k; ++r) {
       if (holdsAll(r, cols)) return true;
     }
@@ -330,13 +349,13 @@ struct Chaser {
     // A step of a row that may complete goes before every other step.
     const uint32_t tier = candidate[r] || candidate[s] ? uint32_t{1} << 31 : 0;
     queue.push(Step{tier | std::max(aCount(r), aCount(s)), std::min(r, s), queued, g, 0, r, s});
-    queued += sides[g].Y.size();
+    queued += sides.Y[g].size();
   }
 
   // Fills out with the class roots of row r on side g's X; false when r lacks a cell there.
   bool classesOn(uint32_t g, uint32_t r, std::vector<uint32_t>& out) {
     out.clear();
-    for (const uint32_t x : sides[g].X) {
+    for (const uint32_t x : sides.X[g]) {
       const uint32_t id = findCell(r, x);
       if (id == kNone) return false;
       out.push_back(find(id));
@@ -422,7 +441,7 @@ struct Chaser {
   void sidesThrough(uint32_t m, uint32_t c, bool smallest_only) {
     found.clear();
     const Signature m_has = has[m];
-    const std::vector<uint32_t>& all = sides_by_column[c];
+    const std::span<const uint32_t> all = sides_by_column[c];
     if (cell_count[m] >= all.size()) {
       for (const uint32_t g : all) {
         if (X_sig[g].within(m_has) && (!smallest_only || X_min[g] == c)) found.push_back(g);
@@ -468,9 +487,7 @@ bool markCandidates(Chaser& T, const std::vector<uint32_t>& a_class,
                     const std::vector<uint32_t>& everyone) {
   const size_t n = T.sides_by_column.size();
   std::vector<uint32_t> on_right(n, 0);  // per column: the left sides that determine it
-  for (const LeftSide& side : T.sides) {
-    for (const uint32_t y : side.Y) ++on_right[y];
-  }
+  for (const uint32_t y : T.sides.Y.ids) ++on_right[y];
   for (const uint32_t y : everyone) ++on_right[y];
   std::vector<uint32_t> closed, tries;
   for (uint32_t c = 0; c < T.schema; ++c) (on_right[c] ? tries : closed).push_back(c);
@@ -490,7 +507,7 @@ bool markCandidates(Chaser& T, const std::vector<uint32_t>& a_class,
     const uint32_t y = tries[t];
     std::fill(in.begin(), in.end(), 0);
     for (size_t g = 0; g < T.sides.size(); ++g) {
-      unmet[g] = static_cast<uint32_t>(T.sides[g].X.size());
+      unmet[g] = static_cast<uint32_t>(T.sides.X[g].size());
     }
     todo.clear();
     const auto add = [&](uint32_t c) {
@@ -510,14 +527,14 @@ bool markCandidates(Chaser& T, const std::vector<uint32_t>& a_class,
       todo.pop_back();
       for (const uint32_t g : T.sides_by_column[c]) {
         if (--unmet[g] == 0) {
-          for (const uint32_t z : T.sides[g].Y) add(z);
+          for (const uint32_t z : T.sides.Y[g]) add(z);
         }
       }
     }
     bool leaves = std::find(everyone.begin(), everyone.end(), y) != everyone.end();
     for (size_t g = 0; g < T.sides.size() && !leaves; ++g) {
-      leaves = unmet[g] == 0 &&
-               std::find(T.sides[g].Y.begin(), T.sides[g].Y.end(), y) != T.sides[g].Y.end();
+      const std::span<const uint32_t> Y = T.sides.Y[g];
+      leaves = unmet[g] == 0 && std::find(Y.begin(), Y.end(), y) != Y.end();
     }
     if (leaves) continue;
     if (!std::all_of(in.begin(), in.begin() + static_cast<std::ptrdiff_t>(T.schema),
@@ -620,7 +637,7 @@ ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla
     const auto Xb = X_of(b);
     return std::lexicographical_compare(Xa.begin(), Xa.end(), Xb.begin(), Xb.end());
   });
-  T.sides_by_column.resize(n);
+  std::vector<std::pair<uint32_t, uint32_t>> column_sides;  // (column, side): sides_by_column
   std::vector<uint32_t> everyone;  // right sides of the empty left side
   std::vector<uint32_t> everyone_dep;
   std::vector<std::pair<uint32_t, uint32_t>> YD;
@@ -660,7 +677,7 @@ ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla
       continue;
     }
     const auto g = static_cast<uint32_t>(T.sides.size());
-    for (const uint32_t c : X) T.sides_by_column[c].push_back(g);
+    for (const uint32_t c : X) column_sides.emplace_back(c, g);
     // The column that the fewest components hold first: a row that lacks a cell in X most
     // likely lacks it there, and a key lookup stops at the first missing cell.
     std::vector<uint32_t> X_ritka = X;
@@ -671,13 +688,19 @@ ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla
     });
     T.X_sig.emplace_back();
     for (const uint32_t c : X) T.X_sig.back().add(c);
-    T.sides.push_back(LeftSide{std::move(X_ritka), std::move(Y_kint), std::move(Y_dep)});
+    T.sides.X.ids.insert(T.sides.X.ids.end(), X_ritka.begin(), X_ritka.end());
+    T.sides.X.endList();
+    T.sides.Y.ids.insert(T.sides.Y.ids.end(), Y_kint.begin(), Y_kint.end());
+    T.sides.Y.endList();
+    T.sides.Y_dep.insert(T.sides.Y_dep.end(), Y_dep.begin(), Y_dep.end());
   }
+  T.sides_by_column = groupByKey(n, column_sides);
+  column_sides = {};
   by_left.clear();
   by_left.shrink_to_fit();
   T.single_side.assign(n, kNone);
   for (uint32_t g = 0; g < T.sides.size(); ++g) {
-    const std::vector<uint32_t>& X = T.sides[g].X;
+    const std::span<const uint32_t> X = T.sides.X[g];
     // The smallest other column of c is the smallest of X, or the second smallest for c itself.
     uint32_t least = kNone;
     uint32_t second = kNone;
@@ -719,14 +742,18 @@ ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla
   // Each row finds the sides it holds from its own columns, each side once, from its smallest
   // column (sidesThrough): O(cells x min(cells of the row, sides of the column)), where a scan
   // of every side's holders through one column's class cost sides x components.
-  std::vector<std::vector<uint32_t>> holders(T.sides.size());
-  for (uint32_t r = 0; steps && r < T.k; ++r) {
-    for (uint32_t id = T.row_start[r]; id < T.row_start[r + 1]; ++id) {
-      T.sidesThrough(r, T.column[id], true);
-      for (const uint32_t g : T.found) {
-        if (T.holdsAll(r, T.sides[g].X)) holders[g].push_back(r);
+  IdLists holders;  // per side, ascending
+  {
+    std::vector<std::pair<uint32_t, uint32_t>> side_rows;  // (side, row), rows ascending
+    for (uint32_t r = 0; steps && r < T.k; ++r) {
+      for (uint32_t id = T.row_start[r]; id < T.row_start[r + 1]; ++id) {
+        T.sidesThrough(r, T.column[id], true);
+        for (const uint32_t g : T.found) {
+          if (T.holdsAll(r, T.sides.X[g])) side_rows.emplace_back(g, r);
+        }
       }
     }
+    holders = groupByKey(T.sides.size(), side_rows);
   }
   // The first holder is the key's row before anything moves, so a later row meets the holder
   // that collects their "a" on Y.
@@ -734,22 +761,22 @@ ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla
     if (!holders[g].empty()) T.rekey(g, holders[g][0]);
   }
   for (uint32_t g = 0; steps && g < T.sides.size() && !T.complete; ++g) {
-    const LeftSide& side = T.sides[g];
-    const std::vector<uint32_t>& h = holders[g];
+    const std::span<const uint32_t> Y = T.sides.Y[g];
+    const std::span<const uint32_t> h = holders[g];
     if (h.size() < 2) continue;
-    for (size_t j = 0; j < side.Y.size() && !T.complete; ++j) {
-      const uint32_t y = side.Y[j];
+    for (size_t j = 0; j < Y.size() && !T.complete; ++j) {
+      const uint32_t y = Y[j];
       if (y >= T.schema || T.isA(h[0], y)) continue;
       for (size_t i = 1; i < h.size(); ++i) {
         if (T.isA(h[i], y)) {
-          T.equate(y, h[0], h[i], side.Y_dep[j]);
+          T.equate(y, h[0], h[i], T.sides.dep(g, j));
           break;
         }
       }
     }
     for (size_t i = 1; i < h.size(); ++i) T.push(g, h[0], h[i]);
   }
-  holders.clear();
+  holders = {};
   // 5. Every row agrees with every other on the empty set: equate them all.
   for (size_t j = 0; j < everyone.size(); ++j) {
     for (uint32_t r = 1; steps && r < T.k && !T.complete; ++r) {
@@ -760,11 +787,11 @@ ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla
   while (!T.queue.empty() && !T.complete) {
     const Step s = T.queue.top();
     T.queue.pop();
-    const LeftSide& side = T.sides[s.g];
-    if (s.i + 1 < side.Y.size()) {
+    const std::span<const uint32_t> Y = T.sides.Y[s.g];
+    if (s.i + 1 < Y.size()) {
       T.queue.push(Step{s.priority, s.lead, s.order + 1, s.g, s.i + 1, s.r, s.s});
     }
-    T.equate(side.Y[s.i], s.r, s.s, side.Y_dep[s.i]);
+    T.equate(Y[s.i], s.r, s.s, T.sides.dep(s.g, s.i));
   }
   result.teljes_sor = T.complete;
 
