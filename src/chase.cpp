@@ -125,21 +125,25 @@ class CellTable {
   size_t used_ = 0;
 };
 
-// Row keys: (hash of a side and a row's classes on its X) -> rows, open addressing with linear
-// probing in one flat array, at most half full counting the slots of erased entries. Several
-// rows may sit under one hash (a stale row, or a different key with the same hash): the caller
-// walks them with forEach and decides. Slots of erased entries are dropped when the array is
-// rebuilt, so a long run of re-keyings does not fill it.
+// Row keys: (hash of a side and a row's classes on its X) -> (row, side), open addressing with
+// linear probing in one flat array, at most half full counting the slots of erased entries.
+// Several entries may sit under one hash (a stale row, or a different key with the same hash):
+// the caller walks them with forEach and decides. A row's entry goes stale when its classes on
+// X change, and most stale entries are never met again, so a rebuild keeps only the entries
+// that current(row, side, hash) confirms: the table holds about one entry per row and side it
+// is keyed under, not one per re-keying (on a cycle, where rows are re-keyed several times
+// each, the stale entries were most of the chase's memory).
 class KeyTable {
  public:
-  // Calls visit(row) for each row under hash h until it returns kStop; kErase drops that row.
+  // Calls visit(row, side) for each entry under hash h until it returns kStop; kErase drops
+  // that entry.
   enum class Next : uint8_t { kGo, kErase, kStop };
   template <typename Visit>
   void forEach(uint64_t h, Visit visit) {
     if (slots_.empty()) return;
     for (size_t i = h & mask_; slots_[i].row != kNone; i = (i + 1) & mask_) {
       if (slots_[i].row == kErased || slots_[i].hash != h) continue;
-      const Next next = visit(slots_[i].row);
+      const Next next = visit(slots_[i].row, slots_[i].side);
       if (next == Next::kStop) return;
       if (next == Next::kErase) {
         slots_[i].row = kErased;
@@ -147,11 +151,12 @@ class KeyTable {
       }
     }
   }
-  void insert(uint64_t h, uint32_t r) {
-    if (2 * (used_ + 1) > slots_.size()) rebuild();
+  template <typename Current>
+  void insert(uint64_t h, uint32_t r, uint32_t g, Current current) {
+    if (2 * (used_ + 1) > slots_.size()) rebuild(current);
     size_t i = h & mask_;
     while (slots_[i].row != kNone) i = (i + 1) & mask_;
-    slots_[i] = Slot{h, r};
+    slots_[i] = Slot{h, r, g};
     ++used_;
     ++live_;
   }
@@ -161,11 +166,23 @@ class KeyTable {
   struct Slot {
     uint64_t hash = 0;
     uint32_t row = kNone;
+    uint32_t side = 0;
   };
-  void rebuild() {
-    // Twice the live entries' room, so that a table of mostly erased slots shrinks back.
+  template <typename Current>
+  void rebuild(Current current) {
+    // The stale entries go first; then at most a third full, so that the next rebuild waits
+    // for at least half as many inserts as there are entries: O(1) amortized re-checks each.
+    live_ = 0;
+    for (Slot& e : slots_) {
+      if (e.row == kNone || e.row == kErased) continue;
+      if (current(e.row, e.side, e.hash)) {
+        ++live_;
+      } else {
+        e.row = kErased;
+      }
+    }
     size_t want = 16;
-    while (want < 4 * (live_ + 1)) want *= 2;
+    while (want < 3 * (live_ + 1)) want *= 2;
     std::vector<Slot> old(want);
     old.swap(slots_);
     mask_ = slots_.size() - 1;
@@ -377,10 +394,9 @@ struct Chaser {
     if (!classesOn(g, r, key_buf)) return;
     const uint64_t h = keyOf(g, key_buf);
     bool matched = false;
-    keys.forEach(h, [&](uint32_t s) {
-      if (!classesOn(g, s, other_buf) || keyOf(g, other_buf) != h) {
-        return KeyTable::Next::kErase;  // stale: s has moved on to another key
-      }
+    keys.forEach(h, [&](uint32_t s, uint32_t s_side) {
+      if (s_side != g) return KeyTable::Next::kGo;           // another side's key, the same hash
+      if (!current(s, g, h)) return KeyTable::Next::kErase;  // stale: s has another key now
       if (other_buf != key_buf) return KeyTable::Next::kGo;  // a different key, the same hash
       if (s != r) {
         push(g, r, s);
@@ -388,7 +404,16 @@ struct Chaser {
       matched = true;
       return KeyTable::Next::kStop;
     });
-    if (!matched) keys.insert(h, r);
+    if (!matched) {
+      keys.insert(h, r, g, [&](uint32_t s, uint32_t s_side, uint64_t s_hash) {
+        return current(s, s_side, s_hash);
+      });
+    }
+  }
+
+  // Whether row s still has the key of hash h on side g; leaves its classes in other_buf.
+  bool current(uint32_t s, uint32_t g, uint64_t h) {
+    return classesOn(g, s, other_buf) && keyOf(g, other_buf) == h;
   }
 
   void becomesA(uint32_t r) {
@@ -638,7 +663,7 @@ ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla
     return std::lexicographical_compare(Xa.begin(), Xa.end(), Xb.begin(), Xb.end());
   });
   std::vector<std::pair<uint32_t, uint32_t>> column_sides;  // (column, side): sides_by_column
-  std::vector<uint32_t> everyone;  // right sides of the empty left side
+  std::vector<uint32_t> everyone;                           // right sides of the empty left side
   std::vector<uint32_t> everyone_dep;
   std::vector<std::pair<uint32_t, uint32_t>> YD;
   std::vector<uint32_t> X_rendezett;
