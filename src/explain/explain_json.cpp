@@ -1,143 +1,320 @@
-// explain_json: built as nlohmann::ordered_json values so that the keys come out in the
-// order the manual page lists them, and written with two-space indentation.
+// explain_json: written as it is read, keys in the order the manual page lists them, with
+// two-space indentation. Cost: linear in the document, and memory for one name at a time.
 #include "explain_json.h"
 
 #include <algorithm>
 #include <cstddef>
-#include <nlohmann/json.hpp>
+#include <span>
+#include <string_view>
+#include <vector>
 
 #include "explain_names.h"
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+// Writes a document as it is read, with the layout of nlohmann::json::dump(2) (two-space
+// indentation, "key": value, empty containers as [] and {}), which the manual page shows and
+// readers may have matched. Streaming keeps a document of a million components out of memory
+// and costs a fraction of building one as values first.
+class JsonWriter {
+ public:
+  explicit JsonWriter(std::ostream& out) : out_(out) {}
 
-Json nevek(const AttributumSetT& s) {
-  Json a = Json::array();
-  for (const std::string& n : s) a.push_back(jsonNev(n));
-  return a;
+  void beginObject() { open('{'); }
+  void endObject() { close('}'); }
+  void beginArray() { open('['); }
+  void endArray() { close(']'); }
+  // The key of the next value in an object; keys here are plain ASCII.
+  void key(const char* k) {
+    item();
+    out_ << '"' << k << "\": ";
+    after_key_ = true;
+  }
+  void string(std::string_view s) {
+    item();
+    escaped(s);
+  }
+  void number(size_t n) {
+    item();
+    out_ << n;
+  }
+  void boolean(bool b) {
+    item();
+    out_ << (b ? "true" : "false");
+  }
+  void null() {
+    item();
+    out_ << "null";
+  }
+  // A name, in the lossless form of explain_names.
+  void name(std::string_view nev) { string(jsonNev(nev)); }
+  template <typename Names>
+  void names(const Names& nevek) {
+    beginArray();
+    for (const std::string& n : nevek) name(n);
+    endArray();
+  }
+
+ private:
+  // Before every value: a value after a key follows it on its line; a container's elements
+  // each start a line of their own, the first right after the opening bracket.
+  void item() {
+    if (after_key_) {
+      after_key_ = false;
+      return;
+    }
+    if (empty_.empty()) return;
+    out_ << (empty_.back() ? "\n" : ",\n");
+    empty_.back() = false;
+    indent(empty_.size());
+  }
+  void open(char c) {
+    item();
+    out_ << c;
+    empty_.push_back(true);
+  }
+  void close(char c) {
+    const bool empty = empty_.back();
+    empty_.pop_back();
+    if (!empty) {
+      out_ << '\n';
+      indent(empty_.size());
+    }
+    out_ << c;
+  }
+  void indent(size_t depth) {
+    for (size_t i = 0; i < depth; ++i) out_ << "  ";
+  }
+  // As nlohmann escapes valid UTF-8 without ensure_ascii: the two-character escapes, other
+  // control characters as \u00xx, every other byte as it is.
+  void escaped(std::string_view s) {
+    out_ << '"';
+    size_t plain = 0;  // bytes from here on are written in one piece
+    const auto flush = [&](size_t upto) {
+      out_.write(s.data() + plain, static_cast<std::streamsize>(upto - plain));
+    };
+    for (size_t i = 0; i < s.size(); ++i) {
+      const auto b = static_cast<unsigned char>(s[i]);
+      const char* escape = nullptr;
+      switch (b) {
+        case '\b':
+          escape = "\\b";
+          break;
+        case '\t':
+          escape = "\\t";
+          break;
+        case '\n':
+          escape = "\\n";
+          break;
+        case '\f':
+          escape = "\\f";
+          break;
+        case '\r':
+          escape = "\\r";
+          break;
+        case '"':
+          escape = "\\\"";
+          break;
+        case '\\':
+          escape = "\\\\";
+          break;
+        default:
+          break;
+      }
+      if (escape == nullptr && b > 0x1F) continue;
+      flush(i);
+      plain = i + 1;
+      if (escape != nullptr) {
+        out_ << escape;
+      } else {
+        static constexpr char kHex[] = "0123456789abcdef";
+        const char u[] = {'\\', 'u', '0', '0', kHex[b >> 4], kHex[b & 0xF]};
+        out_.write(u, sizeof u);
+      }
+    }
+    flush(s.size());
+    out_ << '"';
+  }
+
+  std::ostream& out_;
+  std::vector<bool> empty_;  // per open container: nothing written in it yet
+  bool after_key_ = false;
+};
+
+void fuggosegJson(JsonWriter& w, const FuggosegT& f) {
+  w.beginObject();
+  w.key("left");
+  w.names(f.left);
+  w.key("right");
+  w.names(f.right);
+  w.endObject();
 }
 
-Json nevek(const std::vector<std::string>& v) {
-  Json a = Json::array();
-  for (const std::string& n : v) a.push_back(jsonNev(n));
-  return a;
-}
-
-Json szamok1tol(const std::vector<size_t>& v) {
-  Json a = Json::array();
-  for (const size_t i : v) a.push_back(i + 1);
-  return a;
-}
-
-Json fuggosegJson(const FuggosegT& f) {
-  return {{"left", nevek(f.left)}, {"right", nevek(f.right)}};
-}
-
-Json figyelmeztetes(const FigyelmeztetesT& w) {
+void figyelmeztetes(JsonWriter& j, const FigyelmeztetesT& w) {
   using F = FigyelmeztetesFajtaT;
-  Json j;
-  j["kind"] = figyelmeztetesFajta(w.fajta);
-  j["line"] = w.sor;
-  j["names"] = nevek(w.nevek);
+  j.beginObject();
+  j.key("kind");
+  j.string(figyelmeztetesFajta(w.fajta));
+  j.key("line");
+  j.number(w.sor);
+  j.key("names");
+  j.names(w.nevek);
   switch (w.fajta) {
     case F::kNyilANevben:
-      j["section"] = w.komponens_szakaszban ? "components" : "dependencies";
+      j.key("section");
+      j.string(w.komponens_szakaszban ? "components" : "dependencies");
       break;
     case F::kKotojel:
-      j["column"] = w.oszlop;
-      j["read"] = fuggosegJson(w.olvasott);
+      j.key("column");
+      j.number(w.oszlop);
+      j.key("read");
+      fuggosegJson(j, w.olvasott);
       break;
     case F::kNincsNyil:
-      j["read"] = fuggosegJson(w.olvasott);
+      j.key("read");
+      fuggosegJson(j, w.olvasott);
       break;
     case F::kIsmetlodoKomponens:
     case F::kBennfoglaltKomponens:
-      j["component"] = w.komponens + 1;
-      j["other_component"] = w.masik + 1;
-      j["other_line"] = w.masik_sor;
+      j.key("component");
+      j.number(w.komponens + 1);
+      j.key("other_component");
+      j.number(w.masik + 1);
+      j.key("other_line");
+      j.number(w.masik_sor);
       break;
     case F::kIsmetlodoFuggoseg:
-      j["other_line"] = w.masik_sor;
+      j.key("other_line");
+      j.number(w.masik_sor);
       break;
     case F::kBennfoglalasKorlat:
-      j["component"] = w.komponens + 1;
+      j.key("component");
+      j.number(w.komponens + 1);
       break;
     case F::kRovidites:
     case F::kNemFedett:
       break;
   }
-  return j;
+  j.endObject();
 }
 
-Json fuggoseg(const MagyarazatT& m, size_t i, bool nyommal) {
+void fuggoseg(JsonWriter& w, const MagyarazatT& m, size_t i, bool nyommal) {
   const MegorzesT& e = m.megorzes[i];
   const FuggosegT& f = m.fuggosegek[i];
-  Json d;
-  d["line"] = m.fuggoseg_sorok[i];
-  d["left"] = nevek(f.left);
-  d["right"] = nevek(f.right);
-  d["preserved"] = e.megorzott;
+  w.beginObject();
+  w.key("line");
+  w.number(m.fuggoseg_sorok[i]);
+  w.key("left");
+  w.names(f.left);
+  w.key("right");
+  w.names(f.right);
+  w.key("preserved");
+  w.boolean(e.megorzott);
+  w.key("witness");
+  w.beginObject();
+  w.key("kind");
   if (!e.megorzott) {
-    d["witness"] = {{"kind", "lost"}, {"reached", nevek(e.Z)}, {"missing", nevek(e.hianyzik)}};
+    w.string("lost");
+    w.key("reached");
+    w.names(e.Z);
+    w.key("missing");
+    w.names(e.hianyzik);
   } else if (trivialis(f)) {
-    d["witness"] = {{"kind", "trivial"}};
+    w.string("trivial");
   } else if (e.vagas) {
-    d["witness"] = {{"kind", "inside"}, {"component", *e.vagas + 1}};
+    w.string("inside");
+    w.key("component");
+    w.number(*e.vagas + 1);
   } else {
-    d["witness"] = {{"kind", "derived"}, {"components", szamok1tol(e.lepesek)}};
+    w.string("derived");
+    w.key("components");
+    w.beginArray();
+    for (const size_t v : e.lepesek) w.number(v + 1);
+    w.endArray();
   }
+  w.endObject();
   if (nyommal) {
-    Json t = Json::array();
-    for (const ZLepesT& l : m.megorzes[i].naplo) {
-      t.push_back({{"component", l.vagas + 1},
-                   {"common", nevek(l.Z_metszet_R)},
-                   {"added", nevek(l.hozzaadott)}});
+    w.key("trace");
+    w.beginArray();
+    for (const ZLepesT& l : e.naplo) {
+      w.beginObject();
+      w.key("component");
+      w.number(l.vagas + 1);
+      w.key("common");
+      w.names(l.Z_metszet_R);
+      w.key("added");
+      w.names(l.hozzaadott);
+      w.endObject();
     }
-    d["trace"] = std::move(t);
+    w.endArray();
   }
-  return d;
+  w.endObject();
 }
 
-Json osszekapcsolas(const MagyarazatT& m, bool nyommal) {
+void osszekapcsolas(JsonWriter& w, const MagyarazatT& m, bool nyommal) {
   const ChaseT& c = m.osszekapcsolas;
-  Json j;
-  j["lossless"] = m.vesztesegmentes();
-  j["covers"] = m.lefedi();
-  j["not_covered"] = nevek(c.nem_fedett);
-  j["components_union"] = nevek(AttributumSetT(
-      c.oszlopok.begin(), c.oszlopok.begin() + static_cast<std::ptrdiff_t>(c.sema_meret)));
-  Json ch;
-  ch["lossless"] = c.vesztesegmentes();
-  ch["row"] = c.teljes_sor ? Json(*c.teljes_sor + 1) : Json(nullptr);
+  w.beginObject();
+  w.key("lossless");
+  w.boolean(m.vesztesegmentes());
+  w.key("covers");
+  w.boolean(m.lefedi());
+  w.key("not_covered");
+  w.names(c.nem_fedett);
+  // The schema's columns ascend by name: they are the union of the components as a set.
+  w.key("components_union");
+  w.names(std::span<const std::string>(c.oszlopok.data(), c.sema_meret));
+  w.key("chase");
+  w.beginObject();
+  w.key("lossless");
+  w.boolean(c.vesztesegmentes());
+  w.key("row");
+  if (c.teljes_sor) {
+    w.number(*c.teljes_sor + 1);
+  } else {
+    w.null();
+  }
   if (nyommal) {
-    Json lepesek = Json::array();
+    w.key("steps");
+    w.beginArray();
     for (const EgyenlitesT& e : egyenlitesek(m)) {
-      lepesek.push_back({{"line", m.fuggoseg_sorok[e.fuggoseg]},
-                         {"rows", {e.sor1 + 1, e.sor2 + 1}},
-                         {"equated", nevek(e.Y)}});
+      w.beginObject();
+      w.key("line");
+      w.number(m.fuggoseg_sorok[e.fuggoseg]);
+      w.key("rows");
+      w.beginArray();
+      w.number(e.sor1 + 1);
+      w.number(e.sor2 + 1);
+      w.endArray();
+      w.key("equated");
+      w.names(e.Y);
+      w.endObject();
     }
-    ch["steps"] = std::move(lepesek);
-    ch["steps_not_shown"] = m.chase_naplo.kihagyott;
+    w.endArray();
+    w.key("steps_not_shown");
+    w.number(m.chase_naplo.kihagyott);
   }
   if (nyommal && !c.vesztesegmentes()) {
-    Json oszlopok = Json::array();
-    for (const std::string& o : c.oszlopok) oszlopok.push_back(jsonNev(o));
-    Json sorok = Json::array();
+    w.key("tableau");
+    w.beginObject();
+    w.key("columns");
+    w.names(c.oszlopok);
+    w.key("rows");
+    w.beginArray();
     for (size_t r = 0; r < c.sorok && r < kTablaKorlat; ++r) {
-      Json s = Json::array();
+      w.beginArray();
       for (size_t j = 0; j < c.oszlopok.size(); ++j) {
         const size_t x = jel(c, r, j);
-        s.push_back(x == 0 ? std::string("a") : elotagSzam("b", x));
+        w.string(x == 0 ? std::string("a") : elotagSzam("b", x));
       }
-      sorok.push_back(std::move(s));
+      w.endArray();
     }
-    ch["tableau"] = {{"columns", std::move(oszlopok)},
-                     {"rows", std::move(sorok)},
-                     {"rows_not_shown", c.sorok - std::min(c.sorok, kTablaKorlat)}};
+    w.endArray();
+    w.key("rows_not_shown");
+    w.number(c.sorok - std::min(c.sorok, kTablaKorlat));
+    w.endObject();
   }
-  j["chase"] = std::move(ch);
-  return j;
+  w.endObject();
+  w.endObject();
 }
 
 }  // namespace
@@ -169,65 +346,45 @@ const char* figyelmeztetesFajta(FigyelmeztetesFajtaT f) {
 
 void kiirJson(std::ostream& out, const MagyarazatT& m, const std::string& input_nev,
               const NezetT& v) {
-  // The top level is written here, each value as nlohmann dumps it, so that a dependency's
-  // object lives only while it is written: a document for 50,000 dependencies is never held
-  // in memory as a whole. The bytes are those of doc.dump(2).
-  const auto behuzva = [&](const Json& j, const char* behuzas) {
-    const std::string s = j.dump(2);
-    for (size_t start = 0;;) {
-      const size_t nl = s.find('\n', start);
-      out.write(s.data() + start, static_cast<std::streamsize>(
-                                      (nl == std::string::npos ? s.size() : nl + 1) - start));
-      if (nl == std::string::npos) break;
-      out << behuzas;
-      start = nl + 1;
-    }
-  };
-  const auto kulcs = [&](const char* k) { out << "  \"" << k << "\": "; };
-  const auto tombben = [&](size_t db, auto elem) {
-    if (db == 0) {
-      out << "[]";
-      return;
-    }
-    out << "[\n";
-    for (size_t i = 0; i < db; ++i) {
-      out << (i ? ",\n    " : "    ");
-      behuzva(elem(i), "    ");
-    }
-    out << "\n  ]";
-  };
-  out << "{\n";
-  kulcs("format_version");
-  out << kJsonFormatVersion << ",\n";
-  kulcs("input");
-  out << Json(jsonNev(input_nev)).dump() << ",\n";
+  JsonWriter w(out);
+  w.beginObject();
+  w.key("format_version");
+  w.number(static_cast<size_t>(kJsonFormatVersion));
+  w.key("input");
+  w.name(input_nev);
   if (v.figyelmeztetesekkel) {
-    std::vector<const FigyelmeztetesT*> w;
+    w.key("warnings");
+    w.beginArray();
     for (const FigyelmeztetesT& f : m.figyelmeztetesek) {
-      if (!v.sor || f.sor == *v.sor) w.push_back(&f);
+      if (!v.sor || f.sor == *v.sor) figyelmeztetes(w, f);
     }
-    kulcs("warnings");
-    tombben(w.size(), [&](size_t i) { return figyelmeztetes(*w[i]); });
-    out << ",\n";
+    w.endArray();
   }
-  Json vagasok = Json::array();
+  w.key("components");
+  w.beginArray();
   for (size_t i = 0; i < m.vagasok.size(); ++i) {
-    vagasok.push_back(
-        {{"component", i + 1}, {"line", m.vagas_sorok[i]}, {"attributes", nevek(m.vagasok[i])}});
+    w.beginObject();
+    w.key("component");
+    w.number(i + 1);
+    w.key("line");
+    w.number(m.vagas_sorok[i]);
+    w.key("attributes");
+    w.names(m.vagasok[i]);
+    w.endObject();
   }
-  kulcs("components");
-  behuzva(vagasok, "  ");
-  out << ",\n";
-  kulcs("dependency_count");
-  out << m.fuggosegek.size() << ",\n";
-  kulcs("dependencies");
-  tombben(v.mutatott.size(), [&](size_t i) { return fuggoseg(m, v.mutatott[i], v.nyommal); });
-  out << ",\n";
-  kulcs("dependency_preserving");
-  out << (m.elveszett == 0 ? "true" : "false") << ",\n";
-  kulcs("lost");
-  out << m.elveszett << ",\n";
-  kulcs("lossless_join");
-  behuzva(osszekapcsolas(m, v.nyommal), "  ");
-  out << "\n}\n";
+  w.endArray();
+  w.key("dependency_count");
+  w.number(m.fuggosegek.size());
+  w.key("dependencies");
+  w.beginArray();
+  for (const size_t i : v.mutatott) fuggoseg(w, m, i, v.nyommal);
+  w.endArray();
+  w.key("dependency_preserving");
+  w.boolean(m.elveszett == 0);
+  w.key("lost");
+  w.number(m.elveszett);
+  w.key("lossless_join");
+  osszekapcsolas(w, m, v.nyommal);
+  w.endObject();
+  out << '\n';
 }
