@@ -1,8 +1,9 @@
 // explain_fuzzer: arbitrary bytes through dekompviz-explain's library, in process: beolvas,
 // magyaraz, and all three formats. Every unit checks what a reader of the output relies on:
 //   - the text report ends with the join verdict line, and names every dependency;
-//   - the JSON document parses back, has one entry per component and per dependency, its
-//     verdicts equal the explanation's, and every attribute name decodes back to its bytes;
+//   - the JSON document parses back, is laid out as nlohmann's dump(2) of itself, has one
+//     entry per component and per dependency, its verdicts equal the explanation's, and every
+//     attribute name decodes back to its bytes;
 //   - the DOT graph is produced, opens with "digraph" and closes its brace;
 //   - the chase agrees with the plain reference chase of tests/reference on inputs small
 //     enough for it: the same verdict, a complete row that the reference completes too, and a

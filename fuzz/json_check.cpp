@@ -16,8 +16,10 @@ void check(bool ok, const char* what) {
 }
 
 void checkJson(const std::string& doc, const MagyarazatT& m) {
-  const nlohmann::json j = nlohmann::json::parse(doc, nullptr, false);
+  const nlohmann::ordered_json j = nlohmann::ordered_json::parse(doc, nullptr, false);
   check(!j.is_discarded(), "the JSON document does not parse");
+  // The writer streams by hand the layout of nlohmann's dump(2), keys in their order.
+  check(j.dump(2) + "\n" == doc, "JSON: the layout is not that of dump(2)");
   check(j.at("components").size() == m.vagasok.size(), "JSON: components differ in number");
   check(j.at("dependencies").size() == m.fuggosegek.size(), "JSON: dependencies differ");
   check(j.at("dependency_preserving").get<bool>() == (m.elveszett == 0), "JSON: verdict differs");

@@ -449,6 +449,25 @@ TEST(ExplainJson, ParsesBackWithEveryField) {
   EXPECT_FALSE(l["chase"].contains("tableau"));
 }
 
+// The layout is nlohmann's dump(2) of the same document, byte for byte: readers may match it,
+// and the writer streams it by hand. Names with quotes, backslashes and control characters,
+// empty arrays, null and a lossy tableau.
+TEST(ExplainJson, LayoutIsTwoSpaceDump) {
+  const std::string inputs[] = {
+      "A, B\nB, C\"\\\tx\x01\n\nA -> B\nB -> D\nC\"\\\tx\x01 ->\n",
+      "A, B\nA, \xF5\n\nA -> B\nB -> \xF5\n",
+      "",
+  };
+  for (const std::string& input : inputs) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"-f", "json", "in.txt"},
+          std::vector<std::string>{"-f", "json", "-t", "in.txt"}}) {
+      const RunResult r = explain(input, args);
+      EXPECT_EQ(nlohmann::ordered_json::parse(r.out).dump(2) + "\n", r.out) << input;
+    }
+  }
+}
+
 TEST(ExplainJson, WarningsOfEachKind) {
   const RunResult r = explain(kWarnInput, {"-f", "json", "in.txt"});
   ASSERT_EQ(1, r.status);
