@@ -2,7 +2,7 @@
 // states and keeps stable (a new field may be added; none is renamed, removed or changes its
 // meaning without a new "format_version"). Keys are English whatever the language of the
 // view; names are written losslessly by jsonNev (explain_names).
-// Tested by tests/explain_e2e_test.cpp (parsed back).
+// Tested by tests/explain_e2e_test.cpp (parsed back, and laid out as nlohmann's dump(2)).
 #ifndef DEKOMPVIZ_EXPLAIN_EXPLAIN_JSON_H_
 #define DEKOMPVIZ_EXPLAIN_EXPLAIN_JSON_H_
 
