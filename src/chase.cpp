@@ -37,6 +37,10 @@
 //  - without a full table, a join that the components alone show lossy (markCandidates) takes
 //    no step at all: a lossy chase to its end can fill most of the tableau.
 //
+// Two front ends give the chase its columns, with the same result: from the sets of types.h,
+// whose names it interns, and from the compact input that the tool reads into (compact_input.h),
+// whose names are interned already and whose lists it sorts by name.
+//
 // Cost. L is the input's attribute occurrences, k the components, n the columns, C the cells
 // the steps create (at most k x n), d the most distinct left sides that name one column, w the
 // most cells of one row. Building is O(L log L) (names are interned in O(L) expected and only
@@ -66,6 +70,7 @@
 #include <span>
 #include <string_view>
 
+#include "compact_input.h"
 #include "compiled.h"
 #include "hash.h"
 #include "name_table.h"
@@ -573,55 +578,154 @@ bool markCandidates(Chaser& T, const std::vector<uint32_t>& a_class,
   return true;
 }
 
+// The input in columns, as both front ends below give it: row r's columns, ascending, are
+// component_cols[row_start[r] .. row_start[r + 1]); dependency d (in F's order) has its left
+// side in xs[x_start[d] .. x_start[d + 1]) and its right side likewise in ys, each side's
+// columns in the order of their names. The result's columns are filled in already.
+struct Columns {
+  std::vector<uint32_t> component_cols, row_start{0};
+  std::vector<uint32_t> xs, ys, x_start{0}, y_start{0};
+};
+
+ChaseT chaseColumns(Columns in, ChaseT result, bool teljes_tabla, ChaseNaploT* naplo);
+
+// The result's columns from the distinct names: the schema (the names of the components),
+// then the names only dependencies name, each part sorted by name. Returns each name's column.
+// Cost: O(n log n) comparisons of names.
+std::vector<uint32_t> columnsOf(std::span<const std::string_view> names, size_t fedett,
+                                ChaseT& result) {
+  const size_t n = names.size();
+  result.sema_meret = fedett;
+  std::vector<uint32_t> by_name(n);
+  std::iota(by_name.begin(), by_name.end(), 0);
+  const auto name_less = [&](uint32_t a, uint32_t b) { return names[a] < names[b]; };
+  std::sort(by_name.begin(), by_name.begin() + static_cast<std::ptrdiff_t>(fedett), name_less);
+  std::sort(by_name.begin() + static_cast<std::ptrdiff_t>(fedett), by_name.end(), name_less);
+  std::vector<uint32_t> column_of_name(n);
+  result.oszlopok.reserve(n);
+  for (uint32_t j = 0; j < n; ++j) {
+    column_of_name[by_name[j]] = j;
+    result.oszlopok.emplace_back(names[by_name[j]]);
+    if (j >= fedett) result.nem_fedett.insert(result.nem_fedett.end(), result.oszlopok.back());
+  }
+  return column_of_name;
+}
+
 }  // namespace
 
 ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla,
              ChaseNaploT* naplo) {
   ChaseT result;
-  // 1. The columns: the schema, then the attributes only dependencies name, each part sorted by
-  // name. Names are interned (views of the caller's strings) and only the distinct ones sorted:
-  // O(L + n log n) string work instead of a binary search over the names per occurrence.
-  // Each occurrence's name id is kept in input order (components, then each dependency's left
-  // and right side) and mapped to its column once the columns are known: one lookup per name.
-  std::vector<uint32_t> component_cols;
-  // Dependency d's left side is xs[x_start[d] .. x_start[d + 1]), its right side likewise in ys.
-  std::vector<uint32_t> xs, ys, x_start{0}, y_start{0};
+  // 1. The columns. Names are interned (views of the caller's strings) and only the distinct
+  // ones sorted: O(L + n log n) string work instead of a binary search over the names per
+  // occurrence. Each occurrence's name id is kept in input order (components, then each
+  // dependency's left and right side) and mapped to its column once the columns are known: one
+  // lookup per name. A component's names ascend, and so do their columns.
+  Columns in;
   {  // the name table goes before the tableau grows
     NameTable names(NameTable::Storage::kView);
     for (const AttributumSetT& R : szetvagas) {
-      for (const std::string& a : R) component_cols.push_back(names.intern(a));
+      for (const std::string& a : R) in.component_cols.push_back(names.intern(a));
+      in.row_start.push_back(static_cast<uint32_t>(in.component_cols.size()));
     }
     const size_t fedett = names.size();
     for (const FuggosegT& f : F) {
-      for (const std::string& a : f.left) xs.push_back(names.intern(a));
-      for (const std::string& a : f.right) ys.push_back(names.intern(a));
-      x_start.push_back(static_cast<uint32_t>(xs.size()));
-      y_start.push_back(static_cast<uint32_t>(ys.size()));
+      for (const std::string& a : f.left) in.xs.push_back(names.intern(a));
+      for (const std::string& a : f.right) in.ys.push_back(names.intern(a));
+      in.x_start.push_back(static_cast<uint32_t>(in.xs.size()));
+      in.y_start.push_back(static_cast<uint32_t>(in.ys.size()));
     }
-    const size_t n = names.size();
-    result.sema_meret = fedett;
-    std::vector<uint32_t> by_name(n);
-    std::iota(by_name.begin(), by_name.end(), 0);
-    const auto name_less = [&](uint32_t a, uint32_t b) { return names[a] < names[b]; };
-    std::sort(by_name.begin(), by_name.begin() + static_cast<std::ptrdiff_t>(fedett), name_less);
-    std::sort(by_name.begin() + static_cast<std::ptrdiff_t>(fedett), by_name.end(), name_less);
-    std::vector<uint32_t> column_of_name(n);
-    result.oszlopok.reserve(n);
-    for (uint32_t j = 0; j < n; ++j) {
-      column_of_name[by_name[j]] = j;
-      result.oszlopok.emplace_back(names[by_name[j]]);
-      if (j >= fedett) result.nem_fedett.insert(result.nem_fedett.end(), result.oszlopok.back());
-    }
-    for (auto* ids : {&component_cols, &xs, &ys}) {
+    const std::vector<uint32_t> column_of_name = columnsOf(names.names(), fedett, result);
+    for (auto* ids : {&in.component_cols, &in.xs, &in.ys}) {
       for (uint32_t& id : *ids) id = column_of_name[id];
     }
   }
+  return chaseColumns(std::move(in), std::move(result), teljes_tabla, naplo);
+}
+
+ChaseT chase(const CompactInput& input, bool teljes_tabla, ChaseNaploT* naplo) {
+  ChaseT result;
+  // 1. The columns, from names interned already. A list of the compact input holds its names
+  // in the line's order: each is sorted by name here, so that every side reads as it does from
+  // the sets (two lines naming one left side in different orders name one side).
+  Columns in;
+  {  // the tables of ids go before the tableau grows
+    const size_t ids = input.nevek.size();
+    // Per id: 1 in a component, 2 only in dependencies; the ids of the names in use, schema first.
+    std::vector<uint8_t> kind(ids, 0);
+    for (const AttrId a : input.vagasok.ids) kind[a] = 1;
+    for (const IdLists* lists : {&input.bal, &input.jobb}) {
+      for (const AttrId a : lists->ids) kind[a] = kind[a] == 0 ? 2 : kind[a];
+    }
+    std::vector<AttrId> used;
+    for (uint8_t want = 1; want <= 2; ++want) {
+      for (AttrId a = 0; a < ids; ++a) {
+        if (kind[a] == want) used.push_back(a);
+      }
+    }
+    const size_t fedett = static_cast<size_t>(std::count(kind.begin(), kind.end(), 1));
+    kind = {};
+    std::vector<std::string_view> names(used.size());
+    for (size_t i = 0; i < used.size(); ++i) names[i] = input.nevek[used[i]];
+    std::vector<uint32_t> column_of_id(ids, kNone);
+    {
+      const std::vector<uint32_t> column_of_name = columnsOf(names, fedett, result);
+      for (size_t i = 0; i < used.size(); ++i) column_of_id[used[i]] = column_of_name[i];
+    }
+    // A side's columns in the order of their names: by name rank, the order of all columns' names
+    // merged (the schema's and the others' are each sorted already).
+    std::vector<uint32_t> rank_of_column(result.oszlopok.size());
+    {
+      const auto schema_end = static_cast<uint32_t>(result.sema_meret);
+      uint32_t a = 0;
+      uint32_t b = schema_end;
+      for (uint32_t rank = 0; rank < rank_of_column.size(); ++rank) {
+        const bool from_schema = b == rank_of_column.size() ||
+                                 (a < schema_end && result.oszlopok[a] < result.oszlopok[b]);
+        rank_of_column[from_schema ? a++ : b++] = rank;
+      }
+    }
+    const auto by_name = [&](uint32_t x, uint32_t y) {
+      return rank_of_column[x] < rank_of_column[y];
+    };
+    for (size_t i = 0; i < input.vagasok.size(); ++i) {
+      const size_t first = in.component_cols.size();
+      for (const AttrId a : input.vagasok[i]) in.component_cols.push_back(column_of_id[a]);
+      std::sort(in.component_cols.begin() + static_cast<std::ptrdiff_t>(first),
+                in.component_cols.end());
+      in.row_start.push_back(static_cast<uint32_t>(in.component_cols.size()));
+    }
+    // F's order is the file's, backwards.
+    const auto side = [&](std::span<const AttrId> list, std::vector<uint32_t>& out,
+                          std::vector<uint32_t>& start) {
+      const size_t first = out.size();
+      for (const AttrId a : list) out.push_back(column_of_id[a]);
+      std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(), by_name);
+      start.push_back(static_cast<uint32_t>(out.size()));
+    };
+    for (size_t d = input.bal.size(); d-- > 0;) {
+      side(input.bal[d], in.xs, in.x_start);
+      side(input.jobb[d], in.ys, in.y_start);
+    }
+  }
+  return chaseColumns(std::move(in), std::move(result), teljes_tabla, naplo);
+}
+
+namespace {
+
+ChaseT chaseColumns(Columns in, ChaseT result, bool teljes_tabla, ChaseNaploT* naplo) {
   const size_t n = result.oszlopok.size();
+  std::vector<uint32_t>& component_cols = in.component_cols;
+  const std::vector<uint32_t>& xs = in.xs;
+  const std::vector<uint32_t>& ys = in.ys;
+  const std::vector<uint32_t>& x_start = in.x_start;
+  const std::vector<uint32_t>& y_start = in.y_start;
+  const size_t dependencies = x_start.size() - 1;
 
   // 2. The component cells: all "a", one class per column.
   Chaser T;
   T.naplo = naplo;
-  T.k = szetvagas.size();
+  T.k = in.row_start.size() - 1;
   T.schema = result.sema_meret;
   T.row_start.reserve(T.k + 1);
   T.has.resize(T.k);
@@ -631,7 +735,8 @@ ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla
   std::vector<uint32_t> a_class(n, kNone);
   for (uint32_t r = 0, at = 0; r < T.k; ++r) {
     T.row_start.push_back(static_cast<uint32_t>(T.parent.size()));
-    for (size_t i = 0; i < szetvagas[r].size(); ++i) {
+    const uint32_t width = in.row_start[r + 1] - in.row_start[r];
+    for (uint32_t i = 0; i < width; ++i) {
       const uint32_t c = component_cols[at++];
       const uint32_t id = T.newCell(r, c, 0);
       if (a_class[c] == kNone) {
@@ -642,7 +747,7 @@ ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla
         std::swap(T.next[id], T.next[a_class[c]]);
       }
     }
-    T.missing.push_back(static_cast<uint32_t>(T.schema - szetvagas[r].size()));
+    T.missing.push_back(static_cast<uint32_t>(T.schema - width));
     if (T.missing.back() == 0 && !T.complete) T.complete = r;
   }
   T.row_start.push_back(static_cast<uint32_t>(T.parent.size()));
@@ -655,7 +760,7 @@ ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla
   const auto X_of = [&](uint32_t d) {
     return std::span<const uint32_t>(xs.data() + x_start[d], x_start[d + 1] - x_start[d]);
   };
-  std::vector<uint32_t> by_left(F.size());
+  std::vector<uint32_t> by_left(dependencies);
   std::iota(by_left.begin(), by_left.end(), 0);
   std::stable_sort(by_left.begin(), by_left.end(), [&](uint32_t a, uint32_t b) {
     const auto Xa = X_of(a);
@@ -840,6 +945,8 @@ ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla
   }
   return result;
 }
+
+}  // namespace
 
 size_t jel(const ChaseT& c, size_t r, size_t j) {
   const auto first = c.cellak.begin() + static_cast<std::ptrdiff_t>(c.sor_eleje[r]);

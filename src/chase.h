@@ -94,6 +94,11 @@ struct ChaseNaploT {
 ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla = true,
              ChaseNaploT* naplo = nullptr);
 
+struct CompactInput;
+// chase on the compact form of a file (compact_input.h), with the same result as on the sets
+// that it stands for (toSets): no name is copied or hashed again.
+ChaseT chase(const CompactInput& input, bool teljes_tabla = true, ChaseNaploT* naplo = nullptr);
+
 // The symbol of row r in column j: 0 for "a", s > 0 for "b" of row s.
 // REQUIRES: r < c.sorok and j < c.oszlopok.size().
 size_t jel(const ChaseT& c, size_t r, size_t j);

@@ -412,7 +412,11 @@ std::string megoriz(const Compiled& K, const ClosureOptions& options) {
 
 std::vector<MegorzesT> megorizReszletesen(const VagasokT& szetvagas, const FuggosegSetT& F,
                                           bool naploval, const ClosureOptions& options) {
-  const Compiled K = compile(szetvagas, F);
+  return megorizReszletesen(compile(szetvagas, F), naploval, options);
+}
+
+std::vector<MegorzesT> megorizReszletesen(const Compiled& K, bool naploval,
+                                          const ClosureOptions& options) {
   std::vector<MegorzesT> results(K.bal.size());
   Classification c;
   classify(K, false, c);

@@ -72,4 +72,9 @@ std::vector<MegorzesT> megorizReszletesen(const VagasokT& szetvagas, const Fuggo
                                           bool naploval = false,
                                           const ClosureOptions& options = {});
 
+// megorizReszletesen on the compiled form, which the explanation can build from a compact
+// input; the names of Z and of the steps are K's.
+std::vector<MegorzesT> megorizReszletesen(const Compiled& K, bool naploval = false,
+                                          const ClosureOptions& options = {});
+
 #endif  // DEKOMPVIZ_PRESERVATION_H_

@@ -33,6 +33,33 @@ std::string dump(const literal::TablaT& t) {
   return s.empty() ? s : s.substr(1);
 }
 
+std::string dump(const ChaseNaploT& n) {
+  std::string s;
+  for (const ChaseLepesT& l : n.lepesek) {
+    s += std::to_string(l.fuggoseg) + ":" + std::to_string(l.sor1) + "," + std::to_string(l.sor2) +
+         "@" + std::to_string(l.oszlop) + " ";
+  }
+  return s;
+}
+
+// chase on the compact form gives what it gives on the sets: the columns, the table, the
+// complete row and every equation, in order.
+void expectSameOnCompact(const VagasokT& v, const FuggosegSetT& F) {
+  const CompactInput in = compactOf(v, F);
+  for (const bool teljes : {true, false}) {
+    ChaseNaploT want_naplo{1000, {}, 0};
+    ChaseNaploT got_naplo{1000, {}, 0};
+    const ChaseT want = chase(v, F, teljes, &want_naplo);
+    const ChaseT got = chase(in, teljes, &got_naplo);
+    ASSERT_EQ(want.oszlopok, got.oszlopok);
+    ASSERT_EQ(want.sema_meret, got.sema_meret);
+    ASSERT_EQ(want.nem_fedett, got.nem_fedett);
+    ASSERT_EQ(want.teljes_sor, got.teljes_sor);
+    ASSERT_EQ(dump(want), dump(got));
+    ASSERT_EQ(dump(want_naplo), dump(got_naplo));
+  }
+}
+
 // The product against the reference: the same verdict; a complete row that is complete in the
 // reference's final tableau too (an earlier stop only sees fewer "a"); a lossy tableau equal
 // to the reference's, cell for cell.
@@ -151,6 +178,8 @@ TEST(Chase, AgreesWithReferenceOnRandomInputs) {
       for (const auto& R : v) trace += " [" + ::dump(R) + "]";
       SCOPED_TRACE(trace + " F: " + ::dump(F));
       expectAgrees(v, F);
+      if (HasFatalFailure()) return;
+      expectSameOnCompact(v, F);
       if (HasFatalFailure()) return;
     }
   }

@@ -99,6 +99,38 @@ TEST(MegorizReszletesen, RecordedStepsReplayAsWholeSteps) {
   }
 }
 
+// On the compiled form of a compact input, whose ids follow other orders than those of the
+// sets, every result and every recorded step is the same.
+TEST(MegorizReszletesen, CompactInputGivesTheSameResults) {
+  std::vector<PreservationCase> cases(std::begin(kTextbookCases), std::end(kTextbookCases));
+  cases.push_back({"lost after several steps", "A, B | B, C | C, D | E, F",
+                   "A -> B; B -> C; C -> D; D -> E; A -> E", false});
+  cases.push_back(
+      {"sides in other orders", "C, B, A | D, C", "B, A -> D; C -> D, A; D -> B", false});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const VagasokT v = vagasok(c.vagasok);
+    const FuggosegSetT F = deps(c.F);
+    const CompactInput in = compactOf(v, F);
+    const std::vector<MegorzesT> want = megorizReszletesen(v, F, true);
+    const std::vector<MegorzesT> got = megorizReszletesen(compile(in), true);
+    ASSERT_EQ(want.size(), got.size());
+    for (size_t d = 0; d < want.size(); ++d) {
+      EXPECT_EQ(want[d].megorzott, got[d].megorzott);
+      EXPECT_EQ(want[d].vagas, got[d].vagas);
+      EXPECT_EQ(want[d].lepesek, got[d].lepesek);
+      EXPECT_EQ(want[d].Z, got[d].Z);
+      EXPECT_EQ(want[d].hianyzik, got[d].hianyzik);
+      ASSERT_EQ(want[d].naplo.size(), got[d].naplo.size());
+      for (size_t i = 0; i < want[d].naplo.size(); ++i) {
+        EXPECT_EQ(want[d].naplo[i].vagas, got[d].naplo[i].vagas);
+        EXPECT_EQ(want[d].naplo[i].Z_metszet_R, got[d].naplo[i].Z_metszet_R);
+        EXPECT_EQ(want[d].naplo[i].hozzaadott, got[d].naplo[i].hozzaadott);
+      }
+    }
+  }
+}
+
 // Y within X is decided before a component is looked for: such a dependency names none.
 TEST(MegorizReszletesen, TrivialBeforeInsideAComponent) {
   const std::vector<MegorzesT> m =

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "compact_input.h"
 #include "input_reader.h"
 #include "listing.h"
 #include "types.h"
@@ -87,6 +88,28 @@ inline TestInput chainInput(int n, bool cycle, int missing, int padding = 0) {
     in.v.push_back(unio(p.left, p.right));
     in.F.push_back(std::move(p));
   }
+  return in;
+}
+
+// The compact form of v and F as a file gives it, with the names interned in another order
+// than the sets give them (dependencies first, the last line first) and every list in
+// descending order of names: the chase must not depend on either.
+inline CompactInput compactOf(const VagasokT& v, const FuggosegSetT& F) {
+  CompactInput in;
+  const auto list = [&](IdLists& lists, const AttributumSetT& names) {
+    for (auto it = names.rbegin(); it != names.rend(); ++it)
+      lists.ids.push_back(in.nevek.intern(*it));
+    lists.endList();
+  };
+  for (const FuggosegT& f : F) {  // newest first: the last line first
+    for (const std::string& a : f.right) in.nevek.intern(a);
+    for (const std::string& a : f.left) in.nevek.intern(a);
+  }
+  for (auto it = F.rbegin(); it != F.rend(); ++it) {  // the lists in file order
+    list(in.bal, it->left);
+    list(in.jobb, it->right);
+  }
+  for (const AttributumSetT& R : v) list(in.vagasok, R);
   return in;
 }
 

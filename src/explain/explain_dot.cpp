@@ -232,7 +232,9 @@ void kiirDot(std::ostream& out, const MagyarazatT& m, const std::string& input_n
       << "  edge [color=\"gray30\", fontname=\"Helvetica\"];\n";
   cimEsJelmagyarazat(out, m, input_nev, sz);
   for (size_t k = 0; k < m.vagasok.size(); ++k) {
-    const std::string cim = "R" + std::to_string(k + 1) + ": " + rovidLista(m.vagasok[k]);
+    std::string cim = elotagSzam("R", k + 1);
+    cim += ": ";
+    cim += rovidLista(m.vagasok[k]);
     out << "  subgraph cluster_" << k + 1 << " {\n"
         << "    label=\"" << dotIdezett(rovidit(cim, kDotCimkeMax)) << "\";\n"
         << "    style=rounded;\n";
