@@ -35,10 +35,13 @@ constexpr size_t kMaxChaseFuggosegek = 24;
 void checkChase(const MagyarazatT& m) {
   const ChaseT& got = m.osszekapcsolas;
   if (got.sorok > kMaxChaseSorok || got.oszlopok.size() > kMaxChaseOszlopok ||
-      m.F.size() > kMaxChaseFuggosegek) {
+      m.fuggosegek.size() > kMaxChaseFuggosegek) {
     return;
   }
-  const literal::TablaT want = literal::chase(m.vagasok, m.F);
+  VagasokT vagasok;
+  FuggosegSetT F;
+  toSets(*m.bemenet, vagasok, F);
+  const literal::TablaT want = literal::chase(vagasok, F);
   check(want.oszlopok == got.oszlopok && want.sema_meret == got.sema_meret, "chase: columns");
   check(want.vesztesegmentes == got.vesztesegmentes(), "chase: the join verdict differs");
   for (size_t r = 0; r < got.sorok; ++r) {

@@ -106,10 +106,16 @@ std::string_view stripBom(std::string_view line) {
 
 OlvasasT read_input(std::istream& input, VagasokT& vagasok, FuggosegSetT& fuggosegek,
                     std::ostream& output) {
+  CompactInput in;
+  const OlvasasT how = read_input(input, in, output);
+  toSets(in, vagasok, fuggosegek);
+  return how;
+}
+
+OlvasasT read_input(std::istream& input, CompactInput& in, std::ostream& output) {
   assert(input.good());
   const RethrowGuard input_guard(input);
   const RethrowGuard output_guard(output);
-  CompactInput in;
   CompactReader reader(in, [&output](std::string_view bytes) {
     try {
       output.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -119,10 +125,7 @@ OlvasasT read_input(std::istream& input, VagasokT& vagasok, FuggosegSetT& fuggos
     return static_cast<bool>(output);
   });
   // What was read is kept whichever way the reading ends.
-  const auto ended = [&](OlvasasT how) {
-    toSets(in, vagasok, fuggosegek);
-    return how;
-  };
+  const auto ended = [](OlvasasT how) { return how; };
   // On a read error the report keeps the echo of the lines complete before it.
   const auto read_error = [&] {
     reader.flushEcho();

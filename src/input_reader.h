@@ -86,4 +86,9 @@ enum class OlvasasT {
 OlvasasT read_input(std::istream& input, VagasokT& vagasok, FuggosegSetT& fuggosegek,
                     std::ostream& output);
 
+struct CompactInput;
+// read_input into the compact form (compact_input.h), the sets' own source: names interned,
+// each list a run of ids. The explanation holds a file this way.
+OlvasasT read_input(std::istream& input, CompactInput& in, std::ostream& output);
+
 #endif  // DEKOMPVIZ_INPUT_READER_H_

@@ -73,9 +73,12 @@ TEST(Agreement, ExplainReportsLostExactlyWhenMegorizSaysSo) {
     }
     SCOPED_TRACE(input);
     const MagyarazatT m = explain(input, true);
-    const bool megorzo = megoriz(m.vagasok, m.F) == kFuggosegorzo;
+    VagasokT v;
+    FuggosegSetT F;
+    toSets(*m.bemenet, v, F);
+    const bool megorzo = megoriz(v, F) == kFuggosegorzo;
     ASSERT_EQ(megorzo, m.elveszett == 0);
-    ASSERT_EQ(megorzo, literal::megoriz(m.vagasok, m.F));
+    ASSERT_EQ(megorzo, literal::megoriz(v, F));
     // Every dependency's line parses back into it; its recorded steps replay, each one as
     // (Z n R)+ n R under the plain closure, to the verdict's Z.
     std::vector<std::string> lines{""};
@@ -93,7 +96,7 @@ TEST(Agreement, ExplainReportsLostExactlyWhenMegorizSaysSo) {
       for (const ZLepesT& l : e.naplo) {
         const AttributumSetT& R = m.vagasok[l.vagas];
         ASSERT_EQ(dump(metszet(Z, R)), dump(l.Z_metszet_R));
-        const AttributumSetT uj = metszet(lezaras(m.F, l.Z_metszet_R), R);
+        const AttributumSetT uj = metszet(lezaras(F, l.Z_metszet_R), R);
         ASSERT_EQ(dump(unio(l.Z_metszet_R, l.hozzaadott)), dump(uj));
         Z.insert(l.hozzaadott.begin(), l.hozzaadott.end());
       }

@@ -4,13 +4,52 @@
 #include "explain.h"
 
 #include <algorithm>
+#include <numeric>
+#include <span>
 #include <sstream>
 
+#include "compiled.h"
 #include "explain_warnings.h"
+
+namespace {
+
+AttributumSetT halmaz(const CompactInput& in, std::span<const AttrId> ids) {
+  AttributumSetT s;
+  for (const AttrId a : ids) s.emplace(in.nevek[a]);
+  return s;
+}
+
+// Puts every list of in in ascending order of names, the order of the sets: the computations
+// then number and meet the names as they do on the sets (the derivation that the explanation
+// names for a dependency depends on that order). Cost: O(n log n) name comparisons for the n
+// distinct names, then integer sorts of the lists.
+void nevSorrendbe(CompactInput& in) {
+  std::vector<uint32_t> by_name(in.nevek.size());
+  std::iota(by_name.begin(), by_name.end(), 0);
+  std::sort(by_name.begin(), by_name.end(),
+            [&](uint32_t a, uint32_t b) { return in.nevek[a] < in.nevek[b]; });
+  std::vector<uint32_t> rank(by_name.size());
+  for (uint32_t i = 0; i < by_name.size(); ++i) rank[by_name[i]] = i;
+  for (IdLists* lists : {&in.vagasok, &in.bal, &in.jobb}) {
+    for (size_t i = 0; i < lists->size(); ++i) {
+      std::sort(lists->ids.begin() + lists->start[i], lists->ids.begin() + lists->start[i + 1],
+                [&](AttrId a, AttrId b) { return rank[a] < rank[b]; });
+    }
+  }
+}
+
+}  // namespace
+
+AttributumSetT VagasNezetT::operator[](size_t i) const { return halmaz(*in_, in_->vagasok[i]); }
+
+FuggosegT FuggosegNezetT::operator[](size_t i) const {
+  return FuggosegT{halmaz(*in_, in_->bal[i]), halmaz(*in_, in_->jobb[i])};
+}
 
 OlvasasT beolvas(std::istream& input, MagyarazatT& m) {
   std::ostringstream echo;
-  const OlvasasT o = read_input(input, m.vagasok, m.F, echo);
+  const OlvasasT o = read_input(input, *m.bemenet, echo);
+  nevSorrendbe(*m.bemenet);
   if (o != OlvasasT::kRendben) return o;
   // The echo holds every line followed by '\n'.
   const std::string szoveg = std::move(echo).str();
@@ -31,8 +70,6 @@ OlvasasT beolvas(std::istream& input, MagyarazatT& m) {
     }
     start = end + 1;
   }
-  // The list is newest first: its reverse is the file order.
-  m.fuggosegek.assign(m.F);
   halmazFigyelmeztetesek(m, m.figyelmeztetesek);
   std::stable_sort(
       m.figyelmeztetesek.begin(), m.figyelmeztetesek.end(),
@@ -41,14 +78,14 @@ OlvasasT beolvas(std::istream& input, MagyarazatT& m) {
 }
 
 void magyaraz(MagyarazatT& m, bool nyommal) {
-  // Newest first, like F: reversed in place into file order.
-  m.megorzes = megorizReszletesen(m.vagasok, m.F, nyommal);
+  // Newest first, the list's order: reversed in place into file order.
+  m.megorzes = megorizReszletesen(compile(*m.bemenet), nyommal);
   std::reverse(m.megorzes.begin(), m.megorzes.end());
   m.elveszett = 0;
   for (const MegorzesT& e : m.megorzes) m.elveszett += e.megorzott ? 0 : 1;
   m.chase_naplo = ChaseNaploT{nyommal ? kChaseNaploKorlat : 0, {}, 0};
   // The whole table only to print it.
-  m.osszekapcsolas = chase(m.vagasok, m.F, nyommal, nyommal ? &m.chase_naplo : nullptr);
+  m.osszekapcsolas = chase(*m.bemenet, nyommal, nyommal ? &m.chase_naplo : nullptr);
 }
 
 std::vector<size_t> kivalaszt(const MagyarazatT& m, bool csak_elveszett,

@@ -8,12 +8,14 @@
 #define DEKOMPVIZ_EXPLAIN_EXPLAIN_H_
 
 #include <istream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "chase.h"
+#include "compact_input.h"
 #include "input_reader.h"
 #include "preservation.h"
 #include "types.h"
@@ -47,23 +49,32 @@ struct FigyelmeztetesT {
   FuggosegT olvasott;                 // kKotojel, kNincsNyil: what the line was read as
 };
 
-// The dependencies of a list in file order (the list is newest first), as views of its nodes,
-// which a std::list never moves: the explanation keeps one copy of the dependencies, not two.
-class FajlSorrendT {
+// The components and the dependencies of a compact input (compact_input.h) in file order, each
+// decoded to the sets of types.h when asked for: the explanation holds the file as ids, about
+// four bytes a name where sets of strings took some 80, and a formatter decodes what it prints
+// as it prints it. Every call decodes afresh, in O(|names| log |names|).
+class VagasNezetT {
  public:
-  void assign(const FuggosegSetT& F) {
-    p_.clear();
-    p_.reserve(F.size());
-    for (auto it = F.rbegin(); it != F.rend(); ++it) p_.push_back(&*it);
-  }
-  const FuggosegT& operator[](size_t i) const { return *p_[i]; }
-  size_t size() const { return p_.size(); }
+  explicit VagasNezetT(const CompactInput* in) : in_(in) {}
+  size_t size() const { return in_->vagasok.size(); }
+  AttributumSetT operator[](size_t i) const;
 
  private:
-  std::vector<const FuggosegT*> p_;
+  const CompactInput* in_;
 };
 
-// Everything the formatters print, in file order. Moved, never copied: fuggosegek views F.
+class FuggosegNezetT {
+ public:
+  explicit FuggosegNezetT(const CompactInput* in) : in_(in) {}
+  size_t size() const { return in_->bal.size(); }
+  FuggosegT operator[](size_t i) const;
+
+ private:
+  const CompactInput* in_;
+};
+
+// Everything the formatters print, in file order. Moved, never copied: the views point into
+// bemenet, which stays where it is when the explanation moves.
 struct MagyarazatT {
   MagyarazatT() = default;
   MagyarazatT(const MagyarazatT&) = delete;
@@ -72,10 +83,12 @@ struct MagyarazatT {
   MagyarazatT& operator=(MagyarazatT&&) = default;
   ~MagyarazatT() = default;
 
-  VagasokT vagasok;
+  // The file as dekompviz holds it: the names interned once, each list a run of their ids,
+  // here in ascending order of names as in the sets.
+  std::unique_ptr<CompactInput> bemenet = std::make_unique<CompactInput>();
+  VagasNezetT vagasok{bemenet.get()};
   std::vector<size_t> vagas_sorok;                // the input line (from 1) of each component
-  FuggosegSetT F;                                 // newest first, as the library takes it
-  FajlSorrendT fuggosegek;                        // file order: F's nodes
+  FuggosegNezetT fuggosegek{bemenet.get()};       // file order
   std::vector<size_t> fuggoseg_sorok;             // the input line of each dependency
   std::vector<FigyelmeztetesT> figyelmeztetesek;  // ascending by line
   // File order, from megorizReszletesen; with a trace each holds the steps that computation

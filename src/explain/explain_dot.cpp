@@ -76,7 +76,10 @@ struct RajzT {
     return static_cast<size_t>(it - c.oszlopok.begin());
   }
 
-  bool tartja(size_t k, const std::string& a) const { return m.vagasok[k].count(a) > 0; }
+  bool tartja(size_t k, const std::string& a) const {
+    const std::vector<size_t>& R = vagasai[oszlop(a)];
+    return std::binary_search(R.begin(), R.end(), k);
+  }
 
   std::string csucs(size_t k, const std::string& a) const {
     return elotagSzam(elotagSzam("c", k + 1) + "_", oszlop(a));

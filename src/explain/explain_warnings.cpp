@@ -63,14 +63,15 @@ void nyilANevben(const MagyarazatT& m, std::vector<FigyelmeztetesT>& ki) {
 constexpr AttrId kSide = NameTable::kNone;
 
 struct Halmazok {
-  NameTable nevek{NameTable::Storage::kView};
+  // Copies: the sets it is filled from are decoded one at a time and do not outlive the call.
+  NameTable nevek{NameTable::Storage::kCopy};
   IdLists vagasok;
   IdLists fuggosegek;
 };
 
 void internal(const MagyarazatT& m, Halmazok& h) {
-  for (const AttributumSetT& R : m.vagasok) {
-    for (const std::string& a : R) h.vagasok.ids.push_back(h.nevek.intern(a));
+  for (size_t i = 0; i < m.vagasok.size(); ++i) {
+    for (const std::string& a : m.vagasok[i]) h.vagasok.ids.push_back(h.nevek.intern(a));
     h.vagasok.endList();
   }
   for (size_t i = 0; i < m.fuggosegek.size(); ++i) {
@@ -146,17 +147,24 @@ void nemFedettek(const MagyarazatT& m, const Halmazok& h, std::vector<Figyelmezt
   }
 }
 
+std::vector<std::string> nevekOf(const MagyarazatT& m, size_t i) {
+  const AttributumSetT R = m.vagasok[i];
+  return {R.begin(), R.end()};
+}
+
 void komponensek(const MagyarazatT& m, const Halmazok& h, std::vector<FigyelmeztetesT>& ki) {
-  const VagasokT& V = m.vagasok;
+  const size_t components = m.vagasok.size();
+  // A component's size is its list's: a list holds each name once.
+  const auto meretOf = [&](size_t i) { return h.vagasok[i].size(); };
   // 1. Repeats: the first component of each value, by value.
-  ListTable elso(h.vagasok, V.size());
-  std::vector<bool> ismetles(V.size(), false);
-  for (uint32_t i = 0; i < V.size(); ++i) {
+  ListTable elso(h.vagasok, components);
+  std::vector<bool> ismetles(components, false);
+  for (uint32_t i = 0; i < components; ++i) {
     const uint32_t korabbi = elso.add(i);
     if (korabbi == i) continue;
     ismetles[i] = true;
     FigyelmeztetesT w =
-        uj(FigyelmeztetesFajtaT::kIsmetlodoKomponens, m.vagas_sorok[i], {V[i].begin(), V[i].end()});
+        uj(FigyelmeztetesFajtaT::kIsmetlodoKomponens, m.vagas_sorok[i], nevekOf(m, i));
     w.komponens = i;
     w.masik = korabbi;
     w.masik_sor = m.vagas_sorok[korabbi];
@@ -174,21 +182,21 @@ void komponensek(const MagyarazatT& m, const Halmazok& h, std::vector<Figyelmezt
   std::vector<uint32_t> hely(vagasai.start.begin(), vagasai.start.end() - 1);
   IdLists rendezett = h.vagasok;
   size_t meret = 0;
-  for (uint32_t i = 0; i < V.size(); ++i) {
-    meret += V[i].size() + 1;
+  for (uint32_t i = 0; i < components; ++i) {
+    meret += meretOf(i) + 1;
     for (const AttrId a : h.vagasok[i]) vagasai.ids[hely[a]++] = i;
     std::sort(rendezett.ids.begin() + rendezett.start[i],
               rendezett.ids.begin() + rendezett.start[i + 1]);
   }
   std::optional<size_t> nem_ures;
-  for (size_t i = 0; i < V.size() && !nem_ures; ++i) {
-    if (!V[i].empty()) nem_ures = i;
+  for (size_t i = 0; i < components && !nem_ures; ++i) {
+    if (meretOf(i) != 0) nem_ures = i;
   }
   size_t keret = bennfoglalasKeret(meret);
-  for (size_t i = 0; i < V.size(); ++i) {
+  for (size_t i = 0; i < components; ++i) {
     if (ismetles[i]) continue;
     std::optional<size_t> tarto;
-    if (V[i].empty()) {
+    if (meretOf(i) == 0) {
       tarto = nem_ures;
     } else {
       std::span<const AttrId> ritka;
@@ -196,14 +204,14 @@ void komponensek(const MagyarazatT& m, const Halmazok& h, std::vector<Figyelmezt
         if (ritka.empty() || vagasai[a].size() < ritka.size()) ritka = vagasai[a];
       }
       for (const size_t j : ritka) {
-        if (V[j].size() <= V[i].size()) continue;
-        if (keret < V[i].size()) {
+        if (meretOf(j) <= meretOf(i)) continue;
+        if (keret < meretOf(i)) {
           FigyelmeztetesT w = uj(FigyelmeztetesFajtaT::kBennfoglalasKorlat, m.vagas_sorok[i]);
           w.komponens = i;
           ki.push_back(std::move(w));
           return;
         }
-        keret -= V[i].size();
+        keret -= meretOf(i);
         const auto Rj = rendezett[j];
         if (std::all_of(h.vagasok[i].begin(), h.vagasok[i].end(),
                         [&](AttrId a) { return std::binary_search(Rj.begin(), Rj.end(), a); })) {
@@ -213,8 +221,8 @@ void komponensek(const MagyarazatT& m, const Halmazok& h, std::vector<Figyelmezt
       }
     }
     if (!tarto) continue;
-    FigyelmeztetesT w = uj(FigyelmeztetesFajtaT::kBennfoglaltKomponens, m.vagas_sorok[i],
-                           {V[i].begin(), V[i].end()});
+    FigyelmeztetesT w =
+        uj(FigyelmeztetesFajtaT::kBennfoglaltKomponens, m.vagas_sorok[i], nevekOf(m, i));
     w.komponens = i;
     w.masik = *tarto;
     w.masik_sor = m.vagas_sorok[*tarto];

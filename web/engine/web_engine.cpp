@@ -79,8 +79,11 @@ void analyse(std::string& out, std::string_view input, const std::string& input_
   NezetT nezet;
   nezet.mutatott = kivalaszt(m, false, std::nullopt);
 
-  std::ostringstream listing;
-  kiiras(m.vagasok, m.F, listing);
+  std::string listing;
+  kiiras(*m.bemenet, [&listing](std::string_view bytes) {
+    listing += bytes;
+    return true;
+  });
   // megorizReszletesen is the computation behind megoriz: a dependency is lost exactly when
   // megoriz says kNemFuggosegorzo, so the verdict needs no second run.
   const std::string verdict = m.elveszett == 0 ? kFuggosegorzo : kNemFuggosegorzo;
@@ -96,7 +99,7 @@ void analyse(std::string& out, std::string_view input, const std::string& input_
 
   out.reserve(kAnswerPerInput * input.size() + 4096);
   out += "{\"listing\": ";
-  jsonBytes(out, listing.str());
+  jsonBytes(out, listing);
   out += ",\n\"verdict\": ";
   jsonBytes(out, verdict);
   out += ",\n\"report\": ";
