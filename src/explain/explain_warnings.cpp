@@ -33,9 +33,10 @@ std::vector<std::string_view> karakterek(std::string_view nev) {
   return ki;
 }
 
-void nyilak(const AttributumSetT& s, std::vector<std::string>& ki) {
-  for (const std::string& a : s) {
-    if (a.find('>') != std::string::npos) ki.push_back(a);
+// The names of ids (ascending by name) that hold a '>', appended to ki in that order.
+void nyilak(const CompactInput& in, std::span<const AttrId> ids, std::vector<std::string>& ki) {
+  for (const AttrId a : ids) {
+    if (in.nevek[a].find('>') != std::string_view::npos) ki.emplace_back(in.nevek[a]);
   }
 }
 
@@ -43,13 +44,13 @@ void nyilANevben(const MagyarazatT& m, std::vector<FigyelmeztetesT>& ki) {
   for (size_t i = 0; i < m.vagasok.size(); ++i) {
     FigyelmeztetesT w = uj(FigyelmeztetesFajtaT::kNyilANevben, m.vagas_sorok[i]);
     w.komponens_szakaszban = true;
-    nyilak(m.vagasok[i], w.nevek);
+    nyilak(*m.bemenet, m.bemenet->vagasok[i], w.nevek);
     if (!w.nevek.empty()) ki.push_back(std::move(w));
   }
   for (size_t i = 0; i < m.fuggosegek.size(); ++i) {
     FigyelmeztetesT w = uj(FigyelmeztetesFajtaT::kNyilANevben, m.fuggoseg_sorok[i]);
-    nyilak(m.fuggosegek[i].left, w.nevek);
-    nyilak(m.fuggosegek[i].right, w.nevek);
+    nyilak(*m.bemenet, m.bemenet->bal[i], w.nevek);
+    nyilak(*m.bemenet, m.bemenet->jobb[i], w.nevek);
     // A name on both sides (the sides overlap when '>' comes first) is named once.
     std::sort(w.nevek.begin(), w.nevek.end());
     w.nevek.erase(std::unique(w.nevek.begin(), w.nevek.end()), w.nevek.end());
@@ -57,28 +58,28 @@ void nyilANevben(const MagyarazatT& m, std::vector<FigyelmeztetesT>& ki) {
   }
 }
 
-// The file's sets with their names interned: components, then the dependencies in file order,
-// each as left side, kSide, right side (so that equal lists are equal dependencies). A set's
-// ids follow its names' order, so equal sets give equal lists.
+// The file's sets with their names interned again, in the order these checks meet them:
+// components, then the dependencies in file order, each as left side, kSide, right side (so that
+// equal lists are equal dependencies). The explanation's lists ascend by name, as sets do, so
+// equal sets give equal lists.
 constexpr AttrId kSide = NameTable::kNone;
 
 struct Halmazok {
-  // Copies: the sets it is filled from are decoded one at a time and do not outlive the call.
-  NameTable nevek{NameTable::Storage::kCopy};
+  NameTable nevek{NameTable::Storage::kView};  // views of the explanation's names
   IdLists vagasok;
   IdLists fuggosegek;
 };
 
 void internal(const MagyarazatT& m, Halmazok& h) {
-  for (size_t i = 0; i < m.vagasok.size(); ++i) {
-    for (const std::string& a : m.vagasok[i]) h.vagasok.ids.push_back(h.nevek.intern(a));
+  const CompactInput& in = *m.bemenet;
+  for (size_t i = 0; i < in.vagasok.size(); ++i) {
+    for (const AttrId a : in.vagasok[i]) h.vagasok.ids.push_back(h.nevek.intern(in.nevek[a]));
     h.vagasok.endList();
   }
-  for (size_t i = 0; i < m.fuggosegek.size(); ++i) {
-    const FuggosegT& f = m.fuggosegek[i];
-    for (const std::string& a : f.left) h.fuggosegek.ids.push_back(h.nevek.intern(a));
+  for (size_t i = 0; i < in.bal.size(); ++i) {
+    for (const AttrId a : in.bal[i]) h.fuggosegek.ids.push_back(h.nevek.intern(in.nevek[a]));
     h.fuggosegek.ids.push_back(kSide);
-    for (const std::string& a : f.right) h.fuggosegek.ids.push_back(h.nevek.intern(a));
+    for (const AttrId a : in.jobb[i]) h.fuggosegek.ids.push_back(h.nevek.intern(in.nevek[a]));
     h.fuggosegek.endList();
   }
 }
