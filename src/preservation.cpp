@@ -355,8 +355,7 @@ MegorzesT fromZ(const Compiled& K, const Growth& z, std::uint32_t d, bool unprod
   if (!m.megorzott) {
     std::vector<AttrId> Z = z.Z;
     std::sort(Z.begin(), Z.end());
-    m.Z = decode(K, Z);
-    m.hianyzik = decode(K, missing);
+    m.veszteseg = std::make_unique<VesztesegT>(VesztesegT{decode(K, Z), decode(K, missing)});
     steps = z.step_component.size();
   } else if (has_step) {
     steps = last + 1;

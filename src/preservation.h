@@ -4,6 +4,7 @@
 #ifndef DEKOMPVIZ_PRESERVATION_H_
 #define DEKOMPVIZ_PRESERVATION_H_
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,6 +45,12 @@ struct ZLepesT {
   AttributumSetT hozzaadott;   // the names the step added to Z
 };
 
+// What shows a dependency X -> Y lost: Z, everything the components reach from X, and Y minus Z.
+struct VesztesegT {
+  AttributumSetT Z;
+  AttributumSetT hianyzik;
+};
+
 // Why one dependency X -> Y is, or is not, preserved.
 struct MegorzesT {
   bool megorzott = true;
@@ -54,9 +61,9 @@ struct MegorzesT {
   // added attributes to Z before Y lay within Z, in the order of those steps. Empty when Y lies
   // within X.
   std::vector<size_t> lepesek;
-  // For a lost dependency: Z, everything the components reach from X, and Y minus Z.
-  AttributumSetT Z;
-  AttributumSetT hianyzik;
+  // For a lost dependency only. Apart, so that the result of a preserved one, most of them,
+  // does not carry two empty sets (96 bytes of its 168).
+  std::unique_ptr<VesztesegT> veszteseg;
   // Filled only when asked for (naploval): every step that added names to Z, in order. For a
   // preserved dependency the steps of lepesek (naplo[i].vagas == lepesek[i]); for a lost one
   // every step until Z stopped growing, so that replaying them from X gives Z. Empty where no

@@ -49,8 +49,9 @@ TEST(Magyaraz, WitnessOfEachKind) {
   EXPECT_FALSE(m.megorzes[3].vagas);
   EXPECT_TRUE(m.megorzes[3].lepesek.empty());
   EXPECT_FALSE(m.megorzes[4].megorzott);
-  EXPECT_EQ("C,", dump(m.megorzes[4].Z));
-  EXPECT_EQ("D,", dump(m.megorzes[4].hianyzik));
+  ASSERT_NE(nullptr, m.megorzes[4].veszteseg);
+  EXPECT_EQ("C,", dump(m.megorzes[4].veszteseg->Z));
+  EXPECT_EQ("D,", dump(m.megorzes[4].veszteseg->hianyzik));
   EXPECT_EQ(1u, m.elveszett);
 }
 
@@ -104,7 +105,8 @@ TEST(Agreement, ExplainReportsLostExactlyWhenMegorizSaysSo) {
         ASSERT_TRUE(MyIsSubSet(m.fuggosegek[i].right, Z));
       }
       if (!e.megorzott) {
-        ASSERT_EQ(dump(e.Z), dump(Z));
+        ASSERT_NE(nullptr, e.veszteseg);
+        ASSERT_EQ(dump(e.veszteseg->Z), dump(Z));
       }
     }
   }

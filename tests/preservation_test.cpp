@@ -119,8 +119,11 @@ TEST(MegorizReszletesen, CompactInputGivesTheSameResults) {
       EXPECT_EQ(want[d].megorzott, got[d].megorzott);
       EXPECT_EQ(want[d].vagas, got[d].vagas);
       EXPECT_EQ(want[d].lepesek, got[d].lepesek);
-      EXPECT_EQ(want[d].Z, got[d].Z);
-      EXPECT_EQ(want[d].hianyzik, got[d].hianyzik);
+      ASSERT_EQ(want[d].veszteseg == nullptr, got[d].veszteseg == nullptr);
+      if (want[d].veszteseg) {
+        EXPECT_EQ(want[d].veszteseg->Z, got[d].veszteseg->Z);
+        EXPECT_EQ(want[d].veszteseg->hianyzik, got[d].veszteseg->hianyzik);
+      }
       ASSERT_EQ(want[d].naplo.size(), got[d].naplo.size());
       for (size_t i = 0; i < want[d].naplo.size(); ++i) {
         EXPECT_EQ(want[d].naplo[i].vagas, got[d].naplo[i].vagas);

@@ -216,9 +216,9 @@ void fuggoseg(JsonWriter& w, const MagyarazatT& m, size_t i, bool nyommal) {
   if (!e.megorzott) {
     w.string("lost");
     w.key("reached");
-    w.names(e.Z);
+    w.names(e.veszteseg->Z);
     w.key("missing");
-    w.names(e.hianyzik);
+    w.names(e.veszteseg->hianyzik);
   } else if (trivialis(f)) {
     w.string("trivial");
   } else if (e.vagas) {

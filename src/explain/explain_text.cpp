@@ -11,7 +11,8 @@
 namespace {
 
 std::string indoklas(const SzovegekT& sz, const FuggosegT& f, const MegorzesT& e) {
-  if (!e.megorzott) return sz.elveszett(halmazSzoveg(e.Z), halmazSzoveg(e.hianyzik));
+  if (!e.megorzott)
+    return sz.elveszett(halmazSzoveg(e.veszteseg->Z), halmazSzoveg(e.veszteseg->hianyzik));
   // Trivial comes first: a dependency within its own left side holds whatever the components.
   if (trivialis(f)) return sz.trivialis;
   if (e.vagas) return sz.belul(*e.vagas + 1);

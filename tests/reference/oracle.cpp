@@ -53,9 +53,10 @@ std::string checkMegorzes(const VagasokT& szetvagas, const FuggosegSetT& F, cons
   }
   if (!naploval && !m.naplo.empty()) return "steps recorded without being asked";
 
+  if (megorzott != (m.veszteseg == nullptr)) return "the witness of loss is wrongly there or not";
   if (!megorzott) {
-    if (m.Z != Z) return "Z " + show(m.Z) + ", want " + show(Z);
-    if (m.hianyzik != minus(Y, Z)) return "missing " + show(m.hianyzik);
+    if (m.veszteseg->Z != Z) return "Z " + show(m.veszteseg->Z) + ", want " + show(Z);
+    if (m.veszteseg->hianyzik != minus(Y, Z)) return "missing " + show(m.veszteseg->hianyzik);
   } else if (!m.vagas) {
     if (trivial && !m.lepesek.empty()) return "steps for a trivial dependency";
     AttributumSetT Z_most = X;
