@@ -19,7 +19,7 @@ AttributumSetT halmaz(const CompactInput& in, std::span<const AttrId> ids) {
   return s;
 }
 
-// Puts every list of in in ascending order of names, the order of the sets: the computations
+// Sorts every list of the input by name, the order of the sets: the computations
 // then number and meet the names as they do on the sets (the derivation that the explanation
 // names for a dependency depends on that order). Cost: O(n log n) name comparisons for the n
 // distinct names, then integer sorts of the lists.
