@@ -90,14 +90,15 @@ bool CompactReader::flushEcho() {
   return true;
 }
 
+AttributumSetT toSet(const CompactInput& in, std::span<const AttrId> ids) {
+  AttributumSetT s;
+  for (const AttrId a : ids) s.emplace(in.nevek[a]);
+  return s;
+}
+
 void toSets(const CompactInput& in, VagasokT& vagasok, FuggosegSetT& fuggosegek) {
-  const auto names = [&](std::span<const AttrId> ids) {
-    AttributumSetT s;
-    for (const AttrId a : ids) s.emplace(in.nevek[a]);
-    return s;
-  };
-  for (size_t i = 0; i < in.vagasok.size(); ++i) vagasok.push_back(names(in.vagasok[i]));
+  for (size_t i = 0; i < in.vagasok.size(); ++i) vagasok.push_back(toSet(in, in.vagasok[i]));
   for (size_t d = 0; d < in.bal.size(); ++d) {
-    fuggosegek.push_front(FuggosegT{names(in.bal[d]), names(in.jobb[d])});
+    fuggosegek.push_front(FuggosegT{toSet(in, in.bal[d]), toSet(in, in.jobb[d])});
   }
 }

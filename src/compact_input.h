@@ -15,6 +15,7 @@
 #define DEKOMPVIZ_COMPACT_INPUT_H_
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -66,6 +67,9 @@ class CompactReader {
   bool vagasok_jonnek_ = true;
   RoundStamps in_list_;  // names already in the list being read
 };
+
+// The names of one list of in, as a set.
+AttributumSetT toSet(const CompactInput& in, std::span<const AttrId> ids);
 
 // The sets that a compact input stands for: the decomposition and the newest-first list,
 // exactly as read_input builds them.

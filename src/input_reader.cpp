@@ -108,6 +108,7 @@ OlvasasT read_input(std::istream& input, VagasokT& vagasok, FuggosegSetT& fuggos
                     std::ostream& output) {
   CompactInput in;
   const OlvasasT how = read_input(input, in, output);
+  // What was read is kept whichever way the reading ends.
   toSets(in, vagasok, fuggosegek);
   return how;
 }
@@ -124,12 +125,10 @@ OlvasasT read_input(std::istream& input, CompactInput& in, std::ostream& output)
     }
     return static_cast<bool>(output);
   });
-  // What was read is kept whichever way the reading ends.
-  const auto ended = [](OlvasasT how) { return how; };
   // On a read error the report keeps the echo of the lines complete before it.
   const auto read_error = [&] {
     reader.flushEcho();
-    return ended(OlvasasT::kOlvasasiHiba);
+    return OlvasasT::kOlvasasiHiba;
   };
   // Line by line, so that a read error stops at a line boundary: getline leaves nothing behind
   // half read, where a block read that fails part way does not say how much it delivered.
@@ -145,22 +144,22 @@ OlvasasT read_input(std::istream& input, CompactInput& in, std::ostream& output)
       // file alone would spin forever on it.
       if (input.bad() || (input.fail() && !input.eof())) return read_error();
       if (input.eof()) {
-        if (!reader.feed(line)) return ended(OlvasasT::kIrasiHiba);
+        if (!reader.feed(line)) return OlvasasT::kIrasiHiba;
         break;
       }
       line.push_back('\n');
-      if (!reader.feed(line)) return ended(OlvasasT::kIrasiHiba);
+      if (!reader.feed(line)) return OlvasasT::kIrasiHiba;
     }
   } catch (const std::bad_alloc&) {
     // A line larger than memory: the lines before it are in the report, as on a read error.
     reader.flushEcho();
     throw;
   }
-  if (!reader.finish()) return ended(OlvasasT::kIrasiHiba);
+  if (!reader.finish()) return OlvasasT::kIrasiHiba;
   try {
     output.flush();
   } catch (const std::ios::failure&) {
-    return ended(OlvasasT::kIrasiHiba);
+    return OlvasasT::kIrasiHiba;
   }
-  return ended(output ? OlvasasT::kRendben : OlvasasT::kIrasiHiba);
+  return output ? OlvasasT::kRendben : OlvasasT::kIrasiHiba;
 }

@@ -5,19 +5,12 @@
 
 #include <algorithm>
 #include <numeric>
-#include <span>
 #include <sstream>
 
 #include "compiled.h"
 #include "explain_warnings.h"
 
 namespace {
-
-AttributumSetT halmaz(const CompactInput& in, std::span<const AttrId> ids) {
-  AttributumSetT s;
-  for (const AttrId a : ids) s.emplace(in.nevek[a]);
-  return s;
-}
 
 // Sorts every list of the input by name, the order of the sets: the computations
 // then number and meet the names as they do on the sets (the derivation that the explanation
@@ -40,10 +33,10 @@ void nevSorrendbe(CompactInput& in) {
 
 }  // namespace
 
-AttributumSetT VagasNezetT::operator[](size_t i) const { return halmaz(*in_, in_->vagasok[i]); }
+AttributumSetT VagasNezetT::operator[](size_t i) const { return toSet(*in_, in_->vagasok[i]); }
 
 FuggosegT FuggosegNezetT::operator[](size_t i) const {
-  return FuggosegT{halmaz(*in_, in_->bal[i]), halmaz(*in_, in_->jobb[i])};
+  return FuggosegT{toSet(*in_, in_->bal[i]), toSet(*in_, in_->jobb[i])};
 }
 
 OlvasasT beolvas(std::istream& input, MagyarazatT& m) {

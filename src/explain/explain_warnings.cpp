@@ -148,9 +148,11 @@ void nemFedettek(const MagyarazatT& m, const Halmazok& h, std::vector<Figyelmezt
   }
 }
 
+// Component i's names, ascending: its list is in that order already.
 std::vector<std::string> nevekOf(const MagyarazatT& m, size_t i) {
-  const AttributumSetT R = m.vagasok[i];
-  return {R.begin(), R.end()};
+  std::vector<std::string> ki;
+  for (const AttrId a : m.bemenet->vagasok[i]) ki.emplace_back(m.bemenet->nevek[a]);
+  return ki;
 }
 
 void komponensek(const MagyarazatT& m, const Halmazok& h, std::vector<FigyelmeztetesT>& ki) {

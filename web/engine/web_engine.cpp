@@ -22,6 +22,7 @@
 #include <streambuf>
 #include <string>
 
+#include "compact_input.h"
 #include "explain.h"
 #include "explain_dot.h"
 #include "explain_json.h"
@@ -91,9 +92,8 @@ void analyse(std::string& out, std::string_view input, const std::string& input_
   std::ostringstream report;
   {
     std::istringstream is{std::string(input)};
-    VagasokT v;
-    FuggosegSetT f;
-    read_input(is, v, f, report);
+    CompactInput echoed;  // only the echo is wanted
+    read_input(is, echoed, report);
   }
   report << '\n' << verdict;
 
