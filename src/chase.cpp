@@ -20,7 +20,7 @@
 //    cells of the smaller class move; each such row is looked up again and, if another row has
 //    the same key, the two are equated on the union of the right sides of X;
 //  - a cell move re-keys its row only for the left sides whose columns all fall within a
-//    256-bit signature of the row's columns: most left sides naming a column are ones the row
+//    64-bit signature of the row's columns: most left sides naming a column are ones the row
 //    does not hold, and the signature answers for them without a lookup. A row with fewer
 //    cells than its column has left sides does not scan them: it pairs the column with each of
 //    its own columns and looks the pair up in an index of the sides (a side of X = {c1 < c2 <
@@ -47,14 +47,14 @@
 // the n distinct ones sorted); markCandidates is at most kClosureTries + 1 passes of
 // O(n + L log L). Finding the rows that hold each left side (step 4) is O(L min(w, d)) probes.
 // A cell changes class O(log k) times (its class at least doubles each time), each time
-// finding the left sides its row may hold in O(min(w, d)) signature tests and probes, and
-// looking the row up (|X| lookups) under those the signature passes:
-// O(C log k (min(w, d) + |X| lookups)) in all, plus the queue's O(log) per step. A dependency
-// with an empty left side equates all k rows at once.
+// finding the left sides its row may hold in O(min(w, d)) probes and signature tests (a test
+// reads X's columns until one is missing), and looking the row up (|X| lookups) under those
+// the signature passes: O(C log k min(w, d) |X|) in all, plus the queue's O(log) per step. A
+// dependency with an empty left side equates all k rows at once.
 // The worst case is the full tableau, C = k x n: an input can make every row equal to every
 // other in every column (a lossy decomposition whose lossiness the components do not show, or
 // a lossless one whose complete row the queue reaches last); that is the structure the memory
-// budget guards (a cell takes some 60 bytes with its table slots). Which order the queue
+// budget guards (a cell takes some 32 bytes with its table slots). Which order the queue
 // meets the rows in still decides a lossless chase's cost; in every family of the benchmark C
 // stays within a small multiple of L (bench/gen.py's chain0, a chain of n components
 // {Ai, Ai+1} with Ai -> Ai+1 and Ai -> Ai+2 whose names sort against the chain, cost n^2 / 2
@@ -62,6 +62,9 @@
 #include "chase.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
 #include <iterator>
 #include <limits>
 #include <new>
@@ -89,49 +92,53 @@ uint64_t mix(uint64_t x) {
   return x ^ (x >> 31);
 }
 
-// The cells created by steps, by (row << 32 | column): open addressing with linear probing in
-// one flat array, kept at most half full. It is looked up on every key computation, where a
-// node-based map's pointer chase per lookup was most of the chase's time.
-class CellTable {
+// Ids found by a 64-bit key that the caller can read back from an id (a cell's row and column,
+// a pair's entry): open addressing with linear probing in one flat array of ids, kept at most
+// half full. A slot holds the id only, 4 bytes where (key, id) took 16, and a probe reads the
+// key back through key_of. It is looked up on every key computation, where a node-based map's
+// pointer chase per lookup was most of the chase's time.
+class IdTable {
  public:
-  uint32_t find(uint64_t key) const {
+  template <typename KeyOf>
+  uint32_t find(uint64_t key, KeyOf key_of) const {
     if (slots_.empty()) return kNone;
     for (size_t i = mix(key) & mask_;; i = (i + 1) & mask_) {
-      if (slots_[i].value == kNone) return kNone;
-      if (slots_[i].key == key) return slots_[i].value;
+      if (slots_[i] == kNone) return kNone;
+      if (key_of(slots_[i]) == key) return slots_[i];
     }
   }
-  void insert(uint64_t key, uint32_t value) {
-    if (2 * (used_ + 1) > slots_.size()) grow();
-    place(key, value);
+  // REQUIRES: key_of(id) == key, and no id with that key is in the table.
+  template <typename KeyOf>
+  void insert(uint64_t key, uint32_t id, KeyOf key_of) {
+    if (2 * (used_ + 1) > slots_.size()) grow(key_of);
+    place(key, id);
     ++used_;
   }
 
  private:
-  struct Slot {
-    uint64_t key = 0;
-    uint32_t value = kNone;
-  };
-  void place(uint64_t key, uint32_t value) {
+  void place(uint64_t key, uint32_t id) {
     size_t i = mix(key) & mask_;
-    while (slots_[i].value != kNone) i = (i + 1) & mask_;
-    slots_[i] = Slot{key, value};
+    while (slots_[i] != kNone) i = (i + 1) & mask_;
+    slots_[i] = id;
   }
-  void grow() {
-    std::vector<Slot> old(std::max<size_t>(16, 2 * slots_.size()));
+  template <typename KeyOf>
+  void grow(KeyOf key_of) {
+    std::vector<uint32_t> old(std::max<size_t>(16, 2 * slots_.size()), kNone);
     old.swap(slots_);
     mask_ = slots_.size() - 1;
-    for (const Slot& s : old) {
-      if (s.value != kNone) place(s.key, s.value);
+    for (const uint32_t id : old) {
+      if (id != kNone) place(key_of(id), id);
     }
   }
-  std::vector<Slot> slots_;
+  std::vector<uint32_t> slots_;
   size_t mask_ = 0;
   size_t used_ = 0;
 };
 
 // Row keys: (hash of a side and a row's classes on its X) -> (row, side), open addressing with
-// linear probing in one flat array, at most half full counting the slots of erased entries.
+// linear probing in one flat array, at most three quarters full counting the slots of erased
+// entries, and half full after a rebuild: a third full after a rebuild cost a 34 MB table
+// more on a cycle of 10^6 components, for probes about twice as short.
 // Several entries may sit under one hash (a stale row, or a different key with the same hash):
 // the caller walks them with forEach and decides. A row's entry goes stale when its classes on
 // X change, and most stale entries are never met again, so a rebuild keeps only the entries
@@ -156,9 +163,10 @@ class KeyTable {
       }
     }
   }
+  size_t dbgBytes() const { return slots_.capacity() * sizeof(Slot); }
   template <typename Current>
   void insert(uint64_t h, uint32_t r, uint32_t g, Current current) {
-    if (2 * (used_ + 1) > slots_.size()) rebuild(current);
+    if (4 * (used_ + 1) > 3 * slots_.size()) rebuild(current);
     size_t i = h & mask_;
     while (slots_[i].row != kNone) i = (i + 1) & mask_;
     slots_[i] = Slot{h, r, g};
@@ -175,8 +183,8 @@ class KeyTable {
   };
   template <typename Current>
   void rebuild(Current current) {
-    // The stale entries go first; then at most a third full, so that the next rebuild waits
-    // for at least half as many inserts as there are entries: O(1) amortized re-checks each.
+    // The stale entries go first; then at most half full, so that the next rebuild waits for
+    // at least half as many inserts as there are entries: O(1) amortized re-checks each.
     live_ = 0;
     for (Slot& e : slots_) {
       if (e.row == kNone || e.row == kErased) continue;
@@ -187,7 +195,7 @@ class KeyTable {
       }
     }
     size_t want = 16;
-    while (want < 3 * (live_ + 1)) want *= 2;
+    while (want < 2 * (live_ + 1)) want *= 2;
     std::vector<Slot> old(want);
     old.swap(slots_);
     mask_ = slots_.size() - 1;
@@ -206,18 +214,22 @@ class KeyTable {
   size_t live_ = 0;
 };
 
-// A set of columns folded into 256 bits: a row whose signature lacks a bit of a left side's
-// lacks one of its columns, and a key lookup for it would fail. Most lookups that a moved cell
+// A set of columns folded into 64 bits: a row whose signature lacks the bit of a left side's
+// column lacks that column, and a key lookup for it would fail. Most lookups that a moved cell
 // triggers are for left sides that the row does not hold; this answers them without touching
-// the row's cells.
+// the row's cells. 64 bits and not more: most rows hold a few cells, and a wide row scans the
+// sides of a column only when it has more cells than the column has sides (sidesThrough), so a
+// filled signature costs at most one failed lookup per side it would have rejected. 256 bits
+// cost 24 bytes more a row and saved no measurable time on any family of the benchmark, wide
+// included. A side's columns are tested one by one, rarest first, rather than folded into a
+// signature of their own: that cost 32 bytes a side, and the test rarely reads past the first
+// column.
 struct Signature {
-  uint64_t w[4] = {0, 0, 0, 0};
-  void add(uint32_t c) {
-    const uint64_t h = mix(c);
-    w[h & 3] |= uint64_t{1} << (h >> 2 & 63);
-  }
-  bool within(const Signature& o) const {
-    return ((w[0] & ~o.w[0]) | (w[1] & ~o.w[1]) | (w[2] & ~o.w[2]) | (w[3] & ~o.w[3])) == 0;
+  uint64_t w = 0;
+  static uint64_t bit(uint32_t c) { return uint64_t{1} << (mix(c) & 63); }
+  void add(uint32_t c) { w |= bit(c); }
+  bool mayHold(std::span<const uint32_t> X) const {
+    return std::all_of(X.begin(), X.end(), [&](uint32_t c) { return (w & bit(c)) != 0; });
   }
 };
 
@@ -225,11 +237,14 @@ struct Signature {
 // dependencies, each a list in one shared pool (a side in a vector of its own cost three heap
 // blocks, about 170 bytes for a one-column side, most of a cycle's chase). Y_dep runs beside
 // Y's pool: Y_dep[Y.start[g] + j] is the first dependency (in F's order) with this left side
-// and Y[g][j] on its right, the one an explanation names for an equation in that column.
+// and Y[g][j] on its right, the one an explanation names for an equation in that column;
+// Y_last[p] tells whether position p of Y's pool ends its list, so that a queued step can name
+// its column by that position alone.
 struct LeftSides {
   IdLists X;
   IdLists Y;
   std::vector<uint32_t> Y_dep;
+  std::vector<bool> Y_last;
 
   size_t size() const { return X.size(); }
   uint32_t dep(uint32_t g, size_t j) const { return Y_dep[Y.start[g] + j]; }
@@ -248,22 +263,23 @@ IdLists groupByKey(size_t keys, const std::vector<std::pair<uint32_t, uint32_t>>
   return out;
 }
 
-// Steps waiting in the queue: equate rows r and s on the right sides of side g from its i-th
-// column on, one column per step. The entry stands for the step of column i only, with the
-// order that step was given; popping it queues the step of column i + 1 with the next order,
-// so the queue pops exactly what one entry per column would, in the same order, and holds one
-// entry per pair of rows and side instead of one per column.
+// Steps waiting in the queue: equate rows r and s on the right sides of a side, from position
+// at of the right sides' pool to the end of that side's list, one column per step. The entry
+// stands for the step of column at only, with the order that step was given; popping it queues
+// the step of column at + 1 with the next order, so the queue pops exactly what one entry per
+// column would, in the same order, and holds one entry per pair of rows and side instead of one
+// per column. 24 bytes: the queue is one of the chase's largest structures.
 struct Step {
-  uint32_t priority;  // the larger count of "a" of the two rows when the step was queued
-  uint32_t lead;      // the earlier of the two rows: equally complete rows go in input order
   uint64_t order;     // queue order among equal priorities and leads: older first
-  uint32_t g;
-  uint32_t i;
+  uint32_t priority;  // the larger count of "a" of the two rows when the step was queued
+  uint32_t at;
   uint32_t r;
   uint32_t s;
+  // The earlier of the two rows: equally complete rows go in input order.
+  uint32_t lead() const { return std::min(r, s); }
   bool operator<(const Step& o) const {
     if (priority != o.priority) return priority < o.priority;
-    if (lead != o.lead) return lead > o.lead;
+    if (lead() != o.lead()) return lead() > o.lead();
     return order > o.order;
   }
 };
@@ -273,14 +289,15 @@ struct Chaser {
   size_t schema = 0;
   // The component cells: row r's are nodes row_start[r] .. row_start[r + 1], ascending by column.
   std::vector<uint32_t> row_start;
-  CellTable created;  // cells created by a step
-  // Per cell: union-find parent, class size (roots), next cell of the class ring, row, column,
-  // and at roots the class symbol (0 "a", else the smallest row + 1).
-  std::vector<uint32_t> parent, size, next, row, column, symbol;
+  IdTable created;  // cells created by a step, by (row << 32 | column)
+  // Per cell: link, next cell of the class ring, row, column, and at roots the class symbol (0
+  // "a", else the smallest row + 1). A link is the union-find parent, or at a root kRoot | the
+  // class size: a root has no parent and only a root needs a size, so one array holds both.
+  static constexpr uint32_t kRoot = uint32_t{1} << 31;
+  std::vector<uint32_t> link, next, row, column, symbol;
   std::vector<uint32_t> missing;  // per row: schema columns where it is not yet "a"
   std::vector<Signature> has;     // per row: the columns where it has a cell
   std::vector<char> candidate;    // per row: whether the components leave it a chance to complete
-  std::vector<Signature> X_sig;   // per left side: its columns
   ChaseNaploT* naplo = nullptr;
   std::optional<size_t> complete;
 
@@ -293,31 +310,71 @@ struct Chaser {
   std::vector<uint32_t> single_side;
   std::vector<uint32_t> X_min;  // per side: its smallest column
   std::vector<std::pair<uint64_t, uint32_t>> pair_sides;
-  CellTable pair_first;
+  IdTable pair_first;
   // Per row: its cell count; the cells created by steps, linked from created_head through
-  // created_next (per cell), so that a row's columns can be listed.
+  // created_next (per created cell: cell row_start[k] + i's at i), so that a row's columns can
+  // be listed.
   std::vector<uint32_t> cell_count, created_head, created_next;
   // Key of (side, classes on X) -> rows with it. Stale entries (a class that is no longer a
   // root) are dropped when met; a root never becomes a non-root's key again, so they never match.
   KeyTable keys;
-  std::priority_queue<Step> queue;
+  // On a deque: the queue grows by blocks, where a vector's doubling held the old and the new
+  // array at once and up to twice the entries in use (synthesized 250,000: 100 MB at the peak
+  // with a vector, 69 MB with a deque).
+  std::priority_queue<Step, std::deque<Step>> queue;
   uint64_t queued = 0;
   std::vector<uint32_t> key_buf, other_buf, moved, found;
 
+  size_t cells() const { return link.size(); }
+  static bool isRoot(uint32_t l) { return (l & kRoot) != 0; }
+  uint32_t classSize(uint32_t root) const { return link[root] & ~kRoot; }
+
+  // Gives back what only the steps use; the cells, their classes and symbols stay.
+  void dropSteps() {
+    missing = {};
+    has = {};
+    candidate = {};
+    sides = {};
+    sides_by_column = {};
+    single_side = {};
+    X_min = {};
+    pair_sides = {};
+    pair_first = {};
+    cell_count = {};
+    created_head = {};
+    created_next = {};
+    created = {};
+    keys = {};
+    queue = {};
+    key_buf = {};
+    other_buf = {};
+    moved = {};
+    found = {};
+  }
+
+  // With path halving: each cell on the way links to its grandparent.
   uint32_t find(uint32_t x) {
-    while (parent[x] != x) {
-      parent[x] = parent[parent[x]];
-      x = parent[x];
+    while (!isRoot(link[x])) {
+      const uint32_t p = link[x];
+      if (isRoot(link[p])) return p;
+      link[x] = link[p];
+      x = link[p];
     }
     return x;
   }
 
+  // Joins root v's class to root u's.
+  void join(uint32_t u, uint32_t v) {
+    link[u] += classSize(v);
+    link[v] = u;
+  }
+
   uint32_t newCell(uint32_t r, uint32_t c, uint32_t sym) {
-    // Cells are numbered in 32 bits; the memory budget ends a run long before.
-    if (parent.size() >= kNone) throw std::bad_alloc();
-    const auto id = static_cast<uint32_t>(parent.size());
-    parent.push_back(id);
-    size.push_back(1);
+    // Cells are numbered in 31 bits, beside a link's root flag; the memory budget ends a run
+    // long before.
+    if (cells() >= kRoot) throw std::bad_alloc();
+    const auto id = static_cast<uint32_t>(cells());
+    link.push_back(kRoot | 1);
     next.push_back(id);
     row.push_back(r);
     column.push_back(c);
@@ -327,22 +384,28 @@ struct Chaser {
     return id;
   }
 
+  auto cellKey() const {
+    return [this](uint32_t id) { return uint64_t{row[id]} << 32 | column[id]; };
+  }
+  auto pairKey() const {
+    return [this](uint32_t i) { return pair_sides[i].first; };
+  }
+
   uint32_t findCell(uint32_t r, uint32_t c) const {
     const auto first = column.begin() + row_start[r];
     const auto last = column.begin() + row_start[r + 1];
     const auto it = std::lower_bound(first, last, c);
     if (it != last && *it == c) return static_cast<uint32_t>(it - column.begin());
-    return created.find(uint64_t{r} << 32 | c);
+    return created.find(uint64_t{r} << 32 | c, cellKey());
   }
 
   uint32_t cell(uint32_t r, uint32_t c) {
     const uint32_t found = findCell(r, c);
     if (found != kNone) return found;
     const uint32_t id = newCell(r, c, r + 1);
-    created.insert(uint64_t{r} << 32 | c, id);
-    if (created_next.size() <= id)
-      created_next.resize(std::max<size_t>(2 * created_next.size(), id + 1));
-    created_next[id] = created_head[r];
+    created.insert(uint64_t{r} << 32 | c, id, cellKey());
+    // Created cells follow the component cells, numbered in the order they are created.
+    created_next.push_back(created_head[r]);
     created_head[r] = id;
     return id;
   }
@@ -370,7 +433,7 @@ struct Chaser {
   void push(uint32_t g, uint32_t r, uint32_t s) {
     // A step of a row that may complete goes before every other step.
     const uint32_t tier = candidate[r] || candidate[s] ? uint32_t{1} << 31 : 0;
-    queue.push(Step{tier | std::max(aCount(r), aCount(s)), std::min(r, s), queued, g, 0, r, s});
+    queue.push(Step{queued, tier | std::max(aCount(r), aCount(s)), sides.Y.start[g], r, s});
     queued += sides.Y[g].size();
   }
 
@@ -427,12 +490,12 @@ struct Chaser {
 
   // Equates the symbols of rows r and s in column c, for dependency dep.
   void equate(uint32_t c, uint32_t r, uint32_t s, uint32_t dep) {
-    const size_t before = parent.size();
+    const size_t before = cells();
     uint32_t u = find(cell(r, c));
     uint32_t v = find(cell(s, c));
     if (u == v) return;
     if (naplo != nullptr) naplo->feljegyez(ChaseLepesT{dep, r, s, c});
-    if (size[u] < size[v]) std::swap(u, v);
+    if (classSize(u) < classSize(v)) std::swap(u, v);
     // A cell created just now is new to the key tables even when its class stays the root.
     const bool fresh_root = u >= before;
     // 1. "a" spreads to the cells of the other class.
@@ -451,8 +514,7 @@ struct Chaser {
       if ((x = next[x]) == v) break;
     }
     symbol[u] = std::min(symbol[u], symbol[v]);
-    parent[v] = u;
-    size[u] += size[v];
+    join(u, v);
     std::swap(next[u], next[v]);
     for (const uint32_t m : moved) rekeyMoved(m, c);
   }
@@ -474,7 +536,7 @@ struct Chaser {
     const std::span<const uint32_t> all = sides_by_column[c];
     if (cell_count[m] >= all.size()) {
       for (const uint32_t g : all) {
-        if (X_sig[g].within(m_has) && (!smallest_only || X_min[g] == c)) found.push_back(g);
+        if ((!smallest_only || X_min[g] == c) && m_has.mayHold(sides.X[g])) found.push_back(g);
       }
       return;
     }
@@ -483,14 +545,16 @@ struct Chaser {
       // A side whose smallest column is c is filed under c and a larger column.
       if (other == c || (smallest_only && other < c)) return;
       const uint64_t key = uint64_t{c} << 32 | other;
-      uint32_t i = pair_first.find(key);
+      uint32_t i = pair_first.find(key, pairKey());
       if (i == kNone) return;
       for (; i < pair_sides.size() && pair_sides[i].first == key; ++i) {
-        if (X_sig[pair_sides[i].second].within(m_has)) found.push_back(pair_sides[i].second);
+        if (m_has.mayHold(sides.X[pair_sides[i].second])) found.push_back(pair_sides[i].second);
       }
     };
     for (uint32_t id = row_start[m]; id < row_start[m + 1]; ++id) pair(column[id]);
-    for (uint32_t id = created_head[m]; id != kNone; id = created_next[id]) pair(column[id]);
+    for (uint32_t id = created_head[m]; id != kNone; id = created_next[id - row_start[k]]) {
+      pair(column[id]);
+    }
     // The order of the scan above, which decides the order of the steps queued.
     std::sort(found.begin(), found.end());
   }
@@ -526,8 +590,8 @@ bool markCandidates(Chaser& T, const std::vector<uint32_t>& a_class,
   std::partial_sort(tries.begin(), tries.begin() + static_cast<std::ptrdiff_t>(count), tries.end(),
                     [&](uint32_t a, uint32_t b) {
                       if (on_right[a] != on_right[b]) return on_right[a] < on_right[b];
-                      return T.size[a_class[a]] != T.size[a_class[b]]
-                                 ? T.size[a_class[a]] < T.size[a_class[b]]
+                      return T.classSize(a_class[a]) != T.classSize(a_class[b])
+                                 ? T.classSize(a_class[a]) < T.classSize(a_class[b])
                                  : a < b;
                     });
   // Counter closure: unmet[g] counts the columns of side g's X not yet in the closure.
@@ -581,32 +645,35 @@ bool markCandidates(Chaser& T, const std::vector<uint32_t>& a_class,
 // The input in columns, as both front ends below give it: row r's columns, ascending, are
 // component_cols[row_start[r] .. row_start[r + 1]); dependency d (in F's order) has its left
 // side in xs[x_start[d] .. x_start[d + 1]) and its right side likewise in ys, each side's
-// columns in the order of their names. The result's columns are filled in already.
+// columns in the order of their names. Column j's name is names[j], a view of the caller's
+// input: the result's copies are made after the tableau has given back what only the steps
+// used, so that they do not add to the chase's peak.
 struct Columns {
+  std::vector<std::string_view> names;
+  size_t schema = 0;  // the first schema columns are the components' names
   std::vector<uint32_t> component_cols, row_start{0};
   std::vector<uint32_t> xs, ys, x_start{0}, y_start{0};
 };
 
-ChaseT chaseColumns(Columns in, ChaseT result, bool teljes_tabla, ChaseNaploT* naplo);
+ChaseT chaseColumns(Columns in, bool teljes_tabla, ChaseNaploT* naplo);
 
-// The result's columns from the distinct names: the schema (the names of the components),
-// then the names only dependencies name, each part sorted by name. Returns each name's column.
+// The columns from the distinct names: the schema (the names of the components), then the
+// names only dependencies name, each part sorted by name. Returns each name's column.
 // Cost: O(n log n) comparisons of names.
 std::vector<uint32_t> columnsOf(std::span<const std::string_view> names, size_t fedett,
-                                ChaseT& result) {
+                                Columns& in) {
   const size_t n = names.size();
-  result.sema_meret = fedett;
+  in.schema = fedett;
   std::vector<uint32_t> by_name(n);
   std::iota(by_name.begin(), by_name.end(), 0);
   const auto name_less = [&](uint32_t a, uint32_t b) { return names[a] < names[b]; };
   std::sort(by_name.begin(), by_name.begin() + static_cast<std::ptrdiff_t>(fedett), name_less);
   std::sort(by_name.begin() + static_cast<std::ptrdiff_t>(fedett), by_name.end(), name_less);
   std::vector<uint32_t> column_of_name(n);
-  result.oszlopok.reserve(n);
+  in.names.resize(n);
   for (uint32_t j = 0; j < n; ++j) {
     column_of_name[by_name[j]] = j;
-    result.oszlopok.emplace_back(names[by_name[j]]);
-    if (j >= fedett) result.nem_fedett.insert(result.nem_fedett.end(), result.oszlopok.back());
+    in.names[j] = names[by_name[j]];
   }
   return column_of_name;
 }
@@ -615,7 +682,6 @@ std::vector<uint32_t> columnsOf(std::span<const std::string_view> names, size_t 
 
 ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla,
              ChaseNaploT* naplo) {
-  ChaseT result;
   // 1. The columns. Names are interned (views of the caller's strings) and only the distinct
   // ones sorted: O(L + n log n) string work instead of a binary search over the names per
   // occurrence. Each occurrence's name id is kept in input order (components, then each
@@ -635,16 +701,15 @@ ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla
       in.x_start.push_back(static_cast<uint32_t>(in.xs.size()));
       in.y_start.push_back(static_cast<uint32_t>(in.ys.size()));
     }
-    const std::vector<uint32_t> column_of_name = columnsOf(names.names(), fedett, result);
+    const std::vector<uint32_t> column_of_name = columnsOf(names.names(), fedett, in);
     for (auto* ids : {&in.component_cols, &in.xs, &in.ys}) {
       for (uint32_t& id : *ids) id = column_of_name[id];
     }
   }
-  return chaseColumns(std::move(in), std::move(result), teljes_tabla, naplo);
+  return chaseColumns(std::move(in), teljes_tabla, naplo);
 }
 
 ChaseT chase(const CompactInput& input, bool teljes_tabla, ChaseNaploT* naplo) {
-  ChaseT result;
   // 1. The columns, from names interned already. A list of the compact input holds its names
   // in the line's order: each is sorted by name here, so that every side reads as it does from
   // the sets (two lines naming one left side in different orders name one side).
@@ -669,19 +734,19 @@ ChaseT chase(const CompactInput& input, bool teljes_tabla, ChaseNaploT* naplo) {
     for (size_t i = 0; i < used.size(); ++i) names[i] = input.nevek[used[i]];
     std::vector<uint32_t> column_of_id(ids, kNone);
     {
-      const std::vector<uint32_t> column_of_name = columnsOf(names, fedett, result);
+      const std::vector<uint32_t> column_of_name = columnsOf(names, fedett, in);
       for (size_t i = 0; i < used.size(); ++i) column_of_id[used[i]] = column_of_name[i];
     }
     // A side's columns in the order of their names: by name rank, the order of all columns' names
     // merged (the schema's and the others' are each sorted already).
-    std::vector<uint32_t> rank_of_column(result.oszlopok.size());
+    std::vector<uint32_t> rank_of_column(in.names.size());
     {
-      const auto schema_end = static_cast<uint32_t>(result.sema_meret);
+      const auto schema_end = static_cast<uint32_t>(in.schema);
       uint32_t a = 0;
       uint32_t b = schema_end;
       for (uint32_t rank = 0; rank < rank_of_column.size(); ++rank) {
-        const bool from_schema = b == rank_of_column.size() ||
-                                 (a < schema_end && result.oszlopok[a] < result.oszlopok[b]);
+        const bool from_schema =
+            b == rank_of_column.size() || (a < schema_end && in.names[a] < in.names[b]);
         rank_of_column[from_schema ? a++ : b++] = rank;
       }
     }
@@ -708,13 +773,13 @@ ChaseT chase(const CompactInput& input, bool teljes_tabla, ChaseNaploT* naplo) {
       side(input.jobb[d], in.ys, in.y_start);
     }
   }
-  return chaseColumns(std::move(in), std::move(result), teljes_tabla, naplo);
+  return chaseColumns(std::move(in), teljes_tabla, naplo);
 }
 
 namespace {
 
-ChaseT chaseColumns(Columns in, ChaseT result, bool teljes_tabla, ChaseNaploT* naplo) {
-  const size_t n = result.oszlopok.size();
+ChaseT chaseColumns(Columns in, bool teljes_tabla, ChaseNaploT* naplo) {
+  const size_t n = in.names.size();
   std::vector<uint32_t>& component_cols = in.component_cols;
   const std::vector<uint32_t>& xs = in.xs;
   const std::vector<uint32_t>& ys = in.ys;
@@ -726,7 +791,7 @@ ChaseT chaseColumns(Columns in, ChaseT result, bool teljes_tabla, ChaseNaploT* n
   Chaser T;
   T.naplo = naplo;
   T.k = in.row_start.size() - 1;
-  T.schema = result.sema_meret;
+  T.schema = in.schema;
   T.row_start.reserve(T.k + 1);
   T.has.resize(T.k);
   T.cell_count.assign(T.k, 0);
@@ -734,7 +799,7 @@ ChaseT chaseColumns(Columns in, ChaseT result, bool teljes_tabla, ChaseNaploT* n
   T.missing.reserve(T.k);
   std::vector<uint32_t> a_class(n, kNone);
   for (uint32_t r = 0, at = 0; r < T.k; ++r) {
-    T.row_start.push_back(static_cast<uint32_t>(T.parent.size()));
+    T.row_start.push_back(static_cast<uint32_t>(T.cells()));
     const uint32_t width = in.row_start[r + 1] - in.row_start[r];
     for (uint32_t i = 0; i < width; ++i) {
       const uint32_t c = component_cols[at++];
@@ -742,15 +807,14 @@ ChaseT chaseColumns(Columns in, ChaseT result, bool teljes_tabla, ChaseNaploT* n
       if (a_class[c] == kNone) {
         a_class[c] = id;
       } else {
-        T.parent[id] = a_class[c];
-        ++T.size[a_class[c]];
+        T.join(a_class[c], id);
         std::swap(T.next[id], T.next[a_class[c]]);
       }
     }
     T.missing.push_back(static_cast<uint32_t>(T.schema - width));
     if (T.missing.back() == 0 && !T.complete) T.complete = r;
   }
-  T.row_start.push_back(static_cast<uint32_t>(T.parent.size()));
+  T.row_start.push_back(static_cast<uint32_t>(T.cells()));
   component_cols = {};
 
   // 3. The distinct left sides, each with the union of its right sides, as (column, the
@@ -812,22 +876,26 @@ ChaseT chaseColumns(Columns in, ChaseT result, bool teljes_tabla, ChaseNaploT* n
     // likely lacks it there, and a key lookup stops at the first missing cell.
     std::vector<uint32_t> X_ritka = X;
     std::stable_sort(X_ritka.begin(), X_ritka.end(), [&](uint32_t a, uint32_t b) {
-      const uint32_t na = a_class[a] == kNone ? 0 : T.size[a_class[a]];
-      const uint32_t nb = a_class[b] == kNone ? 0 : T.size[a_class[b]];
+      const uint32_t na = a_class[a] == kNone ? 0 : T.classSize(a_class[a]);
+      const uint32_t nb = a_class[b] == kNone ? 0 : T.classSize(a_class[b]);
       return na < nb;
     });
-    T.X_sig.emplace_back();
-    for (const uint32_t c : X) T.X_sig.back().add(c);
     T.sides.X.ids.insert(T.sides.X.ids.end(), X_ritka.begin(), X_ritka.end());
     T.sides.X.endList();
     T.sides.Y.ids.insert(T.sides.Y.ids.end(), Y_kint.begin(), Y_kint.end());
     T.sides.Y.endList();
     T.sides.Y_dep.insert(T.sides.Y_dep.end(), Y_dep.begin(), Y_dep.end());
+    T.sides.Y_last.resize(T.sides.Y_dep.size());
+    T.sides.Y_last.back() = true;
   }
   T.sides_by_column = groupByKey(n, column_sides);
   column_sides = {};
-  by_left.clear();
-  by_left.shrink_to_fit();
+  by_left = {};
+  // The dependencies' columns are in the sides now; the tableau grows from here.
+  in.xs = {};
+  in.ys = {};
+  in.x_start = {};
+  in.y_start = {};
   T.single_side.assign(n, kNone);
   for (uint32_t g = 0; g < T.sides.size(); ++g) {
     const std::span<const uint32_t> X = T.sides.X[g];
@@ -854,7 +922,7 @@ ChaseT chaseColumns(Columns in, ChaseT result, bool teljes_tabla, ChaseNaploT* n
   std::sort(T.pair_sides.begin(), T.pair_sides.end());
   for (uint32_t i = 0; i < T.pair_sides.size(); ++i) {
     if (i == 0 || T.pair_sides[i].first != T.pair_sides[i - 1].first) {
-      T.pair_first.insert(T.pair_sides[i].first, i);
+      T.pair_first.insert(T.pair_sides[i].first, i, T.pairKey());
     }
   }
 
@@ -917,27 +985,37 @@ ChaseT chaseColumns(Columns in, ChaseT result, bool teljes_tabla, ChaseNaploT* n
   while (!T.queue.empty() && !T.complete) {
     const Step s = T.queue.top();
     T.queue.pop();
-    const std::span<const uint32_t> Y = T.sides.Y[s.g];
-    if (s.i + 1 < Y.size()) {
-      T.queue.push(Step{s.priority, s.lead, s.order + 1, s.g, s.i + 1, s.r, s.s});
-    }
-    T.equate(Y[s.i], s.r, s.s, T.sides.dep(s.g, s.i));
+    if (!T.sides.Y_last[s.at]) T.queue.push(Step{s.order + 1, s.priority, s.at + 1, s.r, s.s});
+    T.equate(T.sides.Y.ids[s.at], s.r, s.s, T.sides.Y_dep[s.at]);
   }
+  // 7. The result. What only the steps used goes first: the result is the largest thing built
+  // after the tableau's peak, and should not add to it.
+  T.dropSteps();
+  ChaseT result;
   result.teljes_sor = T.complete;
-
-  // 7. The sparse table: each row's cells whose symbol is not its own, by column.
+  result.sema_meret = in.schema;
+  result.oszlopok.assign(in.names.begin(), in.names.end());
+  for (size_t j = in.schema; j < n; ++j) {
+    result.nem_fedett.insert(result.nem_fedett.end(), result.oszlopok[j]);
+  }
+  in = {};
+  // The sparse table: each row's cells whose symbol is not its own, by column. sor_eleje counts
+  // row r's cells at r + 1, then, summed, holds where each row starts; filling moves each start
+  // to the next row's, and a shift puts them back.
   result.sorok = T.k;
-  std::vector<size_t> count(T.k + 1, 0);
-  for (uint32_t id = 0; id < T.parent.size(); ++id) {
-    if (T.symbol[T.find(id)] != T.row[id] + 1) ++count[T.row[id] + 1];
+  std::vector<size_t>& start = result.sor_eleje;
+  start.assign(T.k + 1, 0);
+  for (uint32_t id = 0; id < T.cells(); ++id) {
+    if (T.symbol[T.find(id)] != T.row[id] + 1) ++start[T.row[id] + 1];
   }
-  for (size_t r = 0; r < T.k; ++r) count[r + 1] += count[r];
-  result.sor_eleje = count;
-  result.cellak.resize(count[T.k]);
-  for (uint32_t id = 0; id < T.parent.size(); ++id) {
+  for (size_t r = 0; r < T.k; ++r) start[r + 1] += start[r];
+  result.cellak.resize(start[T.k]);
+  for (uint32_t id = 0; id < T.cells(); ++id) {
     const uint32_t sym = T.symbol[T.find(id)];
-    if (sym != T.row[id] + 1) result.cellak[count[T.row[id]]++] = CellaT{T.column[id], sym};
+    if (sym != T.row[id] + 1) result.cellak[start[T.row[id]]++] = CellaT{T.column[id], sym};
   }
+  for (size_t r = T.k; r > 0; --r) start[r] = start[r - 1];
+  start[0] = 0;
   for (size_t r = 0; r < T.k; ++r) {
     std::sort(result.cellak.begin() + static_cast<std::ptrdiff_t>(result.sor_eleje[r]),
               result.cellak.begin() + static_cast<std::ptrdiff_t>(result.sor_eleje[r + 1]),

@@ -362,8 +362,13 @@ MegorzesT fromZ(const Compiled& K, const Growth& z, std::uint32_t d, bool unprod
     m.lepesek.assign(z.step_component.begin(),
                      z.step_component.begin() + static_cast<std::ptrdiff_t>(steps));
   }
-  for (size_t i = 0; record && i < steps; ++i) {
-    m.naplo.push_back({z.step_component[i], decode(K, z.step_S[i]), decode(K, z.step_added[i])});
+  if (record && steps > 0) {
+    std::vector<ZLepesT> naplo;
+    naplo.reserve(steps);
+    for (size_t i = 0; i < steps; ++i) {
+      naplo.push_back({z.step_component[i], decode(K, z.step_S[i]), decode(K, z.step_added[i])});
+    }
+    m.naplo = FixedArray<ZLepesT>(std::move(naplo));
   }
   return m;
 }

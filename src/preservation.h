@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "closure_engine.h"
+#include "fixed_array.h"
 #include "types.h"
 
 // The verdicts, as ISO 8859-2 bytes (u-umlaut 0xFC, o-double-acute 0xF5, e-acute 0xE9). Split
@@ -51,24 +52,25 @@ struct VesztesegT {
   AttributumSetT hianyzik;
 };
 
-// Why one dependency X -> Y is, or is not, preserved.
+// Why one dependency X -> Y is, or is not, preserved. An explanation keeps one per dependency,
+// so the lists are FixedArrays and the loss is behind a pointer: 40 bytes where vectors and
+// inline sets took 168.
 struct MegorzesT {
   bool megorzott = true;
   // A component that holds both X and Y, when one does and Y is not within X: the dependency
   // holds inside it.
-  std::optional<size_t> vagas;
+  std::optional<uint32_t> vagas;
   // Otherwise, for a preserved dependency: the components (indices from 0) whose closure steps
   // added attributes to Z before Y lay within Z, in the order of those steps. Empty when Y lies
   // within X.
-  std::vector<size_t> lepesek;
-  // For a lost dependency only. Apart, so that the result of a preserved one, most of them,
-  // does not carry two empty sets (96 bytes of its 168).
+  FixedArray<size_t> lepesek;
+  // For a lost dependency only.
   std::unique_ptr<VesztesegT> veszteseg;
   // Filled only when asked for (naploval): every step that added names to Z, in order. For a
   // preserved dependency the steps of lepesek (naplo[i].vagas == lepesek[i]); for a lost one
   // every step until Z stopped growing, so that replaying them from X gives Z. Empty where no
   // Z was computed (Y within X, or X and Y within one component).
-  std::vector<ZLepesT> naplo;
+  FixedArray<ZLepesT> naplo;
 };
 
 // One result per dependency of F, in the list's traversal order (newest first), from the same

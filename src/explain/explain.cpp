@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <numeric>
-#include <sstream>
+#include <ostream>
+#include <streambuf>
+#include <string>
+#include <string_view>
 
 #include "compiled.h"
 #include "explain_warnings.h"
@@ -31,6 +34,43 @@ void nevSorrendbe(CompactInput& in) {
   }
 }
 
+// An output buffer that hands each line written to it, without its '\n', to a function: the
+// echo of a file is numbered as it is read, where a string stream held a copy of the whole
+// file (and, while it grew, up to three times its size). Only a line that a write splits is
+// copied.
+template <typename OnLine>
+class LineSplitter : public std::streambuf {
+ public:
+  explicit LineSplitter(OnLine on_line) : on_line_(std::move(on_line)) {}
+
+ protected:
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    std::string_view rest(s, static_cast<size_t>(n));
+    for (size_t end = rest.find('\n'); end != std::string_view::npos; end = rest.find('\n')) {
+      if (partial_.empty()) {
+        on_line_(rest.substr(0, end));
+      } else {
+        partial_.append(rest.substr(0, end));
+        on_line_(std::string_view(partial_));
+        partial_.clear();
+      }
+      rest.remove_prefix(end + 1);
+    }
+    partial_.append(rest);
+    return n;
+  }
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    const char ch = traits_type::to_char_type(c);
+    xsputn(&ch, 1);
+    return c;
+  }
+
+ private:
+  OnLine on_line_;
+  std::string partial_;
+};
+
 }  // namespace
 
 AttributumSetT VagasNezetT::operator[](size_t i) const { return toSet(*in_, in_->vagasok[i]); }
@@ -40,17 +80,10 @@ FuggosegT FuggosegNezetT::operator[](size_t i) const {
 }
 
 OlvasasT beolvas(std::istream& input, MagyarazatT& m) {
-  std::ostringstream echo;
-  const OlvasasT o = read_input(input, *m.bemenet, echo);
-  nevSorrendbe(*m.bemenet);
-  if (o != OlvasasT::kRendben) return o;
-  // The echo holds every line followed by '\n'.
-  const std::string szoveg = std::move(echo).str();
+  // The echo ends every line with '\n'.
   bool vagasok_jonnek = true;
   size_t sor = 0;
-  for (size_t start = 0; start < szoveg.size();) {
-    const size_t end = szoveg.find('\n', start);
-    std::string_view line(szoveg.data() + start, end - start);
+  LineSplitter lines([&](std::string_view line) {
     if (sor == 0) line = stripBom(line);  // as read_input reads the first line
     ++sor;
     if (isBlank(line)) {
@@ -61,8 +94,11 @@ OlvasasT beolvas(std::istream& input, MagyarazatT& m) {
       m.fuggoseg_sorok.push_back(sor);
       sorFigyelmeztetesek(line, sor, m.figyelmeztetesek);
     }
-    start = end + 1;
-  }
+  });
+  std::ostream echo(&lines);
+  const OlvasasT o = read_input(input, *m.bemenet, echo);
+  nevSorrendbe(*m.bemenet);
+  if (o != OlvasasT::kRendben) return o;
   halmazFigyelmeztetesek(m, m.figyelmeztetesek);
   std::stable_sort(
       m.figyelmeztetesek.begin(), m.figyelmeztetesek.end(),
@@ -71,14 +107,16 @@ OlvasasT beolvas(std::istream& input, MagyarazatT& m) {
 }
 
 void magyaraz(MagyarazatT& m, bool nyommal) {
+  // The chase first: its working tables are the run's largest, and they are gone before the
+  // results of the preservation test (one per dependency) are made.
+  m.chase_naplo = ChaseNaploT{nyommal ? kChaseNaploKorlat : 0, {}, 0};
+  // The whole table only to print it.
+  m.osszekapcsolas = chase(*m.bemenet, nyommal, nyommal ? &m.chase_naplo : nullptr);
   // Newest first, the list's order: reversed in place into file order.
   m.megorzes = megorizReszletesen(compile(*m.bemenet), nyommal);
   std::reverse(m.megorzes.begin(), m.megorzes.end());
   m.elveszett = 0;
   for (const MegorzesT& e : m.megorzes) m.elveszett += e.megorzott ? 0 : 1;
-  m.chase_naplo = ChaseNaploT{nyommal ? kChaseNaploKorlat : 0, {}, 0};
-  // The whole table only to print it.
-  m.osszekapcsolas = chase(*m.bemenet, nyommal, nyommal ? &m.chase_naplo : nullptr);
 }
 
 std::vector<size_t> kivalaszt(const MagyarazatT& m, bool csak_elveszett,

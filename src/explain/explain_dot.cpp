@@ -142,7 +142,7 @@ void fuggosegElek(std::ostream& out, const RajzT& r, size_t i) {
   const SzinT s = szin(m, i);
   const std::string d = elotagSzam("d", i + 1);
   const std::string sz = szinNev(s);
-  const std::optional<size_t> forras = e.vagas ? e.vagas : r.forras(f.left);
+  const std::optional<size_t> forras = e.vagas ? std::optional<size_t>(*e.vagas) : r.forras(f.left);
   if (!e.vagas) doboz(out, m, i, "  ");
 
   // The left side: from the component that holds it, or from a node of its own.

@@ -30,7 +30,7 @@ string lista(const std::vector<string>& nevek) {
 }
 
 // Component indices from 0 as "1, 2", each after elotag.
-string szamok(const std::vector<size_t>& v, const char* elotag) {
+string szamok(std::span<const size_t> v, const char* elotag) {
   string out;
   for (const size_t k : v) out += (out.empty() ? "" : ", ") + s(elotag) + to_string(k + 1);
   return out;
@@ -127,7 +127,7 @@ const SzovegekT kAngol = {
 
     "preserved: trivial, its right side lies within its left side",
     [](size_t k) { return "preserved: inside component " + to_string(k); },
-    [](const std::vector<size_t>& komponensek) {
+    [](std::span<const size_t> komponensek) {
       return "preserved: derived across component" + s(komponensek.size() > 1 ? "s " : " ") +
              szamok(komponensek, "");
     },
@@ -208,7 +208,7 @@ const SzovegekT kMagyar = {
 
     "meg\u0151rz\u00F6tt: trivi\u00E1lis, a jobb oldal r\u00E9sze a bal oldalnak",
     [](size_t k) { return "meg\u0151rz\u00F6tt: az R" + to_string(k) + " komponensen bel\u00FCl"; },
-    [](const std::vector<size_t>& komponensek) {
+    [](std::span<const size_t> komponensek) {
       return "meg\u0151rz\u00F6tt: levezethet\u0151 az " + szamok(komponensek, "R") +
              (komponensek.size() > 1 ? " komponenseken \u00E1t" : " komponensen \u00E1t");
     },

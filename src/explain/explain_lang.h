@@ -15,6 +15,7 @@
 #define DEKOMPVIZ_EXPLAIN_EXPLAIN_LANG_H_
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -32,7 +33,7 @@ struct SzovegekT {
   // Why a dependency is, or is not, preserved; sets and lists come formatted.
   const char* trivialis;
   std::string (*belul)(size_t k);
-  std::string (*levezetett)(const std::vector<size_t>& komponensek);  // indices from 0
+  std::string (*levezetett)(std::span<const size_t> komponensek);  // indices from 0
   std::string (*elveszett)(std::string_view Z, std::string_view hianyzik);
 
   // The trace.

@@ -16,11 +16,11 @@ std::string indoklas(const SzovegekT& sz, const FuggosegT& f, const MegorzesT& e
   // Trivial comes first: a dependency within its own left side holds whatever the components.
   if (trivialis(f)) return sz.trivialis;
   if (e.vagas) return sz.belul(*e.vagas + 1);
-  return sz.levezetett(e.lepesek);
+  return sz.levezetett({e.lepesek.begin(), e.lepesek.size()});
 }
 
 void nyom(std::ostream& out, const SzovegekT& sz, const FuggosegT& f, const MegorzesT& e) {
-  const std::vector<ZLepesT>& lepesek = e.naplo;
+  const FixedArray<ZLepesT>& lepesek = e.naplo;
   if (e.megorzott && (trivialis(f) || e.vagas)) return;
   out << "    Z = " << halmazSzoveg(f.left) << '\n';
   const size_t n = std::min(lepesek.size(), kNyomKorlat);
