@@ -163,7 +163,6 @@ class KeyTable {
       }
     }
   }
-  size_t dbgBytes() const { return slots_.capacity() * sizeof(Slot); }
   template <typename Current>
   void insert(uint64_t h, uint32_t r, uint32_t g, Current current) {
     if (4 * (used_ + 1) > 3 * slots_.size()) rebuild(current);
@@ -175,7 +174,8 @@ class KeyTable {
   }
 
  private:
-  static constexpr uint32_t kErased = kNone - 1;  // rows are below kNone - 1: cells are
+  // Rows are numbered below the cells, and cells below kRoot.
+  static constexpr uint32_t kErased = kNone - 1;
   struct Slot {
     uint64_t hash = 0;
     uint32_t row = kNone;
