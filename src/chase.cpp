@@ -1017,8 +1017,8 @@ ChaseT chaseColumns(Columns in, bool teljes_tabla, ChaseNaploT* naplo) {
   for (size_t r = T.k; r > 0; --r) start[r] = start[r - 1];
   start[0] = 0;
   for (size_t r = 0; r < T.k; ++r) {
-    std::sort(result.cellak.begin() + static_cast<std::ptrdiff_t>(result.sor_eleje[r]),
-              result.cellak.begin() + static_cast<std::ptrdiff_t>(result.sor_eleje[r + 1]),
+    std::sort(result.cellak.begin() + static_cast<std::ptrdiff_t>(start[r]),
+              result.cellak.begin() + static_cast<std::ptrdiff_t>(start[r + 1]),
               [](const CellaT& a, const CellaT& b) { return a.oszlop < b.oszlop; });
   }
   return result;
