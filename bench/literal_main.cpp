@@ -10,11 +10,12 @@
 #include <iostream>
 #include <string>
 
-#include "input_reader.h"
-#include "listing.h"
+#include "core/input_reader.h"
+#include "core/listing.h"
+#include "core/preservation.h"
 #include "literal.h"
-#include "preservation.h"
 
+namespace dekompviz {
 namespace {
 
 int hiba(const char* szoveg, const std::string& fajlnev) {
@@ -22,9 +23,8 @@ int hiba(const char* szoveg, const std::string& fajlnev) {
   return 1;
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
+// The whole run.
+int runLiteral(int argc, char* argv[]) {
   std::ios::sync_with_stdio(false);
   std::string input_nev = "inputdv.txt";
   std::string output_nev = "outputdv.txt";
@@ -64,3 +64,8 @@ int main(int argc, char* argv[]) {
   std::cout.flush();
   return std::cout ? 0 : 1;
 }
+
+}  // namespace
+}  // namespace dekompviz
+
+int main(int argc, char* argv[]) { return dekompviz::runLiteral(argc, argv); }

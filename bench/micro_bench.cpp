@@ -8,10 +8,11 @@
 #include <random>
 #include <string>
 
-#include "closure.h"
+#include "core/closure.h"
+#include "core/preservation.h"
 #include "literal.h"
-#include "preservation.h"
 
+namespace dekompviz {
 namespace {
 
 std::string nev(int i) {
@@ -114,3 +115,4 @@ void BM_LiteralMegorizKor(benchmark::State& state) {
 BENCHMARK(BM_LiteralMegorizKor)->DenseRange(8, 24, 8)->Complexity();
 
 }  // namespace
+}  // namespace dekompviz

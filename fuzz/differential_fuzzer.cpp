@@ -21,12 +21,13 @@
 #include <string>
 #include <string_view>
 
-#include "closure.h"
-#include "input_reader.h"
+#include "core/closure.h"
+#include "core/input_reader.h"
+#include "core/preservation.h"
 #include "literal.h"
 #include "oracle.h"
-#include "preservation.h"
 
+namespace dekompviz {
 namespace {
 
 constexpr size_t kMaxAttributumok = 12;
@@ -86,9 +87,8 @@ void checkReszletesen(const VagasokT& V, const FuggosegSetT& F, bool megorzott, 
   check(mind_megorzott == megorzott, "the results disagree with the verdict");
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+// One unit.
+int fuzzOne(const uint8_t* data, size_t size) {
   std::istringstream input{std::string(reinterpret_cast<const char*>(data), size)};
   std::ostringstream report;
   VagasokT V;
@@ -117,4 +117,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   checkClosures(V, F);
   return 0;
+}
+
+}  // namespace
+}  // namespace dekompviz
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  return dekompviz::fuzzOne(data, size);
 }

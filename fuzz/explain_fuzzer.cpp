@@ -17,14 +17,15 @@
 #include <sstream>
 #include <string>
 
-#include "chase.h"
 #include "chase_reference.h"
+#include "core/chase.h"
 #include "explain.h"
 #include "explain_dot.h"
 #include "explain_json.h"
 #include "explain_text.h"
 #include "json_check.h"
 
+namespace dekompviz {
 namespace {
 
 constexpr size_t kMaxTraceMunka = 400;  // components times dependencies for --trace
@@ -57,9 +58,8 @@ void checkChase(const MagyarazatT& m) {
   }
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+// One unit.
+int fuzzOne(const uint8_t* data, size_t size) {
   std::istringstream input{std::string(reinterpret_cast<const char*>(data), size)};
   MagyarazatT m;
   if (beolvas(input, m) != OlvasasT::kRendben) std::abort();
@@ -88,4 +88,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   check(d.rfind("digraph", 0) == 0 && d.size() >= 2 && d.compare(d.size() - 2, 2, "}\n") == 0,
         "DOT: not one closed digraph");
   return 0;
+}
+
+}  // namespace
+}  // namespace dekompviz
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  return dekompviz::fuzzOne(data, size);
 }

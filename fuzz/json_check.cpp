@@ -8,6 +8,8 @@
 
 #include "explain_names.h"
 
+namespace dekompviz {
+
 void check(bool ok, const char* what) {
   if (!ok) {
     std::fprintf(stderr, "explain_fuzzer: %s\n", what);
@@ -40,3 +42,5 @@ void checkJson(const std::string& doc, const MagyarazatT& m) {
     check(vissza == m.vagasok[i], "JSON: a component's names do not decode to its bytes");
   }
 }
+
+}  // namespace dekompviz

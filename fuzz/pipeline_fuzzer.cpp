@@ -25,11 +25,12 @@
 #include <string>
 #include <string_view>
 
-#include "compact_input.h"
-#include "input_reader.h"
-#include "listing.h"
-#include "preservation.h"
+#include "core/compact_input.h"
+#include "core/input_reader.h"
+#include "core/listing.h"
+#include "core/preservation.h"
 
+namespace dekompviz {
 namespace {
 
 void check(bool ok, const char* what) {
@@ -167,13 +168,19 @@ void fullReport(std::string_view text, size_t k) {
         "the report is not a prefix of the echo");
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+// One unit.
+int fuzzOne(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   fullRun(text);
   // Fault points that move with the input, so that the fuzzer reaches every position.
   failingInput(text, size / 2);
   fullReport(text, size - size / 3);
   return 0;
+}
+
+}  // namespace
+}  // namespace dekompviz
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  return dekompviz::fuzzOne(data, size);
 }

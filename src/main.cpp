@@ -24,13 +24,14 @@
 #include <string_view>
 #include <vector>
 
-#include "checked_io.h"
-#include "compact_input.h"
-#include "compiled.h"
-#include "listing.h"
-#include "memory_budget.h"
-#include "preservation.h"
+#include "core/compact_input.h"
+#include "core/compiled.h"
+#include "core/listing.h"
+#include "core/preservation.h"
+#include "kit/checked_io.h"
+#include "kit/memory_budget.h"
 
+namespace dekompviz {
 namespace {
 
 constexpr int kNormalExit = 0;
@@ -189,9 +190,8 @@ int report(const std::optional<HibaT>& hiba) {
   return konzolHiba();
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
+// The whole run; main only enters it.
+int tool(int argc, char* argv[]) {
   // A standard output closed at start would hand descriptor 1 to the report, and every console
   // line would land inside it.
   if (fcntl(STDOUT_FILENO, F_GETFD) == -1) return konzolHiba();
@@ -223,3 +223,8 @@ int main(int argc, char* argv[]) {
     return report(HibaT{kNincsMemoria, input_nev});
   }
 }
+
+}  // namespace
+}  // namespace dekompviz
+
+int main(int argc, char* argv[]) { return dekompviz::tool(argc, argv); }

@@ -7,13 +7,15 @@
 
 #include <random>
 
-#include "closure.h"
-#include "closure_masks.h"
-#include "compiled.h"
+#include "core/closure.h"
+#include "core/closure_masks.h"
+#include "core/compiled.h"
+#include "core/preservation.h"
 #include "literal.h"
 #include "oracle.h"
-#include "preservation.h"
 #include "test_util.h"
+
+namespace dekompviz {
 
 namespace {
 
@@ -171,3 +173,5 @@ TEST(Agreement, LongChainsAndCyclesOverflowTheClosureCache) {
     }
   }
 }
+
+}  // namespace dekompviz

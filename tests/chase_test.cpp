@@ -1,6 +1,6 @@
 // The chase against textbook decompositions, and against the reference chase
 // (tests/reference/chase_reference.h) on those and on random small inputs from fixed start values.
-#include "chase.h"
+#include "core/chase.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,8 @@
 
 #include "chase_reference.h"
 #include "test_util.h"
+
+namespace dekompviz {
 
 namespace {
 
@@ -137,7 +139,7 @@ TEST(Chase, ColumnsAreSchemaThenUncovered) {
   const ChaseT c = chase(vagasok("C, A | B"), deps("Q -> A; B -> P"));
   EXPECT_EQ((std::vector<std::string>{"A", "B", "C", "P", "Q"}), c.oszlopok);
   EXPECT_EQ(3u, c.sema_meret);
-  EXPECT_EQ("P,Q,", ::dump(c.nem_fedett));
+  EXPECT_EQ("P,Q,", dekompviz::dump(c.nem_fedett));
 }
 
 TEST(Chase, AgreesWithReferenceOnRandomInputs) {
@@ -175,8 +177,8 @@ TEST(Chase, AgreesWithReferenceOnRandomInputs) {
         F.push_front(FuggosegT{halmaz(n + 1, shape.left), halmaz(n + 1, 2)});
       }
       std::string trace = "start " + std::to_string(shape.start) + " R:";
-      for (const auto& R : v) trace += " [" + ::dump(R) + "]";
-      SCOPED_TRACE(trace + " F: " + ::dump(F));
+      for (const auto& R : v) trace += " [" + dekompviz::dump(R) + "]";
+      SCOPED_TRACE(trace + " F: " + dekompviz::dump(F));
       expectAgrees(v, F);
       if (HasFatalFailure()) return;
       expectSameOnCompact(v, F);
@@ -235,3 +237,5 @@ TEST(Chase, ColumnWhoseAStaysWithItsHoldersProvesLossyBeforeAnyStep) {
 }
 
 }  // namespace
+
+}  // namespace dekompviz

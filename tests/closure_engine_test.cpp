@@ -1,18 +1,20 @@
 // The closure engine against the plain closure: every width of mask and the counters, chosen
 // explicitly and automatically, on long chains and cycles; its caches when they overflow.
-#include "closure_engine.h"
+#include "core/closure_engine.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
 
-#include "compiled.h"
+#include "core/compiled.h"
+#include "core/preservation.h"
+#include "core/round_stamps.h"
 #include "literal.h"
 #include "oracle.h"
-#include "preservation.h"
-#include "round_stamps.h"
 #include "test_util.h"
+
+namespace dekompviz {
 
 namespace {
 
@@ -186,3 +188,5 @@ TEST(RoundStamps, WrapAroundClearsEveryEntry) {
   s.unmark(2);
   EXPECT_FALSE(s.marked(2));
 }
+
+}  // namespace dekompviz

@@ -1,9 +1,11 @@
-#include "closure.h"
+#include "core/closure.h"
 
 #include <gtest/gtest.h>
 
 #include "literal.h"
 #include "test_util.h"
+
+namespace dekompviz {
 
 TEST(Lezaras, ClosureTable) {
   const struct {
@@ -42,3 +44,5 @@ TEST(Lezaras, LongChainHasNoSweepLimit) {
   }
   EXPECT_EQ(size_t{kN + 1}, lezaras(F, {"A0"}).size());
 }
+
+}  // namespace dekompviz

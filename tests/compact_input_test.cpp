@@ -1,6 +1,6 @@
 // The compact reader against the line parsers it shares with the set reader: the same echo, the
 // same sets, the same listing bytes and the same verdict, however the file is cut into blocks.
-#include "compact_input.h"
+#include "core/compact_input.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "input_reader.h"
-#include "listing.h"
-#include "preservation.h"
+#include "core/input_reader.h"
+#include "core/listing.h"
+#include "core/preservation.h"
 #include "test_util.h"
+
+namespace dekompviz {
 
 namespace {
 
@@ -153,3 +155,5 @@ TEST(CompileCompact, KeepsOnlyDependencyNames) {
 }
 
 }  // namespace
+
+}  // namespace dekompviz

@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "core/preservation.h"
 #include "e2e_util.h"
-#include "preservation.h"
+
+namespace dekompviz {
 
 namespace {
 
@@ -330,3 +332,5 @@ TEST_F(CourseE2E, PicturesRenderWithDot) {
 }
 
 }  // namespace
+
+}  // namespace dekompviz

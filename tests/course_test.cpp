@@ -9,7 +9,9 @@
 #include <sstream>
 #include <string>
 
-#include "chase.h"
+#include "core/chase.h"
+#include "core/input_reader.h"
+#include "core/preservation.h"
 #include "course_closure.h"
 #include "course_cover.h"
 #include "course_keys.h"
@@ -19,8 +21,8 @@
 #include "course_report.h"
 #include "course_synthesis.h"
 #include "course_text.h"
-#include "input_reader.h"
-#include "preservation.h"
+
+namespace dekompviz {
 
 namespace {
 
@@ -414,3 +416,5 @@ TEST(CourseSynthesis, RandomSchemasHaveTheProperties) {
 }
 
 }  // namespace
+
+}  // namespace dekompviz

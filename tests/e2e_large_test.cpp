@@ -10,8 +10,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/preservation.h"
 #include "e2e_util.h"
-#include "preservation.h"
+
+namespace dekompviz {
 
 namespace e2e {
 namespace {
@@ -71,3 +73,5 @@ TEST(E2eLarge, MillionShortLines) {
 
 }  // namespace
 }  // namespace e2e
+
+}  // namespace dekompviz

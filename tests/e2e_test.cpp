@@ -20,8 +20,10 @@
 #include <string>
 #include <vector>
 
+#include "core/preservation.h"
 #include "e2e_util.h"
-#include "preservation.h"
+
+namespace dekompviz {
 
 namespace e2e {
 namespace {
@@ -330,3 +332,5 @@ TEST(E2eMemory, BudgetThatFitsChangesNothing) {
 
 }  // namespace
 }  // namespace e2e
+
+}  // namespace dekompviz

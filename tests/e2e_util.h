@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+namespace dekompviz {
+
 namespace e2e {
 
 namespace fs = std::filesystem;
@@ -168,5 +170,7 @@ inline RunResult runTool(const TempDir& tmp, const std::vector<std::string>& arg
 }
 
 }  // namespace e2e
+
+}  // namespace dekompviz
 
 #endif  // DEKOMPVIZ_TESTS_E2E_UTIL_H_

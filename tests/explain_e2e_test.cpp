@@ -16,12 +16,14 @@
 #include <string>
 #include <vector>
 
+#include "core/preservation.h"
 #include "e2e_util.h"
 #include "explain_dot.h"
 #include "explain_json.h"
 #include "explain_names.h"
 #include "explain_text.h"
-#include "preservation.h"
+
+namespace dekompviz {
 
 namespace fs = std::filesystem;
 
@@ -876,3 +878,5 @@ TEST(ExplainMemory, LimitErrorsAndTableauEstimate) {
 }
 
 }  // namespace
+
+}  // namespace dekompviz

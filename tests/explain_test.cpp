@@ -11,13 +11,15 @@
 #include <random>
 #include <sstream>
 
-#include "closure.h"
+#include "core/closure.h"
 #include "explain_dot.h"
 #include "explain_json.h"
 #include "explain_names.h"
 #include "explain_warnings.h"
 #include "literal.h"
 #include "test_util.h"
+
+namespace dekompviz {
 
 namespace {
 
@@ -280,3 +282,5 @@ TEST(Figyelmeztetesek, ContainmentSearchStopsAtItsBudget) {
 }
 
 }  // namespace
+
+}  // namespace dekompviz

@@ -1,6 +1,6 @@
 // FixedArray: its elements, its moves, and that every element it made is destroyed once, also
 // when making one throws part way.
-#include "fixed_array.h"
+#include "core/fixed_array.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace dekompviz {
 
 namespace {
 
@@ -90,3 +92,5 @@ TEST(FixedArray, DestroysEveryElementItMadeOnce) {
 }
 
 }  // namespace
+
+}  // namespace dekompviz

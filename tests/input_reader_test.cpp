@@ -1,4 +1,4 @@
-#include "input_reader.h"
+#include "core/input_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,8 @@
 #include <streambuf>
 
 #include "test_util.h"
+
+namespace dekompviz {
 
 TEST(TrimString, RemovesOnlySpacesAtBothEnds) {
   const struct {
@@ -180,3 +182,5 @@ TEST(ReadInput, WriteErrorStopsAtFirstFailedBlock) {
     EXPECT_LT(0u, v.size());
   }
 }
+
+}  // namespace dekompviz

@@ -1,10 +1,12 @@
-#include "listing.h"
+#include "core/listing.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "test_util.h"
+
+namespace dekompviz {
 
 TEST(Kiiras, PrintsComponentsThenDependenciesInMemoryOrder) {
   const struct {
@@ -27,3 +29,5 @@ TEST(Kiiras, PrintsComponentsThenDependenciesInMemoryOrder) {
     EXPECT_EQ(c.want, out.str());
   }
 }
+
+}  // namespace dekompviz

@@ -23,7 +23,9 @@
 #include <string>
 #include <vector>
 
-#include "utf8.h"
+#include "kit/utf8.h"
+
+namespace dekompviz {
 
 namespace fs = std::filesystem;
 
@@ -244,3 +246,5 @@ INSTANTIATE_TEST_SUITE_P(Man, ManExamples, ::testing::ValuesIn(pageNames()), [](
 });
 
 }  // namespace
+
+}  // namespace dekompviz

@@ -1,7 +1,9 @@
 // The memory budget's sizes, as a user writes them and as the messages print them.
-#include "memory_budget.h"
+#include "kit/memory_budget.h"
 
 #include <gtest/gtest.h>
+
+namespace dekompviz {
 
 namespace {
 
@@ -56,3 +58,5 @@ TEST(MemoryBudget, AdvanceCheckAgainstTheBudget) {
 }
 
 }  // namespace
+
+}  // namespace dekompviz

@@ -1,10 +1,12 @@
 // The name table: ids by first appearance, whatever the key, across growth and new keys.
-#include "name_table.h"
+#include "core/name_table.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+namespace dekompviz {
 
 namespace {
 
@@ -43,3 +45,5 @@ TEST(NameTable, CopiesOutliveTheCallersBytes) {
 }
 
 }  // namespace
+
+}  // namespace dekompviz

@@ -1,4 +1,4 @@
-#include "preservation.h"
+#include "core/preservation.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,8 @@
 #include "literal.h"
 #include "oracle.h"
 #include "test_util.h"
+
+namespace dekompviz {
 
 TEST(Verdicts, AreIso88592Bytes) {
   EXPECT_EQ(12u, std::strlen(kFuggosegorzo));
@@ -216,3 +218,5 @@ TEST(MegorizReszletesen, ExpensiveNeededStepIsTakenInTheEnd) {
     EXPECT_EQ((std::vector<size_t>{0, 1}), m[0].lepesek);
   }
 }
+
+}  // namespace dekompviz

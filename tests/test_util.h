@@ -7,10 +7,12 @@
 #include <string>
 #include <string_view>
 
-#include "compact_input.h"
-#include "input_reader.h"
-#include "listing.h"
-#include "types.h"
+#include "core/compact_input.h"
+#include "core/input_reader.h"
+#include "core/listing.h"
+#include "core/types.h"
+
+namespace dekompviz {
 
 inline std::string dump(const AttributumSetT& s) {
   std::ostringstream out;
@@ -112,5 +114,7 @@ inline CompactInput compactOf(const VagasokT& v, const FuggosegSetT& F) {
   for (const AttributumSetT& R : v) list(in.vagasok, R);
   return in;
 }
+
+}  // namespace dekompviz
 
 #endif  // DEKOMPVIZ_TESTS_TEST_UTIL_H_

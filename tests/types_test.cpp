@@ -1,8 +1,10 @@
-#include "types.h"
+#include "core/types.h"
 
 #include <gtest/gtest.h>
 
 #include "test_util.h"
+
+namespace dekompviz {
 
 TEST(AttributumSet, AscendsByUnsignedBytes) {
   const AttributumSetT s = {"b", "B", "a", "AB", "A", "\xE9t", "z"};
@@ -39,3 +41,5 @@ TEST(FuggosegSet, NewestFirstAndKeepsDuplicates) {
   }
   EXPECT_EQ("C, -> D,; C, -> D,; B, -> C,; A, -> B,", dump(F));
 }
+
+}  // namespace dekompviz

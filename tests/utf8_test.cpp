@@ -1,6 +1,8 @@
-#include "utf8.h"
+#include "kit/utf8.h"
 
 #include <gtest/gtest.h>
+
+namespace dekompviz {
 
 TEST(AppendUtf8, EncodesEachLengthAtItsBounds) {
   const struct {
@@ -29,3 +31,5 @@ TEST(AppendUtf8, EncodesEachLengthAtItsBounds) {
     }
   }
 }
+
+}  // namespace dekompviz

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <bit>
 
+namespace dekompviz {
+
 ZaroT zaroKeszit(const std::vector<FdT>& F, std::uint32_t n, bool bitek) {
   ZaroT Z;
   Z.n = n;
@@ -202,3 +204,5 @@ BitSetT zartBits(const ZaroT& Z, ZaroMunkaT& munka, const IdSetT& X, std::uint32
   for (const AttrId a : munka.eredmeny) bitBe(b, a);
   return b;
 }
+
+}  // namespace dekompviz

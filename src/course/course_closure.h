@@ -27,6 +27,8 @@
 
 #include "course_schema.h"
 
+namespace dekompviz {
+
 constexpr std::uint32_t kNincs = std::numeric_limits<std::uint32_t>::max();
 // The bit masks are used up to this many 64-bit words per set (1024 names).
 constexpr std::uint32_t kBitSzavak = 16;
@@ -94,5 +96,7 @@ IdSetT zartIds(const ZaroT& Z, ZaroMunkaT& munka, const IdSetT& X);
 
 // The closure as a bit set of W words.
 BitSetT zartBits(const ZaroT& Z, ZaroMunkaT& munka, const IdSetT& X, std::uint32_t W);
+
+}  // namespace dekompviz
 
 #endif  // DEKOMPVIZ_COURSE_COURSE_CLOSURE_H_

@@ -6,6 +6,8 @@
 
 #include "course_closure.h"
 
+namespace dekompviz {
+
 namespace {
 
 // Past this many cached names the cache of step 2 starts again: a bound on memory, not on
@@ -111,3 +113,5 @@ std::vector<FdT> minimalisFedes(const std::vector<FdT>& F, std::uint32_t n) {
   balSzukit(E, n);
   return redundansElhagy(E, n);
 }
+
+}  // namespace dekompviz

@@ -25,11 +25,15 @@
 
 #include "course_schema.h"
 
+namespace dekompviz {
+
 // A minimal cover of F over ids below n, every right side a single name, in the order above.
 std::vector<FdT> minimalisFedes(const std::vector<FdT>& F, std::uint32_t n);
 
 // The dependencies of G with the same left side merged into one (G in the order above, so equal
 // left sides are adjacent); the result keeps that order.
 std::vector<FdT> osszevon(const std::vector<FdT>& G);
+
+}  // namespace dekompviz
 
 #endif  // DEKOMPVIZ_COURSE_COURSE_COVER_H_

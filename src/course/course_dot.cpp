@@ -7,6 +7,8 @@
 #include "course_cover.h"
 #include "course_text.h"
 
+namespace dekompviz {
+
 namespace {
 
 std::string idez(std::string_view s) {
@@ -79,3 +81,5 @@ void kiirDot(std::ostream& out, const JelentesT& j) {
     szintezis(out, j, *j.bontas, "BCNF decomposition");
   }
 }
+
+}  // namespace dekompviz

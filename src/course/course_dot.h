@@ -13,7 +13,11 @@
 
 #include "course_report.h"
 
+namespace dekompviz {
+
 // REQUIRES: j holds exactly one of: a closure, a cover, keys, one synthesis.
 void kiirDot(std::ostream& out, const JelentesT& j);
+
+}  // namespace dekompviz
 
 #endif  // DEKOMPVIZ_COURSE_COURSE_DOT_H_

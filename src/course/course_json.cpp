@@ -6,6 +6,8 @@
 
 #include "course_synthesis.h"
 
+namespace dekompviz {
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -131,3 +133,5 @@ void kiirJson(std::ostream& out, const JelentesT& j, const std::string& input_ne
   if (j.bontas) d["decomposition_bcnf"] = szintezis(j, *j.bontas);
   out << d.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
 }
+
+}  // namespace dekompviz

@@ -11,9 +11,13 @@
 
 #include "course_report.h"
 
+namespace dekompviz {
+
 // The version of the document's layout; a change that removes or renames a key increases it.
 constexpr int kCourseJsonVersion = 1;
 
 void kiirJson(std::ostream& out, const JelentesT& j, const std::string& input_nev);
+
+}  // namespace dekompviz
 
 #endif  // DEKOMPVIZ_COURSE_COURSE_JSON_H_

@@ -5,6 +5,8 @@
 
 #include "course_closure.h"
 
+namespace dekompviz {
+
 namespace {
 
 struct KeresoT {
@@ -115,3 +117,5 @@ KulcsokT kulcsokKeres(const IdSetT& R, const std::vector<FdT>& F, std::uint32_t 
   std::sort(out.kulcsok.begin(), out.kulcsok.end(), halmazKisebb);
   return out;
 }
+
+}  // namespace dekompviz

@@ -21,6 +21,8 @@
 
 #include "course_schema.h"
 
+namespace dekompviz {
+
 struct KulcsokT {
   std::vector<IdSetT> kulcsok;  // by size, then by names
   IdSetT elsodleges;            // the prime attributes: the union of the keys found
@@ -34,5 +36,7 @@ KulcsokT kulcsokKeres(const IdSetT& R, const std::vector<FdT>& F, std::uint32_t 
 // The first key that kulcsokKeres finds. The 3NF synthesis adds it when no component holds a
 // key.
 IdSetT egyKulcs(const IdSetT& R, const std::vector<FdT>& F, std::uint32_t n);
+
+}  // namespace dekompviz
 
 #endif  // DEKOMPVIZ_COURSE_COURSE_KEYS_H_

@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 
+namespace dekompviz {
+
 NyelvT nyelvKornyezetbol() {
   for (const char* nev : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* v = std::getenv(nev);
@@ -27,3 +29,5 @@ std::string kitolt(std::string_view tmpl, std::initializer_list<std::string_view
   }
   return out;
 }
+
+}  // namespace dekompviz

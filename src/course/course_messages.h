@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+namespace dekompviz {
+
 struct SzovegekT {
   const char* closure_start;
   const char* closure_step;
@@ -147,5 +149,7 @@ NyelvT nyelvKornyezetbol();
 
 // tmpl with each "{}" replaced by the next argument; surplus "{}" stay as they are.
 std::string kitolt(std::string_view tmpl, std::initializer_list<std::string_view> args);
+
+}  // namespace dekompviz
 
 #endif  // DEKOMPVIZ_COURSE_COURSE_MESSAGES_H_

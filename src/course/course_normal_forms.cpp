@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+namespace dekompviz {
+
 NormalFormT normalForma(const ZaroT& Z, const IdSetT& S, size_t korlat) {
   NormalFormT nf;
   nf.vetites = vetit(Z, S, korlat);
@@ -47,3 +49,5 @@ NormalFormT normalForma(const ZaroT& Z, const IdSetT& S, size_t korlat) {
                             : NormalFormaT::kNone;
   return nf;
 }
+
+}  // namespace dekompviz

@@ -20,6 +20,8 @@
 #include "course_closure.h"
 #include "course_projection.h"
 
+namespace dekompviz {
+
 enum class NormalFormaT { kUnknown, kNone, k2NF, k3NF, kBCNF };
 
 struct NormalFormT {
@@ -33,5 +35,7 @@ struct NormalFormT {
 
 // The normal form of S under the list behind Z; korlat bounds the projection.
 NormalFormT normalForma(const ZaroT& Z, const IdSetT& S, size_t korlat);
+
+}  // namespace dekompviz
 
 #endif  // DEKOMPVIZ_COURSE_COURSE_NORMAL_FORMS_H_

@@ -6,6 +6,8 @@
 
 #include "course_cover.h"
 
+namespace dekompviz {
+
 namespace {
 
 // A free, non-superkey set of the current level, in local ids (positions in S), with its
@@ -109,3 +111,5 @@ VetitesT vetit(const ZaroT& Z, const IdSetT& S, size_t korlat, bool csak_megsert
   std::sort(v.kulcsok.begin(), v.kulcsok.end(), halmazKisebb);
   return v;
 }
+
+}  // namespace dekompviz

@@ -30,6 +30,8 @@
 #include "course_closure.h"
 #include "course_schema.h"
 
+namespace dekompviz {
+
 struct VetitesT {
   IdSetT S;
   std::vector<FdT> G;           // a minimal cover of the projection (partial when korlatos)
@@ -45,5 +47,7 @@ struct VetitesT {
 // The projection of the list behind Z (ids below Z.n) onto S. At most korlat closures are
 // computed. REQUIRES: korlat >= 1.
 VetitesT vetit(const ZaroT& Z, const IdSetT& S, size_t korlat, bool csak_megsertes = false);
+
+}  // namespace dekompviz
 
 #endif  // DEKOMPVIZ_COURSE_COURSE_PROJECTION_H_

@@ -7,6 +7,8 @@
 
 #include "course_cover.h"
 
+namespace dekompviz {
+
 bool JelentesT::korlatos() const {
   if (kulcsok && kulcsok->korlatos) return true;
   if (std::any_of(normal.begin(), normal.end(),
@@ -56,3 +58,5 @@ JelentesT elemez(SemaT S, const KeresT& keres) {
   if (keres.bontas) j.bontas = bontasBCNF(Sm, fedes, keres.korlat);
   return j;
 }
+
+}  // namespace dekompviz

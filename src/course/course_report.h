@@ -16,6 +16,8 @@
 #include "course_schema.h"
 #include "course_synthesis.h"
 
+namespace dekompviz {
+
 struct LezarasJelentesT {
   IdSetT X;
   IdSetT zart;                     // X+, ascending
@@ -53,5 +55,7 @@ struct JelentesT {
 
 // Runs what keres asks for on S.
 JelentesT elemez(SemaT S, const KeresT& keres);
+
+}  // namespace dekompviz
 
 #endif  // DEKOMPVIZ_COURSE_COURSE_REPORT_H_

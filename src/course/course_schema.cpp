@@ -6,6 +6,8 @@
 #include <iterator>
 #include <string_view>
 
+namespace dekompviz {
+
 namespace {
 
 IdSetT idsFor(const std::vector<std::string>& nevek, const AttributumSetT& s) {
@@ -108,3 +110,5 @@ IdSetT idKulonbseg(const IdSetT& a, const IdSetT& b) {
 bool idResze(const IdSetT& a, const IdSetT& b) {
   return std::includes(b.begin(), b.end(), a.begin(), a.end());
 }
+
+}  // namespace dekompviz

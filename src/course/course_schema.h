@@ -15,8 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "compiled.h"
-#include "types.h"
+#include "core/compiled.h"
+#include "core/types.h"
+
+namespace dekompviz {
 
 using IdSetT = std::vector<AttrId>;          // ascending ids
 using BitSetT = std::vector<std::uint64_t>;  // bit a of word a / 64: attribute a
@@ -65,5 +67,7 @@ std::uint32_t bitMeret(const BitSetT& b);
 IdSetT idUnio(const IdSetT& a, const IdSetT& b);
 IdSetT idKulonbseg(const IdSetT& a, const IdSetT& b);  // a minus b
 bool idResze(const IdSetT& a, const IdSetT& b);        // a within b
+
+}  // namespace dekompviz
 
 #endif  // DEKOMPVIZ_COURSE_COURSE_SCHEMA_H_

@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <string>
 
+#include "core/preservation.h"
 #include "course_closure.h"
 #include "course_cover.h"
 #include "course_keys.h"
 #include "course_projection.h"
-#include "preservation.h"
+
+namespace dekompviz {
 
 namespace {
 
@@ -122,3 +124,5 @@ std::string bemenetkent(const SemaT& S, const SzintezisT& s) {
     out += (f.X.empty() ? "" : nevsor(f.X) + " ") + "-> " + nevsor(f.Y) + "\n";
   return out;
 }
+
+}  // namespace dekompviz

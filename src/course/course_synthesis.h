@@ -24,6 +24,8 @@
 
 #include "course_schema.h"
 
+namespace dekompviz {
+
 struct SzintezisT {
   std::vector<IdSetT> vagasok;   // the components, in the order of the header
   std::vector<FdT> F;            // the merged minimal cover of the input, written with them
@@ -39,5 +41,7 @@ SzintezisT bontasBCNF(const SemaT& S, const std::vector<FdT>& fedes, size_t korl
 // The decomposition and the dependencies as dekompviz input: one component per line, names
 // separated by ", ", a blank line, one "X -> Y" per line.
 std::string bemenetkent(const SemaT& S, const SzintezisT& s);
+
+}  // namespace dekompviz
 
 #endif  // DEKOMPVIZ_COURSE_COURSE_SYNTHESIS_H_

@@ -8,6 +8,8 @@
 
 #include "course_synthesis.h"
 
+namespace dekompviz {
+
 namespace {
 
 std::string nevsor(const SemaT& S, const IdSetT& ids) {
@@ -168,3 +170,5 @@ void kiirSzoveg(std::ostream& out, const JelentesT& j, NyelvT ny) {
     szintezis(out, j, *j.bontas, sz.bcnf_head, ny);
   }
 }
+
+}  // namespace dekompviz

@@ -11,6 +11,8 @@
 #include "course_messages.h"
 #include "course_report.h"
 
+namespace dekompviz {
+
 // Writes every analysis present in j, separated by blank lines.
 void kiirSzoveg(std::ostream& out, const JelentesT& j, NyelvT ny);
 
@@ -22,5 +24,7 @@ std::string fuggosegSzoveg(const SemaT& S, const FdT& f);
 // The notes that go with a synthesis (the key component added, lost dependencies, components
 // the limit left unchecked), one text per note without a prefix.
 std::vector<std::string> szintezisMegjegyzesek(const SemaT& S, const SzintezisT& s, NyelvT ny);
+
+}  // namespace dekompviz
 
 #endif  // DEKOMPVIZ_COURSE_COURSE_TEXT_H_

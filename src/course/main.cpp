@@ -23,13 +23,15 @@
 #include <string>
 #include <variant>
 
-#include "checked_io.h"
+#include "core/input_reader.h"
 #include "course_dot.h"
 #include "course_json.h"
 #include "course_messages.h"
 #include "course_report.h"
 #include "course_text.h"
-#include "input_reader.h"
+#include "kit/checked_io.h"
+
+namespace dekompviz {
 
 namespace {
 
@@ -208,7 +210,7 @@ int course(int argc, char* argv[]) {
   } catch (const CLI::ParseError& e) {
     std::cerr << kNev << ": " << e.what() << '\n'
               << "Try '" << kNev << " --help' for more information.\n";
-    return kHiba;
+    return dekompviz::kHiba;
   }
 
   o.nyelv = nyelv_nev == "hu"   ? NyelvT::kMagyar
@@ -254,12 +256,14 @@ int course(int argc, char* argv[]) {
 
 }  // namespace
 
+}  // namespace dekompviz
+
 int main(int argc, char* argv[]) {
   // Whatever escapes (a library's own exception) ends in the error status with one line.
   try {
-    return course(argc, argv);
+    return dekompviz::course(argc, argv);
   } catch (...) {
     std::fputs("dekompviz-course: internal error\n", stderr);
-    return kHiba;
+    return dekompviz::kHiba;
   }
 }

@@ -11,8 +11,10 @@
 #include <string_view>
 #include <utility>
 
-#include "compiled.h"
+#include "core/compiled.h"
 #include "explain_warnings.h"
+
+namespace dekompviz {
 
 namespace {
 
@@ -147,3 +149,5 @@ std::vector<EgyenlitesT> egyenlitesek(const MagyarazatT& m) {
   }
   return ki;
 }
+
+}  // namespace dekompviz

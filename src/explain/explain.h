@@ -14,11 +14,13 @@
 #include <string_view>
 #include <vector>
 
-#include "chase.h"
-#include "compact_input.h"
-#include "input_reader.h"
-#include "preservation.h"
-#include "types.h"
+#include "core/chase.h"
+#include "core/compact_input.h"
+#include "core/input_reader.h"
+#include "core/preservation.h"
+#include "core/types.h"
+
+namespace dekompviz {
 
 // The kinds of input that read into something other than what the writer most likely meant.
 // None of them changes a verdict; they are reported beside it.
@@ -157,5 +159,7 @@ inline std::string elotagSzam(std::string_view elotag, size_t n) {
   s += std::to_string(n);
   return s;
 }
+
+}  // namespace dekompviz
 
 #endif  // DEKOMPVIZ_EXPLAIN_EXPLAIN_H_

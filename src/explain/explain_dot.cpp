@@ -8,6 +8,8 @@
 #include "explain_lang.h"
 #include "explain_names.h"
 
+namespace dekompviz {
+
 namespace {
 
 constexpr char kNyil[] = " \u2192 ";
@@ -273,3 +275,5 @@ void kiirDot(std::ostream& out, const MagyarazatT& m, const std::string& input_n
   for (const size_t i : v.mutatott) fuggosegElek(out, r, i);
   out << "}\n";
 }
+
+}  // namespace dekompviz

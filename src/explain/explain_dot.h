@@ -24,6 +24,8 @@
 
 #include "explain.h"
 
+namespace dekompviz {
+
 // The longest name (in bytes of UTF-8) shown whole in a label, and the longest label.
 constexpr size_t kDotNevMax = 200;
 constexpr size_t kDotCimkeMax = 1000;
@@ -39,5 +41,7 @@ std::string dotIdezett(std::string_view s);
 // title. out is not flushed. REQUIRES: magyaraz(m, true): the path is drawn from the trace.
 void kiirDot(std::ostream& out, const MagyarazatT& m, const std::string& input_nev,
              const NezetT& v);
+
+}  // namespace dekompviz
 
 #endif  // DEKOMPVIZ_EXPLAIN_EXPLAIN_DOT_H_

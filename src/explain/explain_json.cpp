@@ -10,6 +10,8 @@
 
 #include "explain_names.h"
 
+namespace dekompviz {
+
 namespace {
 
 // Writes a document as it is read, with the layout of nlohmann::json::dump(2) (two-space
@@ -388,3 +390,5 @@ void kiirJson(std::ostream& out, const MagyarazatT& m, const std::string& input_
   w.endObject();
   out << '\n';
 }
+
+}  // namespace dekompviz

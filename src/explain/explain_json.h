@@ -11,6 +11,8 @@
 
 #include "explain.h"
 
+namespace dekompviz {
+
 // The document's "format_version". 2: warnings; "lossless" is false when the components do not
 // cover every attribute, and the chase over their union moved to "chase"; traces list only the
 // steps that added something.
@@ -23,5 +25,7 @@ const char* figyelmeztetesFajta(FigyelmeztetesFajtaT f);
 // flushed. REQUIRES: magyaraz(m, v.nyommal).
 void kiirJson(std::ostream& out, const MagyarazatT& m, const std::string& input_nev,
               const NezetT& v);
+
+}  // namespace dekompviz
 
 #endif  // DEKOMPVIZ_EXPLAIN_EXPLAIN_JSON_H_

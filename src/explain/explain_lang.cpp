@@ -6,6 +6,8 @@
 
 #include "explain_names.h"
 
+namespace dekompviz {
+
 // The Hungarian sentences rely on \u escapes becoming UTF-8.
 static_assert(sizeof("\u0151") == 3, "the execution character set must be UTF-8");
 
@@ -298,3 +300,5 @@ NyelvT nyelvKornyezetbol() {
 std::string fajlNev(const SzovegekT& sz, std::string_view fajl) {
   return fajl == "-" ? string(sz.szabvanyos_bemenet) : megjelenit(fajl);
 }
+
+}  // namespace dekompviz

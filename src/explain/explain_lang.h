@@ -21,6 +21,8 @@
 
 #include "explain.h"
 
+namespace dekompviz {
+
 struct SzovegekT {
   // Section headings of the text output.
   const char* figyelmeztetesek;                       // "Warnings:"
@@ -85,5 +87,7 @@ NyelvT nyelvKornyezetbol();
 
 // "in.txt", or "standard input" ("standard bemenet") for "-", for people.
 std::string fajlNev(const SzovegekT& sz, std::string_view fajl);
+
+}  // namespace dekompviz
 
 #endif  // DEKOMPVIZ_EXPLAIN_EXPLAIN_LANG_H_

@@ -6,7 +6,9 @@
 #include <array>
 #include <cstdio>
 
-#include "utf8.h"
+#include "kit/utf8.h"
+
+namespace dekompviz {
 
 namespace {
 
@@ -175,3 +177,5 @@ std::string rovidit(std::string_view s, size_t max) {
   out.append(s.substr(std::max(vege, eleje)));
   return out;
 }
+
+}  // namespace dekompviz

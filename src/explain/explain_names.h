@@ -20,7 +20,9 @@
 #include <string>
 #include <string_view>
 
-#include "types.h"
+#include "core/types.h"
+
+namespace dekompviz {
 
 // The length of the valid UTF-8 sequence at the start of s, with its code point in cp, or 0
 // when s does not start with one (overlong forms, surrogates and values past U+10FFFF are
@@ -45,5 +47,7 @@ std::string halmazSzoveg(const AttributumSetT& s);
 // s (UTF-8) shortened to about max bytes: its first two thirds and its last third, cut at
 // character boundaries, with an ellipsis (U+2026) between; s itself when it fits.
 std::string rovidit(std::string_view s, size_t max);
+
+}  // namespace dekompviz
 
 #endif  // DEKOMPVIZ_EXPLAIN_EXPLAIN_NAMES_H_

@@ -8,6 +8,8 @@
 #include "explain_lang.h"
 #include "explain_names.h"
 
+namespace dekompviz {
+
 namespace {
 
 std::string indoklas(const SzovegekT& sz, const FuggosegT& f, const MegorzesT& e) {
@@ -42,7 +44,8 @@ void tabla(std::ostream& out, const SzovegekT& sz, const ChaseT& c) {
   const size_t sorok = std::min(c.sorok, kTablaKorlat);
   for (size_t r = 0; r < sorok; ++r) {
     cellak.push_back({sz.tabla_sor(r + 1)});
-    for (size_t j = 0; j < c.oszlopok.size(); ++j) cellak.back().push_back(jel(::jel(c, r, j)));
+    for (size_t j = 0; j < c.oszlopok.size(); ++j)
+      cellak.back().push_back(jel(dekompviz::jel(c, r, j)));
   }
   std::vector<size_t> szeles(cellak[0].size(), 0);
   for (const auto& sor : cellak) {
@@ -124,3 +127,5 @@ void kiirSzoveg(std::ostream& out, const MagyarazatT& m, const NezetT& v) {
   chaseLepesek(out, sz, m);
   if (!m.osszekapcsolas.vesztesegmentes()) tabla(out, sz, m.osszekapcsolas);
 }
+
+}  // namespace dekompviz

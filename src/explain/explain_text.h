@@ -10,6 +10,8 @@
 
 #include "explain.h"
 
+namespace dekompviz {
+
 // The most steps printed under one dependency; past it the trace says how many it leaves out.
 constexpr size_t kNyomKorlat = 200;
 
@@ -17,5 +19,7 @@ constexpr size_t kNyomKorlat = 200;
 // with a trace the steps of every selected dependency, the chase's steps and, for a lossy
 // join, the final tableau. REQUIRES: magyaraz(m, v.nyommal). out is not flushed.
 void kiirSzoveg(std::ostream& out, const MagyarazatT& m, const NezetT& v);
+
+}  // namespace dekompviz
 
 #endif  // DEKOMPVIZ_EXPLAIN_EXPLAIN_TEXT_H_

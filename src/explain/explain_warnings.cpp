@@ -6,10 +6,12 @@
 #include <optional>
 #include <span>
 
-#include "compiled.h"
+#include "core/compiled.h"
+#include "core/list_table.h"
+#include "core/name_table.h"
 #include "explain_names.h"
-#include "list_table.h"
-#include "name_table.h"
+
+namespace dekompviz {
 
 namespace {
 
@@ -279,3 +281,5 @@ void halmazFigyelmeztetesek(const MagyarazatT& m, std::vector<FigyelmeztetesT>& 
   komponensek(m, h, ki);
   fuggosegek(m, h, ki);
 }
+
+}  // namespace dekompviz

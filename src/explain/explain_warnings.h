@@ -18,6 +18,8 @@
 
 #include "explain.h"
 
+namespace dekompviz {
+
 // The warnings that only the text of a dependency line shows: a '-' before the arrow, and no
 // arrow at all. line is without its line end; sor is its number.
 void sorFigyelmeztetesek(std::string_view line, size_t sor, std::vector<FigyelmeztetesT>& ki);
@@ -30,5 +32,7 @@ void halmazFigyelmeztetesek(const MagyarazatT& m, std::vector<FigyelmeztetesT>& 
 // The budget of subset tests (in names compared) for the containment search over an input
 // of meret names.
 size_t bennfoglalasKeret(size_t meret);
+
+}  // namespace dekompviz
 
 #endif  // DEKOMPVIZ_EXPLAIN_EXPLAIN_WARNINGS_H_

@@ -22,13 +22,15 @@
 #include <string>
 #include <variant>
 
-#include "checked_io.h"
 #include "explain.h"
 #include "explain_dot.h"
 #include "explain_json.h"
 #include "explain_lang.h"
 #include "explain_text.h"
-#include "memory_budget.h"
+#include "kit/checked_io.h"
+#include "kit/memory_budget.h"
+
+namespace dekompviz {
 
 namespace {
 
@@ -163,7 +165,7 @@ int explain(int argc, char* argv[]) {
   } catch (const CLI::ParseError& e) {
     std::cerr << kNev << ": " << e.what() << '\n'
               << "Try '" << kNev << " --help' for more information.\n";
-    return kHiba;
+    return dekompviz::kHiba;
   }
 
   std::string hibas;
@@ -199,13 +201,15 @@ int explain(int argc, char* argv[]) {
 
 }  // namespace
 
+}  // namespace dekompviz
+
 int main(int argc, char* argv[]) {
   // Whatever escapes (a library's own exception) ends in the error status with one line, not in
   // std::terminate.
   try {
-    return explain(argc, argv);
+    return dekompviz::explain(argc, argv);
   } catch (...) {
     std::fputs("dekompviz-explain: internal error\n", stderr);
-    return kHiba;
+    return dekompviz::kHiba;
   }
 }

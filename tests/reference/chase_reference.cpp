@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace dekompviz {
+
 namespace literal {
 
 TablaT chase(const VagasokT& szetvagas, const FuggosegSetT& F) {
@@ -68,3 +70,5 @@ TablaT chase(const VagasokT& szetvagas, const FuggosegSetT& F) {
 }
 
 }  // namespace literal
+
+}  // namespace dekompviz

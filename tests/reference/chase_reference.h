@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "types.h"
+#include "core/types.h"
+
+namespace dekompviz {
 
 namespace literal {
 
@@ -29,5 +31,7 @@ struct TablaT {
 TablaT chase(const VagasokT& szetvagas, const FuggosegSetT& F);
 
 }  // namespace literal
+
+}  // namespace dekompviz
 
 #endif  // DEKOMPVIZ_TESTS_REFERENCE_CHASE_REFERENCE_H_

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <iterator>
 
+namespace dekompviz {
+
 namespace course_ref {
 
 namespace {
@@ -116,3 +118,5 @@ int normalForma(const AttributumSetT& S, const FuggosegSetT& F) {
 }
 
 }  // namespace course_ref
+
+}  // namespace dekompviz

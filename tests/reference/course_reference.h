@@ -8,7 +8,9 @@
 
 #include <vector>
 
-#include "types.h"
+#include "core/types.h"
+
+namespace dekompviz {
 
 namespace course_ref {
 
@@ -38,5 +40,7 @@ bool minimalisFedes(const FuggosegSetT& F, const FuggosegSetT& G);
 int normalForma(const AttributumSetT& S, const FuggosegSetT& F);
 
 }  // namespace course_ref
+
+}  // namespace dekompviz
 
 #endif  // DEKOMPVIZ_TESTS_REFERENCE_COURSE_REFERENCE_H_

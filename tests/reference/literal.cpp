@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace dekompviz {
+
 namespace literal {
 
 AttributumSetT lezaras(FuggosegSetT F, AttributumSetT X) {
@@ -63,3 +65,5 @@ bool megorizProjekciokkal(const VagasokT& szetvagas, const FuggosegSetT& F) {
 }
 
 }  // namespace literal
+
+}  // namespace dekompviz

@@ -5,7 +5,9 @@
 #ifndef DEKOMPVIZ_TESTS_REFERENCE_LITERAL_H_
 #define DEKOMPVIZ_TESTS_REFERENCE_LITERAL_H_
 
-#include "types.h"
+#include "core/types.h"
+
+namespace dekompviz {
 
 namespace literal {
 
@@ -27,5 +29,7 @@ bool megoriz(VagasokT szetvagas, FuggosegSetT F);
 bool megorizProjekciokkal(const VagasokT& szetvagas, const FuggosegSetT& F);
 
 }  // namespace literal
+
+}  // namespace dekompviz
 
 #endif  // DEKOMPVIZ_TESTS_REFERENCE_LITERAL_H_

@@ -2,8 +2,10 @@
 
 #include <sstream>
 
-#include "listing.h"
+#include "core/listing.h"
 #include "literal.h"
+
+namespace dekompviz {
 
 namespace literal {
 
@@ -91,3 +93,5 @@ std::string checkMegorzes(const VagasokT& szetvagas, const FuggosegSetT& F, cons
 }
 
 }  // namespace literal
+
+}  // namespace dekompviz

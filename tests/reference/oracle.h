@@ -7,8 +7,10 @@
 
 #include <string>
 
-#include "preservation.h"
-#include "types.h"
+#include "core/preservation.h"
+#include "core/types.h"
+
+namespace dekompviz {
 
 namespace literal {
 
@@ -26,5 +28,7 @@ std::string checkMegorzes(const VagasokT& szetvagas, const FuggosegSetT& F, cons
                           const MegorzesT& m, bool naploval);
 
 }  // namespace literal
+
+}  // namespace dekompviz
 
 #endif  // DEKOMPVIZ_TESTS_REFERENCE_ORACLE_H_

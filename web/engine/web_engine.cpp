@@ -22,15 +22,16 @@
 #include <streambuf>
 #include <string>
 
-#include "compact_input.h"
+#include "core/compact_input.h"
+#include "core/input_reader.h"
+#include "core/listing.h"
+#include "core/preservation.h"
 #include "explain.h"
 #include "explain_dot.h"
 #include "explain_json.h"
 #include "explain_names.h"
-#include "input_reader.h"
-#include "listing.h"
-#include "preservation.h"
 
+namespace dekompviz {
 namespace {
 
 // The last result: it stays alive until the next call, so the page reads it in place.
@@ -123,6 +124,7 @@ void analyse(std::string& out, std::string_view input, const std::string& input_
 std::string failure(const char* code) { return std::string("{\"error\": \"") + code + "\"}\n"; }
 
 }  // namespace
+}  // namespace dekompviz
 
 extern "C" {
 
@@ -133,20 +135,21 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* dekompviz_analyse(const char* data, size_t n,
                                                    const char* input_nev,
                                                    size_t max_picture_dependencies) {
+  std::string& result = dekompviz::result;
   result.clear();
   result.shrink_to_fit();
   try {
-    analyse(result, std::string_view(data, n), input_nev, max_picture_dependencies);
+    dekompviz::analyse(result, std::string_view(data, n), input_nev, max_picture_dependencies);
   } catch (const std::bad_alloc&) {
     result.clear();
     result.shrink_to_fit();
-    result = failure("memory");
+    result = dekompviz::failure("memory");
   } catch (...) {
-    result = failure("internal");
+    result = dekompviz::failure("internal");
   }
   return result.data();
 }
 
-EMSCRIPTEN_KEEPALIVE size_t dekompviz_result_size() { return result.size(); }
+EMSCRIPTEN_KEEPALIVE size_t dekompviz_result_size() { return dekompviz::result.size(); }
 
 }  // extern "C"

@@ -1,0 +1,304 @@
+// closure_engine: the choice between masks and counters is made once, from the input's size:
+// masks cost `words` words per merged dependency, and past a few times the input they are not
+// worth their memory. Both caches count what they hold against one budget and start afresh
+// when it is full, rather than grow past a multiple of the input.
+#include "core/closure_engine.h"
+
+#include <algorithm>
+#include <cassert>
+#include <unordered_map>
+
+#include "core/closure.h"
+#include "core/closure_masks.h"
+#include "core/hash.h"
+
+namespace dekompviz {
+
+namespace {
+
+// Tarjan's algorithm without recursion (a chain of 10^5 attributes would overflow the stack),
+// over the edges a -> b of the merged dependencies {a} -> {..., b, ...}. Returns attribute ->
+// strongly connected component. Linear in the merged list.
+std::vector<std::uint32_t> stronglyConnectedComponents(const ClosureDeps& L) {
+  constexpr std::uint32_t kUnseen = UINT32_MAX;
+  const std::uint32_t n = L.n;
+  std::vector<std::uint32_t> index(n, kUnseen), low(n, 0), component(n, kUnseen);
+  std::vector<std::uint32_t> stack;
+  struct Frame {
+    std::uint32_t v;
+    std::uint32_t e;  // position in elofordul[v]
+    std::uint32_t b;  // position in jobb of that dependency
+  };
+  std::vector<Frame> calls;
+  std::uint32_t next_index = 0;
+  std::uint32_t components = 0;
+
+  for (std::uint32_t root = 0; root < n; ++root) {
+    if (index[root] != kUnseen) continue;
+    calls.push_back({root, 0, 0});
+    index[root] = low[root] = next_index++;
+    stack.push_back(root);
+    while (!calls.empty()) {
+      Frame& f = calls.back();
+      const auto occurs = L.elofordul[f.v];
+      std::uint32_t w = kUnseen;
+      while (f.e < occurs.size()) {
+        const std::uint32_t e = occurs[f.e];
+        const auto right = L.jobb[e];
+        if (L.bal[e].size() != 1 || f.b >= right.size()) {
+          ++f.e;
+          f.b = 0;
+          continue;
+        }
+        w = right[f.b++];
+        break;
+      }
+      if (w != kUnseen) {
+        if (index[w] == kUnseen) {
+          index[w] = low[w] = next_index++;
+          stack.push_back(w);
+          calls.push_back({w, 0, 0});
+        } else if (component[w] == kUnseen) {
+          low[f.v] = std::min(low[f.v], index[w]);
+        }
+        continue;
+      }
+      const std::uint32_t v = f.v;
+      calls.pop_back();
+      if (!calls.empty()) low[calls.back().v] = std::min(low[calls.back().v], low[v]);
+      if (low[v] == index[v]) {
+        std::uint32_t x;
+        do {
+          x = stack.back();
+          stack.pop_back();
+          component[x] = components;
+        } while (x != v);
+        ++components;
+      }
+    }
+  }
+  return component;
+}
+
+void setBit(std::vector<std::uint64_t>& mask, AttrId a) {
+  mask[a / 64] |= std::uint64_t{1} << (a % 64);
+}
+
+bool hasBit(const std::vector<std::uint64_t>& mask, AttrId a) {
+  return mask[a / 64] >> (a % 64) & 1;
+}
+
+// Whether every bit of target is in known.
+bool covers(const std::vector<std::uint64_t>& known, const std::vector<std::uint64_t>& target) {
+  for (size_t w = 0; w < known.size(); ++w) {
+    if (target[w] & ~known[w]) return false;
+  }
+  return true;
+}
+
+// Calls f for each name of R \ S. REQUIRES: both ascending, S within R.
+template <typename Fn>
+void forEachOutside(std::span<const AttrId> S, std::span<const AttrId> R, Fn f) {
+  size_t i = 0;
+  for (const AttrId b : R) {
+    if (i < S.size() && S[i] == b) {
+      ++i;
+    } else {
+      f(b);
+    }
+  }
+}
+
+}  // namespace
+
+struct ClosureEngine::State {
+  ClosureDeps L;
+  bool masks = false;
+  size_t budget = 0;
+  size_t used = 0;  // words held by whichever cache is in use
+  ClosureStats stats;
+
+  // Counters: closures, ascending, by the strongly connected components of their start set.
+  ClosureWork work;
+  std::vector<std::uint32_t> scc;
+  std::unordered_map<std::vector<std::uint32_t>, std::uint32_t, WordsHash> by_scc;
+  std::vector<std::vector<AttrId>> closures;
+  std::vector<AttrId> uncached;
+  std::vector<std::uint32_t> key;
+  std::vector<AttrId> target_ids;  // R \ S of the current call
+
+  // Masks: start set -> what its closure is known to hold (all of it when complete).
+  struct Known {
+    std::vector<std::uint64_t> closure;
+    bool complete;
+  };
+  MaskDeps B;
+  std::unordered_map<std::vector<std::uint64_t>, Known, WordsHash> by_start;
+  Known scratch;
+  std::vector<std::uint64_t> start;
+  std::vector<std::uint64_t> target;
+  std::vector<AttrId> from_ids;
+  static constexpr size_t kMaxSweeps = 2;
+
+  // Makes room for an entry of size words; false when it cannot fit even in an empty cache.
+  bool makeRoom(size_t size) {
+    if (used + size <= budget) return true;
+    if (!by_scc.empty() || !by_start.empty()) ++stats.restarts;
+    by_scc.clear();
+    closures.clear();
+    by_start.clear();
+    used = 0;
+    return size <= budget;
+  }
+
+  // The closure of S as far as it is known, or nullptr when the budget ran out first (what was
+  // found is kept for the next call).
+  const std::vector<std::uint64_t>* fromMasks(std::span<const AttrId> S, std::span<const AttrId> R,
+                                              size_t budget) {
+    std::fill(start.begin(), start.end(), 0);
+    std::fill(target.begin(), target.end(), 0);
+    for (const AttrId a : S) setBit(start, a);
+    forEachOutside(S, R, [&](AttrId b) { setBit(target, b); });
+    auto it = by_start.find(start);
+    if (it != by_start.end() && (it->second.complete || covers(it->second.closure, target))) {
+      ++stats.hits;
+      return &it->second.closure;
+    }
+    Known* known = &scratch;
+    if (it != by_start.end()) {
+      known = &it->second;
+    } else if (makeRoom(2 * start.size())) {
+      used += 2 * start.size();
+      known = &by_start.emplace(start, Known{start, false}).first->second;
+    } else {
+      ++stats.uncached;
+      scratch = Known{start, false};
+    }
+    // What is known of the closure is a valid place to go on from. A sweep advances a chain
+    // held against the list's order by one link, so after two the counters take over, at a
+    // cost of at most the list once.
+    ++stats.computed;
+    const size_t sweep = std::max<size_t>(1, B.bal.size() / B.words);
+    const size_t sweeps = std::min<size_t>(kMaxSweeps, budget / sweep);
+    ClosureEnd end = maskClosure(B, known->closure, target, sweeps);
+    if (end == ClosureEnd::kBudget) {
+      from_ids.clear();
+      for (AttrId a = 0; a < L.n; ++a) {
+        if (hasBit(known->closure, a)) from_ids.push_back(a);
+      }
+      end = counterClosure(L, work, from_ids, target_ids, budget - sweeps * sweep);
+      for (const AttrId a : work.result) setBit(known->closure, a);
+    }
+    known->complete = end == ClosureEnd::kWhole;
+    return end == ClosureEnd::kBudget ? nullptr : &known->closure;
+  }
+
+  // Writes to added the names of target (R \ S) in the closure of S. A closure that reaches its
+  // whole target early stops there and is not kept: only whole closures serve later start sets.
+  // Returns false, with nothing kept, when the budget ran out first.
+  bool fromCounters(std::span<const AttrId> S, std::span<const AttrId> target,
+                    std::vector<AttrId>& added, size_t budget) {
+    key.clear();
+    for (const AttrId a : S) key.push_back(scc[a]);
+    std::sort(key.begin(), key.end());
+    key.erase(std::unique(key.begin(), key.end()), key.end());
+    const std::vector<AttrId>* closure = nullptr;
+    if (const auto it = by_scc.find(key); it != by_scc.end()) {
+      ++stats.hits;
+      closure = &closures[it->second];
+    } else {
+      ++stats.computed;
+      switch (counterClosure(L, work, S, target, budget)) {
+        case ClosureEnd::kBudget:
+          return false;
+        case ClosureEnd::kTarget:
+          added.assign(target.begin(), target.end());
+          return true;
+        case ClosureEnd::kWhole:
+          closure = &keep(work.result);
+          break;
+      }
+    }
+    for (const AttrId b : target) {
+      if (std::binary_search(closure->begin(), closure->end(), b)) added.push_back(b);
+    }
+    return true;
+  }
+
+  // A whole closure, sorted, in the cache when it fits.
+  const std::vector<AttrId>& keep(const std::vector<AttrId>& result) {
+    std::vector<AttrId> closure = result;
+    std::sort(closure.begin(), closure.end());
+    if (!makeRoom(closure.size() + key.size())) {
+      ++stats.uncached;
+      uncached = std::move(closure);
+      return uncached;
+    }
+    used += closure.size() + key.size();
+    by_scc.emplace(key, static_cast<std::uint32_t>(closures.size()));
+    closures.push_back(std::move(closure));
+    return closures.back();
+  }
+};
+
+ClosureEngine::ClosureEngine(const Compiled& K, const ClosureOptions& options)
+    : state_(std::make_unique<State>()) {
+  State& s = *state_;
+  const auto n = static_cast<std::uint32_t>(K.nevek.size());
+  s.L = prepareClosure(K.bal, K.jobb, n);
+  const size_t words = (size_t{n} + 63) / 64;
+  const bool fits = n <= 64 * kMaxMaskWords;
+  const bool cheap = fits && words * s.L.bal.size() <= 4 * (K.bal.ids.size() + K.jobb.ids.size());
+  switch (options.mode) {
+    case ClosureMode::kAuto:
+      s.masks = cheap;
+      break;
+    case ClosureMode::kMasks:
+      s.masks = fits;
+      break;
+    case ClosureMode::kCounters:
+      s.masks = false;
+      break;
+  }
+  s.budget = options.cache_budget > 0
+                 ? options.cache_budget
+                 : std::max<size_t>(size_t{1} << 16, 8 * (K.vagasok.ids.size() + K.bal.ids.size() +
+                                                          K.jobb.ids.size()));
+  if (s.masks) {
+    s.B = prepareMasks(s.L);
+    s.start.assign(s.B.words, 0);
+    s.target.assign(s.B.words, 0);
+  }
+  s.scc = stronglyConnectedComponents(s.L);
+}
+
+ClosureEngine::~ClosureEngine() = default;
+
+std::span<const AttrId> ClosureEngine::emptyClosure() const { return state_->L.C0; }
+
+bool ClosureEngine::closureWithin(std::span<const AttrId> S, std::span<const AttrId> R,
+                                  std::vector<AttrId>& added, size_t budget) {
+  assert(std::is_sorted(S.begin(), S.end()) && std::is_sorted(R.begin(), R.end()) &&
+         std::includes(R.begin(), R.end(), S.begin(), S.end()));
+  assert(R.empty() || R.back() < state_->L.n);
+  added.clear();
+  State& s = *state_;
+  s.target_ids.clear();
+  forEachOutside(S, R, [&](AttrId b) { s.target_ids.push_back(b); });
+  if (s.target_ids.empty()) return true;  // R within S: nothing to add
+  if (!s.masks) return s.fromCounters(S, s.target_ids, added, budget);
+  const std::vector<std::uint64_t>* closure = s.fromMasks(S, R, budget);
+  if (closure == nullptr) return false;
+  for (const AttrId b : s.target_ids) {
+    if (hasBit(*closure, b)) added.push_back(b);
+  }
+  return true;
+}
+
+std::uint32_t ClosureEngine::sccOf(AttrId a) const { return state_->scc[a]; }
+
+std::uint32_t ClosureEngine::maskWords() const { return state_->masks ? state_->B.words : 0; }
+
+const ClosureStats& ClosureEngine::stats() const { return state_->stats; }
+
+}  // namespace dekompviz

@@ -1,0 +1,108 @@
+// compact_input: a line is classified, echoed and parsed the moment it is complete; the
+// parsing primitives are input_reader's, so both readers cut names in one way.
+#include "core/compact_input.h"
+
+#include <utility>
+
+#include "core/input_reader.h"
+
+namespace dekompviz {
+
+CompactReader::CompactReader(CompactInput& into, ByteWriter echo)
+    : into_(into), write_(std::move(echo)) {}
+
+bool CompactReader::echoLine(std::string_view text) {
+  // A line too long for the block goes out on its own, so it is never copied a second time.
+  if (echo_.size() + text.size() >= kEchoBlock) {
+    if (!echo_.empty() && !write_(echo_)) return false;
+    echo_.clear();
+    if (text.size() >= kEchoBlock) {
+      return write_(text) && write_("\n");
+    }
+  }
+  echo_.append(text);
+  echo_.push_back('\n');
+  return true;
+}
+
+void CompactReader::list(IdLists& lists, std::string_view text) {
+  NameTable& names = into_.nevek;
+  in_list_.nextRound();
+  forEachName(text, [&](std::string_view name) {
+    const std::uint32_t id = names.intern(name);
+    if (id >= in_list_.size()) in_list_.grow(names.size());
+    if (in_list_.mark(id)) lists.ids.push_back(id);
+  });
+  lists.endList();
+}
+
+bool CompactReader::line(std::string_view text, bool last) {
+  // Only a CR that stood before a '\n' is a line end; a CR at the very end of an unterminated
+  // last line stays part of it.
+  if (!last && !text.empty() && text.back() == '\r') text.remove_suffix(1);
+  if (!echoLine(text)) return false;
+  if (first_) {
+    text = stripBom(text);
+    first_ = false;
+  }
+  if (isBlank(text)) {
+    vagasok_jonnek_ = false;
+  } else if (vagasok_jonnek_) {
+    list(into_.vagasok, text);
+  } else {
+    const SidesView sides = cutSides(text);
+    list(into_.bal, sides.bal);
+    list(into_.jobb, sides.jobb);
+  }
+  return true;
+}
+
+bool CompactReader::feed(std::string_view block) {
+  size_t at = 0;
+  size_t lf = block.find('\n');
+  if (!carry_.empty()) {
+    if (lf == std::string_view::npos) {
+      carry_.append(block);
+      return true;
+    }
+    carry_.append(block.substr(0, lf));
+    if (!line(carry_, false)) return false;
+    carry_.clear();
+    at = lf + 1;
+    lf = block.find('\n', at);
+  }
+  for (; lf != std::string_view::npos; lf = block.find('\n', at)) {
+    if (!line(block.substr(at, lf - at), false)) return false;
+    at = lf + 1;
+  }
+  carry_.assign(block.substr(at));
+  return true;
+}
+
+bool CompactReader::finish() {
+  if (!line(carry_, true)) return false;
+  carry_.clear();
+  carry_.shrink_to_fit();
+  return flushEcho();
+}
+
+bool CompactReader::flushEcho() {
+  if (!write_(echo_)) return false;
+  echo_.clear();
+  return true;
+}
+
+AttributumSetT toSet(const CompactInput& in, std::span<const AttrId> ids) {
+  AttributumSetT s;
+  for (const AttrId a : ids) s.emplace(in.nevek[a]);
+  return s;
+}
+
+void toSets(const CompactInput& in, VagasokT& vagasok, FuggosegSetT& fuggosegek) {
+  for (size_t i = 0; i < in.vagasok.size(); ++i) vagasok.push_back(toSet(in, in.vagasok[i]));
+  for (size_t d = 0; d < in.bal.size(); ++d) {
+    fuggosegek.push_front(FuggosegT{toSet(in, in.bal[d]), toSet(in, in.jobb[d])});
+  }
+}
+
+}  // namespace dekompviz

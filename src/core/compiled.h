@@ -1,0 +1,68 @@
+// compiled: the decomposition and the dependency list with every attribute name replaced by a
+// dense integer id, the form the analysis runs on. It is compiled from the sets of types.h or
+// from the tool's compact input (compact_input.h), which is already in ids. Comparing and hashing
+// ids costs one machine word where names cost a string comparison, and a set of ids is a plain
+// ascending array. Invariants: ids are 0 .. n-1, in the order in which names first appear in the
+// dependency list; every id list ascends by id (not by name: decoding sorts by name again). Cost:
+// compiling sets is one hash lookup per name, compiling the compact input one array lookup per id;
+// both then sort each short list of ids. Tested through tests/preservation_test.cpp and
+// tests/agreement_test.cpp.
+#ifndef DEKOMPVIZ_CORE_COMPILED_H_
+#define DEKOMPVIZ_CORE_COMPILED_H_
+
+#include <cstdint>
+#include <new>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "core/types.h"
+
+namespace dekompviz {
+
+using AttrId = std::uint32_t;
+
+// Many short id lists in one block, so that tens of thousands of small sets cost two
+// allocations instead of one each. List i is ids[start[i] .. start[i+1]).
+struct IdLists {
+  std::vector<std::uint32_t> start{0};
+  std::vector<AttrId> ids;
+
+  size_t size() const { return start.size() - 1; }
+  std::span<const AttrId> operator[](size_t i) const {
+    return {ids.data() + start[i], ids.data() + start[i + 1]};
+  }
+  // Ends the list made of the ids pushed since the last call. Offsets are 32 bits: a pool that
+  // outgrows them counts as memory the run does not have.
+  void endList() {
+    if (ids.size() > UINT32_MAX) throw std::bad_alloc();
+    start.push_back(static_cast<std::uint32_t>(ids.size()));
+  }
+};
+
+// Only the names that some dependency mentions get an id; components keep just those.
+// The names are views into what it was compiled from, which must outlive it.
+struct Compiled {
+  std::vector<std::string_view> nevek;  // id -> name
+  IdLists vagasok;                      // component i: the ids of its names, ascending
+  IdLists bal;                          // dependency d, in the list's traversal order: left side
+  IdLists jobb;                         // dependency d: right side
+  IdLists vagasai;                      // attribute a: the components that hold it, ascending
+};
+
+// The compiled form of a decomposition and a dependency list.
+Compiled compile(const VagasokT& vagasok, const FuggosegSetT& F);
+
+struct CompactInput;
+// The compiled form of what in stands for. Ids follow first appearance in the traversal order
+// here too, but within a side in the line's order where compile on sets goes by name, so the
+// ids may differ from those of compile on the same file's sets; nothing that is decided does.
+// The names are views into in.nevek.
+Compiled compile(const CompactInput& in);
+
+// The names of ids.
+AttributumSetT decode(const Compiled& K, std::span<const AttrId> ids);
+
+}  // namespace dekompviz
+
+#endif  // DEKOMPVIZ_CORE_COMPILED_H_

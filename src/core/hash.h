@@ -1,0 +1,105 @@
+// hash: one hash for the short integer lists the analysis keys its tables by (id lists, bit
+// masks, strongly connected component keys). FNV-1a over whole words, then a 64-bit finalizer
+// (xor-shift, multiply, xor-shift), since a multiplication carries only upwards and the
+// open-addressing tables take the low bits as the slot.
+// The trap: the inputs are the file's own names turned into ids, so a crafted file chooses what
+// is hashed. The hash starts from a key drawn once per process, so the file cannot know which
+// lists collide; tables of names and of whole lists use the stronger sipHash13 with a key of
+// their own and bound their probes.
+// Tested through tests/closure_test.cpp and tests/preservation_test.cpp.
+#ifndef DEKOMPVIZ_CORE_HASH_H_
+#define DEKOMPVIZ_CORE_HASH_H_
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <span>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace dekompviz {
+
+// A fresh 64-bit key for a keyed table. One generator per thread, started once from the
+// system's randomness: asking std::random_device for every table costs more than a small run
+// (a library caller or a fuzz target builds tables many times a second).
+inline std::uint64_t drawKey() {
+  thread_local std::mt19937_64 keys = [] {
+    std::random_device device;
+    std::seed_seq start{device(), device(), device(), device()};
+    return std::mt19937_64(start);
+  }();
+  return keys();
+}
+
+// The process's key for hashWords.
+inline const std::uint64_t kWordsKey = drawKey();
+
+// The hash of the words of v, in order.
+template <typename T>
+requires std::is_integral_v<T> std::uint64_t hashWords(std::span<const T> v) {
+  std::uint64_t h = 1469598103934665603ull ^ kWordsKey;
+  for (const T x : v) h = (h ^ static_cast<std::uint64_t>(x)) * 1099511628211ull;
+  h ^= h >> 33;
+  h *= 0xFF51AFD7ED558CCDull;
+  return h ^ (h >> 33);
+}
+
+// hashWords for the std::unordered_map keys that are vectors of ids or mask words.
+struct WordsHash {
+  template <typename T>
+  size_t operator()(const std::vector<T>& v) const {
+    return static_cast<size_t>(hashWords(std::span<const T>(v)));
+  }
+};
+
+// SipHash-1-3 of the bytes of s under the key (k0, k1): a keyed hash, so that names crafted to
+// collide under one key are spread under another. The name table draws its key per run.
+inline std::uint64_t sipHash13(std::uint64_t k0, std::uint64_t k1, std::string_view s) {
+  std::uint64_t v0 = 0x736F6D6570736575ull ^ k0;
+  std::uint64_t v1 = 0x646F72616E646F6Dull ^ k1;
+  std::uint64_t v2 = 0x6C7967656E657261ull ^ k0;
+  std::uint64_t v3 = 0x7465646279746573ull ^ k1;
+  const auto round = [&] {
+    v0 += v1;
+    v1 = std::rotl(v1, 13);
+    v1 ^= v0;
+    v0 = std::rotl(v0, 32);
+    v2 += v3;
+    v3 = std::rotl(v3, 16);
+    v3 ^= v2;
+    v0 += v3;
+    v3 = std::rotl(v3, 21);
+    v3 ^= v0;
+    v2 += v1;
+    v1 = std::rotl(v1, 17);
+    v1 ^= v2;
+    v2 = std::rotl(v2, 32);
+  };
+  size_t i = 0;
+  for (; i + 8 <= s.size(); i += 8) {
+    std::uint64_t m;
+    std::memcpy(&m, s.data() + i, 8);
+    v3 ^= m;
+    round();
+    v0 ^= m;
+  }
+  std::uint64_t last = static_cast<std::uint64_t>(s.size()) << 56;
+  for (size_t j = 0; i + j < s.size(); ++j) {
+    last |= static_cast<std::uint64_t>(static_cast<unsigned char>(s[i + j])) << (8 * j);
+  }
+  v3 ^= last;
+  round();
+  v0 ^= last;
+  v2 ^= 0xFF;
+  round();
+  round();
+  round();
+  return v0 ^ v1 ^ v2 ^ v3;
+}
+
+}  // namespace dekompviz
+
+#endif  // DEKOMPVIZ_CORE_HASH_H_
