@@ -24,6 +24,7 @@
 #include "core/closure.h"
 #include "core/input_reader.h"
 #include "core/preservation.h"
+#include "core/preservation_testing.h"
 #include "literal.h"
 #include "oracle.h"
 

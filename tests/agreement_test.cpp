@@ -11,6 +11,7 @@
 #include "core/closure_masks.h"
 #include "core/compiled.h"
 #include "core/preservation.h"
+#include "core/preservation_testing.h"
 #include "literal.h"
 #include "oracle.h"
 #include "test_util.h"

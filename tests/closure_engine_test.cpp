@@ -9,6 +9,7 @@
 
 #include "core/compiled.h"
 #include "core/preservation.h"
+#include "core/preservation_testing.h"
 #include "core/round_stamps.h"
 #include "literal.h"
 #include "oracle.h"

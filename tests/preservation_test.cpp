@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "core/preservation_testing.h"
 #include "literal.h"
 #include "oracle.h"
 #include "test_util.h"

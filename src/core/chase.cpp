@@ -252,19 +252,6 @@ struct LeftSides {
   uint32_t dep(uint32_t g, size_t j) const { return Y_dep[Y.start[g] + j]; }
 };
 
-// Lists of (key, value) pairs grouped by key, keys 0 .. keys - 1, values in the order given:
-// a counting sort, so no key's list costs a heap block of its own.
-IdLists groupByKey(size_t keys, const std::vector<std::pair<uint32_t, uint32_t>>& pairs) {
-  IdLists out;
-  out.start.assign(keys + 1, 0);
-  for (const auto& [key, value] : pairs) ++out.start[key + 1];
-  for (size_t i = 0; i < keys; ++i) out.start[i + 1] += out.start[i];
-  out.ids.resize(pairs.size());
-  std::vector<uint32_t> at(out.start.begin(), out.start.end() - 1);
-  for (const auto& [key, value] : pairs) out.ids[at[key]++] = value;
-  return out;
-}
-
 // Steps waiting in the queue: equate rows r and s on the right sides of a side, from position
 // at of the right sides' pool to the end of that side's list, one column per step. The entry
 // stands for the step of column at only, with the order that step was given; popping it queues

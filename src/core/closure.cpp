@@ -15,11 +15,10 @@ namespace dekompviz {
 namespace {
 
 // Dependencies grouped by equal left side, groups in the order their left sides first appear:
-// the members of group g are members[group_start[g] .. group_start[g + 1]).
+// the members of group g are members[g], in the list's order.
 struct LeftSideGroups {
-  std::vector<std::uint32_t> first;        // group -> a dependency with that left side
-  std::vector<std::uint32_t> group_start;  // size first.size() + 1
-  std::vector<std::uint32_t> members;
+  std::vector<std::uint32_t> first;  // group -> a dependency with that left side
+  IdLists members;
 };
 
 // A keyed table of left sides (list_table.h) instead of sorting lists of ids.
@@ -37,30 +36,10 @@ LeftSideGroups groupLeftSides(const IdLists& bal) {
       group_of[d] = group_of[first];
     }
   }
-  // Members by group, by counting sort.
-  groups.group_start.assign(groups.first.size() + 1, 0);
-  for (const std::uint32_t g : group_of) ++groups.group_start[g + 1];
-  for (size_t g = 0; g < groups.first.size(); ++g) {
-    groups.group_start[g + 1] += groups.group_start[g];
-  }
-  groups.members.resize(bal.size());
-  std::vector<std::uint32_t> next(groups.group_start.begin(), groups.group_start.end() - 1);
-  for (std::uint32_t d = 0; d < bal.size(); ++d) groups.members[next[group_of[d]]++] = d;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> members(n);
+  for (std::uint32_t d = 0; d < n; ++d) members[d] = {group_of[d], d};
+  groups.members = groupByKey(groups.first.size(), members);
   return groups;
-}
-
-// Attribute -> merged dependencies whose left side holds it, by counting sort.
-IdLists occurrences(const IdLists& bal, std::uint32_t n) {
-  std::vector<std::uint32_t> count(size_t{n} + 1, 0);
-  for (const AttrId a : bal.ids) ++count[a + 1];
-  for (size_t a = 0; a < n; ++a) count[a + 1] += count[a];
-  IdLists index;
-  index.start = count;
-  index.ids.resize(bal.ids.size());
-  for (size_t e = 0; e < bal.size(); ++e) {
-    for (const AttrId a : bal[e]) index.ids[count[a]++] = static_cast<AttrId>(e);
-  }
-  return index;
 }
 
 void join(ClosureWork& work, AttrId a) {
@@ -83,8 +62,8 @@ ClosureDeps prepareClosure(const IdLists& bal, const IdLists& jobb, std::uint32_
   for (size_t g = 0; g < groups.first.size(); ++g) {
     const auto X = bal[groups.first[g]];
     right.clear();
-    for (std::uint32_t t = groups.group_start[g]; t < groups.group_start[g + 1]; ++t) {
-      for (const AttrId b : jobb[groups.members[t]]) {
+    for (const std::uint32_t d : groups.members[g]) {
+      for (const AttrId b : jobb[d]) {
         if (!std::binary_search(X.begin(), X.end(), b)) right.push_back(b);
       }
     }
@@ -100,7 +79,7 @@ ClosureDeps prepareClosure(const IdLists& bal, const IdLists& jobb, std::uint32_
     L.jobb.ids.insert(L.jobb.ids.end(), right.begin(), right.end());
     L.jobb.endList();
   }
-  L.elofordul = occurrences(L.bal, n);
+  L.elofordul = invertLists(L.bal, n);
 
   // The empty left sides fire in every closure: compute what they reach once, here.
   ClosureWork work;

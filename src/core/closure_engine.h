@@ -24,21 +24,10 @@
 #include <span>
 #include <vector>
 
+#include "core/closure_options.h"
 #include "core/compiled.h"
 
 namespace dekompviz {
-
-enum class ClosureMode {
-  kAuto,      // masks where the input has few attributes and the masks cost little memory
-  kMasks,     // masks wherever they fit (up to 1024 attributes), counters beyond
-  kCounters,  // counters always
-};
-
-struct ClosureOptions {
-  ClosureMode mode = ClosureMode::kAuto;
-  // Words (ids or mask words) the cache may hold; 0 sizes it by the input.
-  size_t cache_budget = 0;
-};
 
 // What the caches did, for tests and benchmarks.
 struct ClosureStats {

@@ -1,10 +1,10 @@
 // compact_input: a line is classified, echoed and parsed the moment it is complete; the
-// parsing primitives are input_reader's, so both readers cut names in one way.
+// parsing primitives are line_syntax's, so every reader cuts names in one way.
 #include "core/compact_input.h"
 
 #include <utility>
 
-#include "core/input_reader.h"
+#include "core/line_syntax.h"
 
 namespace dekompviz {
 

@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/compiled.h"
+#include "core/id_lists.h"
 #include "core/name_table.h"
 #include "core/round_stamps.h"
 #include "core/types.h"

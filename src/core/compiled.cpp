@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <string>
 
-#include "core/compact_input.h"
 #include "core/name_table.h"
 
 namespace dekompviz {
@@ -47,17 +46,7 @@ void finish(Compiled& K) {
       std::sort(listak->ids.begin() + listak->start[i], listak->ids.begin() + listak->start[i + 1]);
     }
   }
-  // Counting sort: visiting components in order leaves every list ascending.
-  std::vector<std::uint32_t> darab(K.nevek.size() + 1, 0);
-  for (const AttrId a : K.vagasok.ids) ++darab[a + 1];
-  for (size_t a = 0; a < K.nevek.size(); ++a) darab[a + 1] += darab[a];
-  K.vagasai.start = darab;
-  K.vagasai.ids.resize(K.vagasok.ids.size());
-  for (size_t i = 0; i < K.vagasok.size(); ++i) {
-    for (const AttrId a : K.vagasok[i]) {
-      K.vagasai.ids[darab[a]++] = static_cast<AttrId>(i);
-    }
-  }
+  K.vagasai = invertLists(K.vagasok, K.nevek.size());
 }
 
 }  // namespace

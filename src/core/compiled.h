@@ -11,34 +11,15 @@
 #define DEKOMPVIZ_CORE_COMPILED_H_
 
 #include <cstdint>
-#include <new>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "core/compact_input.h"
+#include "core/id_lists.h"
 #include "core/types.h"
 
 namespace dekompviz {
-
-using AttrId = std::uint32_t;
-
-// Many short id lists in one block, so that tens of thousands of small sets cost two
-// allocations instead of one each. List i is ids[start[i] .. start[i+1]).
-struct IdLists {
-  std::vector<std::uint32_t> start{0};
-  std::vector<AttrId> ids;
-
-  size_t size() const { return start.size() - 1; }
-  std::span<const AttrId> operator[](size_t i) const {
-    return {ids.data() + start[i], ids.data() + start[i + 1]};
-  }
-  // Ends the list made of the ids pushed since the last call. Offsets are 32 bits: a pool that
-  // outgrows them counts as memory the run does not have.
-  void endList() {
-    if (ids.size() > UINT32_MAX) throw std::bad_alloc();
-    start.push_back(static_cast<std::uint32_t>(ids.size()));
-  }
-};
 
 // Only the names that some dependency mentions get an id; components keep just those.
 // The names are views into what it was compiled from, which must outlive it.
@@ -53,7 +34,6 @@ struct Compiled {
 // The compiled form of a decomposition and a dependency list.
 Compiled compile(const VagasokT& vagasok, const FuggosegSetT& F);
 
-struct CompactInput;
 // The compiled form of what in stands for. Ids follow first appearance in the traversal order
 // here too, but within a side in the line's order where compile on sets goes by name, so the
 // ids may differ from those of compile on the same file's sets; nothing that is decided does.

@@ -6,13 +6,9 @@
 #include <cassert>
 #include <string>
 
-#include "core/compact_input.h"
-
 namespace dekompviz {
 
 namespace {
-
-constexpr std::string_view kSzokoz = " ";
 
 // Inserts name unless it is already there. A repeated name costs a comparison, not an
 // allocation: a line that repeats a few names millions of times builds no node per piece.
@@ -32,18 +28,7 @@ AttributumSetT readNevek(std::string_view list) {
 
 }  // namespace
 
-std::string_view trimView(std::string_view str) {
-  const size_t first = str.find_first_not_of(kSzokoz);
-  if (first == std::string_view::npos) return {};
-  const size_t last = str.find_last_not_of(kSzokoz);
-  return str.substr(first, last - first + 1);
-}
-
 std::string trimString(std::string_view str) { return std::string(trimView(str)); }
-
-bool isBlank(std::string_view line) {
-  return line.find_first_not_of(kSzokoz) == std::string_view::npos;
-}
 
 AttributumSetT readAttributumSet(std::string_view line) {
   // The text after the last comma is not a name here.
@@ -55,12 +40,6 @@ AttributumSetT readAttributumSet(std::string_view line) {
 std::string eleje(std::string_view fuggoseg) { return trimString(cutSides(fuggoseg).bal); }
 
 std::string vege(std::string_view fuggoseg) { return trimString(cutSides(fuggoseg).jobb); }
-
-SidesView cutSides(std::string_view line) {
-  const size_t arrow = line.find('>');
-  return {line.substr(0, line.find('-')),
-          arrow == std::string_view::npos ? line : line.substr(arrow + 1)};
-}
 
 // The sides as eleje and vege cut them: the names are trimmed one by one, so trimming a side
 // first would change nothing.
@@ -98,13 +77,7 @@ class RethrowGuard {
   std::ios::iostate mask_;
 };
 
-constexpr std::string_view kBom = "\xEF\xBB\xBF";
-
 }  // namespace
-
-std::string_view stripBom(std::string_view line) {
-  return line.substr(0, kBom.size()) == kBom ? line.substr(kBom.size()) : line;
-}
 
 OlvasasT read_input(std::istream& input, VagasokT& vagasok, FuggosegSetT& fuggosegek,
                     std::ostream& output) {

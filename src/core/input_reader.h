@@ -17,18 +17,14 @@
 #include <string>
 #include <string_view>
 
+#include "core/compact_input.h"
+#include "core/line_syntax.h"
 #include "core/types.h"
 
 namespace dekompviz {
 
 // str without its leading and then its trailing spaces. Only ' ' (0x20) counts as a space.
 std::string trimString(std::string_view str);
-// trimString as a view into str.
-std::string_view trimView(std::string_view str);
-
-// Whether line is blank: empty or spaces only (a tab is not blank). The first blank line ends
-// the components.
-bool isBlank(std::string_view line);
 
 // The trimmed, non-empty pieces of line that end in a comma. Text after the last comma is never
 // taken: callers append "," to read the last name.
@@ -42,30 +38,6 @@ std::string vege(std::string_view fuggoseg);
 
 // The dependency that a dependency line describes.
 FuggosegT readFuggoseg(std::string_view line);
-
-// The two sides of a dependency line as eleje and vege cut them, not yet trimmed.
-struct SidesView {
-  std::string_view bal;
-  std::string_view jobb;
-};
-SidesView cutSides(std::string_view line);
-
-// Calls take(name) for every trimmed, non-empty piece of list between commas, the text after
-// the last comma included: the names of a component line or of a side. Repeats are passed on.
-template <typename Take>
-void forEachName(std::string_view list, Take&& take) {
-  while (true) {
-    const size_t comma = list.find(',');
-    const std::string_view name = trimView(list.substr(0, comma));
-    if (!name.empty()) take(name);
-    if (comma == std::string_view::npos) return;
-    list.remove_prefix(comma + 1);
-  }
-}
-
-// line without the UTF-8 byte order mark (EF BB BF) that some editors write before the first
-// line of a file; read_input applies it to the first line only, and echoes the mark.
-std::string_view stripBom(std::string_view line);
 
 // How a read_input call ended.
 enum class OlvasasT {
@@ -88,7 +60,6 @@ enum class OlvasasT {
 OlvasasT read_input(std::istream& input, VagasokT& vagasok, FuggosegSetT& fuggosegek,
                     std::ostream& output);
 
-struct CompactInput;
 // read_input into the compact form (compact_input.h), the sets' own source: names interned,
 // each list a run of ids. The explanation holds a file this way.
 OlvasasT read_input(std::istream& input, CompactInput& in, std::ostream& output);

@@ -56,9 +56,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/closure_engine.h"
 #include "core/compiled.h"
 #include "core/component_index.h"
 #include "core/list_table.h"
+#include "core/preservation_testing.h"
 #include "core/round_stamps.h"
 
 namespace dekompviz {
@@ -414,6 +416,21 @@ std::string megoriz(const Compiled& K, const ClosureOptions& options) {
     if (X.size() == 1) proven[X[0]] = g;
   }
   return kFuggosegorzo;
+}
+
+std::string megoriz(const VagasokT& szetvagas, const FuggosegSetT& F) {
+  return megoriz(szetvagas, F, ClosureOptions{});
+}
+
+std::string megoriz(const Compiled& K) { return megoriz(K, ClosureOptions{}); }
+
+std::vector<MegorzesT> megorizReszletesen(const VagasokT& szetvagas, const FuggosegSetT& F,
+                                          bool naploval) {
+  return megorizReszletesen(szetvagas, F, naploval, ClosureOptions{});
+}
+
+std::vector<MegorzesT> megorizReszletesen(const Compiled& K, bool naploval) {
+  return megorizReszletesen(K, naploval, ClosureOptions{});
 }
 
 std::vector<MegorzesT> megorizReszletesen(const VagasokT& szetvagas, const FuggosegSetT& F,

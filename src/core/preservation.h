@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/closure_engine.h"
+#include "core/compiled.h"
 #include "core/fixed_array.h"
 #include "core/types.h"
 
@@ -32,13 +32,10 @@ constexpr char kNemFuggosegorzo[] =
 
 // Returns kFuggosegorzo when every dependency of F follows from the dependencies that hold
 // within single components of szetvagas, kNemFuggosegorzo otherwise. Neither argument changes.
-// options only choose how closures are computed (tests force each way); the result is the
-// same.
-std::string megoriz(const VagasokT& szetvagas, const FuggosegSetT& F,
-                    const ClosureOptions& options = {});
+std::string megoriz(const VagasokT& szetvagas, const FuggosegSetT& F);
 
 // megoriz on the compiled form, which the tool builds from its compact input.
-std::string megoriz(const Compiled& K, const ClosureOptions& options = {});
+std::string megoriz(const Compiled& K);
 
 // One step of the computation of Z that added names to it: Z := Z u ((Z n R)+ n R) on the
 // component R = szetvagas[vagas].
@@ -80,13 +77,11 @@ struct MegorzesT {
 // With naploval each result also records its steps (MegorzesT::naplo), at the cost of copying
 // Z n R and the added names of every step.
 std::vector<MegorzesT> megorizReszletesen(const VagasokT& szetvagas, const FuggosegSetT& F,
-                                          bool naploval = false,
-                                          const ClosureOptions& options = {});
+                                          bool naploval = false);
 
 // megorizReszletesen on the compiled form, which the explanation can build from a compact
 // input; the names of Z and of the steps are K's.
-std::vector<MegorzesT> megorizReszletesen(const Compiled& K, bool naploval = false,
-                                          const ClosureOptions& options = {});
+std::vector<MegorzesT> megorizReszletesen(const Compiled& K, bool naploval = false);
 
 }  // namespace dekompviz
 
