@@ -1,5 +1,6 @@
-// explain_fuzzer: arbitrary bytes through dekompviz-explain's library, in process: beolvas,
-// magyaraz, and all three formats. Every unit checks what a reader of the output relies on:
+// explain_fuzzer: arbitrary bytes through dekompviz-explain's library, in process: reading
+// (readSourceBytes), magyaraz, and all three formats. Every unit checks what a reader of the output
+// relies on:
 //   - the text report ends with the join verdict line, and names every dependency;
 //   - the JSON document parses back, is laid out as nlohmann's dump(2) of itself, has one
 //     entry per component and per dependency, its verdicts equal the explanation's, and every
@@ -16,14 +17,17 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 
+#include "analysis/explanation.h"
 #include "chase_reference.h"
 #include "core/chase.h"
-#include "explain.h"
-#include "explain_dot.h"
-#include "explain_json.h"
-#include "explain_text.h"
 #include "json_check.h"
+#include "kit/explain_dot.h"
+#include "kit/explain_json.h"
+#include "kit/explain_text.h"
+#include "kit/explain_view.h"
+#include "kit/source_file.h"
 
 namespace dekompviz {
 namespace {
@@ -33,7 +37,7 @@ constexpr size_t kMaxChaseSorok = 16;   // rows and columns the reference chase 
 constexpr size_t kMaxChaseOszlopok = 16;
 constexpr size_t kMaxChaseFuggosegek = 24;
 
-void checkChase(const MagyarazatT& m) {
+void checkChase(const CompactInput& in, const MagyarazatT& m) {
   const ChaseT& got = m.osszekapcsolas;
   if (got.sorok > kMaxChaseSorok || got.oszlopok.size() > kMaxChaseOszlopok ||
       m.fuggosegek.size() > kMaxChaseFuggosegek) {
@@ -41,7 +45,7 @@ void checkChase(const MagyarazatT& m) {
   }
   VagasokT vagasok;
   FuggosegSetT F;
-  toSets(*m.bemenet, vagasok, F);
+  toSets(in, vagasok, F);
   const literal::TablaT want = literal::chase(vagasok, F);
   check(want.oszlopok == got.oszlopok && want.sema_meret == got.sema_meret, "chase: columns");
   check(want.vesztesegmentes == got.vesztesegmentes(), "chase: the join verdict differs");
@@ -60,18 +64,17 @@ void checkChase(const MagyarazatT& m) {
 
 // One unit.
 int fuzzOne(const uint8_t* data, size_t size) {
-  std::istringstream input{std::string(reinterpret_cast<const char*>(data), size)};
-  MagyarazatT m;
-  if (beolvas(input, m) != OlvasasT::kRendben) std::abort();
-  const bool nyommal = m.vagasok.size() * m.fuggosegek.size() <= kMaxTraceMunka;
-  magyaraz(m, nyommal);
-  checkChase(m);
-  NezetT nezet;
+  ForrasT forras;
+  readSourceBytes(std::string_view(reinterpret_cast<const char*>(data), size), forras);
+  const bool nyommal = forras.bemenet.vagasok.size() * forras.bemenet.bal.size() <= kMaxTraceMunka;
+  const MagyarazatT m = magyaraz(forras.bemenet, nyommal);
+  checkChase(forras.bemenet, m);
+  explain::NezetT nezet;
   nezet.nyommal = nyommal;
-  nezet.mutatott = kivalaszt(m, false, std::nullopt);
+  nezet.mutatott = explain::kivalaszt(forras, m, false, std::nullopt);
 
   std::ostringstream szoveg;
-  kiirSzoveg(szoveg, m, nezet);
+  explain::kiirSzoveg(szoveg, forras, m, nezet);
   const std::string s = szoveg.str();
   const bool osszekapcsolhato =
       m.osszekapcsolas.vesztesegmentes() && m.osszekapcsolas.nem_fedett.empty();
@@ -79,11 +82,11 @@ int fuzzOne(const uint8_t* data, size_t size) {
         "text: no join verdict");
 
   std::ostringstream json;
-  kiirJson(json, m, "fuzz", nezet);
+  explain::kiirJson(json, forras, m, "fuzz", nezet);
   checkJson(json.str(), m);
 
   std::ostringstream dot;
-  kiirDot(dot, m, "fuzz", nezet);
+  explain::kiirDot(dot, m, "fuzz", nezet);
   const std::string d = dot.str();
   check(d.rfind("digraph", 0) == 0 && d.size() >= 2 && d.compare(d.size() - 2, 2, "}\n") == 0,
         "DOT: not one closed digraph");

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
-#include "explain_names.h"
+#include "kit/names.h"
 
 namespace dekompviz {
 

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "explain.h"
+#include "analysis/explanation.h"
 
 namespace dekompviz {
 

@@ -12,15 +12,15 @@
 #include "core/chase.h"
 #include "core/input_reader.h"
 #include "core/preservation.h"
-#include "course_closure.h"
-#include "course_cover.h"
-#include "course_keys.h"
-#include "course_normal_forms.h"
-#include "course_projection.h"
+#include "course/course_closure.h"
+#include "course/course_cover.h"
+#include "course/course_keys.h"
+#include "course/course_normal_forms.h"
+#include "course/course_projection.h"
 #include "course_reference.h"
-#include "course_report.h"
-#include "course_synthesis.h"
-#include "course_text.h"
+#include "course/course_report.h"
+#include "course/course_synthesis.h"
+#include "course/course_text.h"
 
 namespace dekompviz {
 

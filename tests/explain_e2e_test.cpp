@@ -18,10 +18,11 @@
 
 #include "core/preservation.h"
 #include "e2e_util.h"
-#include "explain_dot.h"
-#include "explain_json.h"
-#include "explain_names.h"
-#include "explain_text.h"
+#include "kit/dot_writer.h"
+#include "kit/explain_json.h"
+#include "kit/explain_text.h"
+#include "kit/explain_view.h"
+#include "kit/names.h"
 
 namespace dekompviz {
 
@@ -383,32 +384,37 @@ TEST(ExplainText, LanguageFromTheEnvironment) {
 
 TEST(ExplainText, LongTraceIsCutAndSaysSo) {
   // A chain of components A0,A1 / A1,A2 / ...: A0 -> An is derived through n steps.
-  const size_t n = kNyomKorlat + 3;
+  const size_t n = explain::kNyomKorlat + 3;
   std::string input;
-  for (size_t i = 0; i < n; ++i) input += elotagSzam("A", i) + ", " + elotagSzam("A", i + 1) + "\n";
+  for (size_t i = 0; i < n; ++i)
+    input += explain::elotagSzam("A", i) + ", " + explain::elotagSzam("A", i + 1) + "\n";
   input += "\n";
   for (size_t i = 0; i < n; ++i)
-    input += elotagSzam("A", i) + " -> " + elotagSzam("A", i + 1) + "\n";
-  input += "A0 -> " + elotagSzam("A", n) + "\n";
+    input += explain::elotagSzam("A", i) + " -> " + explain::elotagSzam("A", i + 1) + "\n";
+  input += "A0 -> " + explain::elotagSzam("A", n) + "\n";
   const RunResult r = explain(input, {"-t", "in.txt"});
   EXPECT_EQ(0, r.status);
-  EXPECT_NE(std::string::npos, r.out.find("    R" + std::to_string(kNyomKorlat) + ": "));
-  EXPECT_EQ(std::string::npos, r.out.find("    R" + std::to_string(kNyomKorlat + 1) + ": "));
+  EXPECT_NE(std::string::npos, r.out.find("    R" + std::to_string(explain::kNyomKorlat) + ": "));
+  EXPECT_EQ(std::string::npos,
+            r.out.find("    R" + std::to_string(explain::kNyomKorlat + 1) + ": "));
   EXPECT_NE(std::string::npos, r.out.find("    (and 3 more steps, not shown)\n"));
 }
 
 TEST(ExplainText, LargeTableauIsCutAndSaysSo) {
-  // One attribute per component and no dependency: a lossy join of kTablaKorlat + 2 rows.
+  // One attribute per component and no dependency: a lossy join of explain::kTablaKorlat + 2 rows.
   std::string input;
-  for (size_t i = 0; i < kTablaKorlat + 2; ++i) input += elotagSzam("A", i) + "\n";
+  for (size_t i = 0; i < explain::kTablaKorlat + 2; ++i)
+    input += explain::elotagSzam("A", i) + "\n";
   const RunResult r = explain(input, {"-t", "in.txt"});
   EXPECT_EQ(0, r.status);
-  EXPECT_NE(std::string::npos, r.out.find("\n  row " + std::to_string(kTablaKorlat) + " "));
-  EXPECT_EQ(std::string::npos, r.out.find("\n  row " + std::to_string(kTablaKorlat + 1) + " "));
+  EXPECT_NE(std::string::npos,
+            r.out.find("\n  row " + std::to_string(explain::kTablaKorlat) + " "));
+  EXPECT_EQ(std::string::npos,
+            r.out.find("\n  row " + std::to_string(explain::kTablaKorlat + 1) + " "));
   EXPECT_NE(std::string::npos, r.out.find("\n  (and 2 more rows, not shown)\n"));
   const RunResult j = explain(input, {"-t", "-f", "json", "in.txt"});
   const nlohmann::json t = nlohmann::json::parse(j.out)["lossless_join"]["chase"]["tableau"];
-  EXPECT_EQ(kTablaKorlat, t["rows"].size());
+  EXPECT_EQ(explain::kTablaKorlat, t["rows"].size());
   EXPECT_EQ(2, t["rows_not_shown"]);
 }
 
@@ -418,7 +424,7 @@ TEST(ExplainJson, ParsesBackWithEveryField) {
       explain("A, B\nA, \xF5\n\nA -> B\nB -> \xF5\n", {"--format", "json", "-t", "in.txt"});
   ASSERT_EQ(1, r.status);
   const nlohmann::json j = nlohmann::json::parse(r.out);
-  EXPECT_EQ(kJsonFormatVersion, j["format_version"]);
+  EXPECT_EQ(explain::kJsonFormatVersion, j["format_version"]);
   EXPECT_EQ("in.txt", j["input"]);
   EXPECT_EQ(nlohmann::json::array(), j["warnings"]);
   ASSERT_EQ(2u, j["components"].size());

@@ -41,7 +41,7 @@ def main():
     edges = {}
     for rel in sorted(files):
         text = open(os.path.join(root, rel), encoding="utf-8").read()
-        if "namespace dekompviz {" not in text:
+        if not re.search(r"^namespace dekompviz(::\w+)* \{", text, re.M):
             findings.append(f"{rel}: no namespace dekompviz")
         mine = layer_of(rel)
         for inc in INCLUDE.findall(text):

@@ -26,7 +26,7 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 if [ ! -f "$build/build.ninja" ]; then
   emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DDEKOMPVIZ_BUILD_TESTS=OFF -DDEKOMPVIZ_BUILD_EXPLAIN=ON "${launcher[@]}" >/dev/null
+    -DDEKOMPVIZ_BUILD_TESTS=OFF "${launcher[@]}" >/dev/null
 fi
 cmake --build "$build" --target dekompviz-web -j2
 node web/build.mjs "$build/web/engine.js" "$out"

@@ -2,16 +2,20 @@
 // parsing primitives are line_syntax's, so every reader cuts names in one way.
 #include "core/compact_input.h"
 
+#include <algorithm>
+#include <numeric>
 #include <utility>
+#include <vector>
 
 #include "core/line_syntax.h"
 
 namespace dekompviz {
 
-CompactReader::CompactReader(CompactInput& into, ByteWriter echo)
-    : into_(into), write_(std::move(echo)) {}
+CompactReader::CompactReader(CompactInput& into, ByteWriter echo, LineObserver observe)
+    : into_(into), write_(std::move(echo)), observe_(std::move(observe)) {}
 
 bool CompactReader::echoLine(std::string_view text) {
+  if (!write_) return true;
   // A line too long for the block goes out on its own, so it is never copied a second time.
   if (echo_.size() + text.size() >= kEchoBlock) {
     if (!echo_.empty() && !write_(echo_)) return false;
@@ -45,15 +49,20 @@ bool CompactReader::line(std::string_view text, bool last) {
     text = stripBom(text);
     first_ = false;
   }
+  ++lines_;
+  LineKind kind = LineKind::kDependency;
   if (isBlank(text)) {
     vagasok_jonnek_ = false;
+    kind = LineKind::kBlank;
   } else if (vagasok_jonnek_) {
     list(into_.vagasok, text);
+    kind = LineKind::kComponent;
   } else {
     const SidesView sides = cutSides(text);
     list(into_.bal, sides.bal);
     list(into_.jobb, sides.jobb);
   }
+  if (observe_) observe_(lines_, text, kind);
   return true;
 }
 
@@ -87,9 +96,25 @@ bool CompactReader::finish() {
 }
 
 bool CompactReader::flushEcho() {
+  if (!write_) return true;
   if (!write_(echo_)) return false;
   echo_.clear();
   return true;
+}
+
+void sortListsByName(CompactInput& in) {
+  std::vector<std::uint32_t> by_name(in.nevek.size());
+  std::iota(by_name.begin(), by_name.end(), 0);
+  std::sort(by_name.begin(), by_name.end(),
+            [&](std::uint32_t a, std::uint32_t b) { return in.nevek[a] < in.nevek[b]; });
+  std::vector<std::uint32_t> rank(by_name.size());
+  for (std::uint32_t i = 0; i < by_name.size(); ++i) rank[by_name[i]] = i;
+  for (IdLists* lists : {&in.vagasok, &in.bal, &in.jobb}) {
+    for (size_t i = 0; i < lists->size(); ++i) {
+      std::sort(lists->ids.begin() + lists->start[i], lists->ids.begin() + lists->start[i + 1],
+                [&](AttrId a, AttrId b) { return rank[a] < rank[b]; });
+    }
+  }
 }
 
 AttributumSetT toSet(const CompactInput& in, std::span<const AttrId> ids) {

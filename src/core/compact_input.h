@@ -14,6 +14,7 @@
 #ifndef DEKOMPVIZ_CORE_COMPACT_INPUT_H_
 #define DEKOMPVIZ_CORE_COMPACT_INPUT_H_
 
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -38,11 +39,20 @@ struct CompactInput {
 // Writes bytes somewhere; returns false when they did not all get there.
 using ByteWriter = std::function<bool(std::string_view bytes)>;
 
+// What a line of the file is: the first blank line ends the components.
+enum class LineKind : std::uint8_t { kComponent, kBlank, kDependency };
+
+// Told about every line as the reader takes it: its number (from 1), its text without the line
+// end (the first line without a byte order mark), and its kind. The text is a view that lives
+// only for the call. This is how a front door numbers the lines and looks at their raw text.
+using LineObserver = std::function<void(size_t number, std::string_view text, LineKind kind)>;
+
 class CompactReader {
  public:
   // into receives the file's lists; echo receives the report's echo, in blocks of about
-  // kEchoBlock bytes (a longer line in one piece). Both must outlive the reader.
-  CompactReader(CompactInput& into, ByteWriter echo);
+  // kEchoBlock bytes (a longer line in one piece), or nothing when it is empty; observe, when
+  // set, is told about every line. All must outlive the reader.
+  CompactReader(CompactInput& into, ByteWriter echo, LineObserver observe = {});
 
   static constexpr size_t kEchoBlock = size_t{1} << 20;
 
@@ -63,12 +73,20 @@ class CompactReader {
 
   CompactInput& into_;
   ByteWriter write_;
+  LineObserver observe_;
+  size_t lines_ = 0;
   std::string echo_;
   std::string carry_;  // the part of a line that the blocks so far have held
   bool first_ = true;
   bool vagasok_jonnek_ = true;
   RoundStamps in_list_;  // names already in the list being read
 };
+
+// Puts every list of in in ascending order of names, the order of the sets of types.h, so that
+// whatever runs on the lists meets the names as it would on the sets (the derivation an
+// explanation names for a dependency depends on that order). Cost: O(n log n) name comparisons
+// for the n distinct names, then an integer sort of each list.
+void sortListsByName(CompactInput& in);
 
 // The names of one list of in, as a set.
 AttributumSetT toSet(const CompactInput& in, std::span<const AttrId> ids);

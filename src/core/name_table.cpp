@@ -73,9 +73,14 @@ std::uint32_t NameTable::intern(std::string_view name) {
   return id;
 }
 
-std::uint32_t NameTable::find(std::string_view name) {
-  const std::uint32_t s = slot(name);
-  return s == 0 ? kNone : s - 1;
+std::uint32_t NameTable::find(std::string_view name) const {
+  const size_t mask = slots_.size() - 1;
+  size_t i = sipHash13(k0_, k1_, name) & mask;
+  for (size_t probe = 0; probe < kMaxProbe; ++probe, i = (i + 1) & mask) {
+    if (slots_[i] == 0) return kNone;
+    if (names_[slots_[i] - 1] == name) return slots_[i] - 1;
+  }
+  return kNone;
 }
 
 }  // namespace dekompviz

@@ -31,8 +31,10 @@ class NameTable {
 
   // The id of name; a new name gets the next id.
   std::uint32_t intern(std::string_view name);
-  // The id of name, kNone when the table does not hold it.
-  std::uint32_t find(std::string_view name);
+  // The id of name, kNone when the table does not hold it. Every name sits within kMaxProbe
+  // slots of where its hash points (a longer probe redraws the key), so a lookup never needs to
+  // redraw and the table stays as it is.
+  std::uint32_t find(std::string_view name) const;
 
   size_t size() const { return names_.size(); }
   std::string_view operator[](std::uint32_t id) const { return names_[id]; }

@@ -1,5 +1,5 @@
 // course_closure: the counter closure. See the header for the idea and the cost.
-#include "course_closure.h"
+#include "course/course_closure.h"
 
 #include <algorithm>
 #include <bit>

@@ -25,7 +25,7 @@
 #include <span>
 #include <vector>
 
-#include "course_schema.h"
+#include "course/course_schema.h"
 
 namespace dekompviz {
 

@@ -1,10 +1,10 @@
 // course_cover: the three steps of the minimal cover, with the shortcuts of the header.
-#include "course_cover.h"
+#include "course/course_cover.h"
 
 #include <algorithm>
 #include <map>
 
-#include "course_closure.h"
+#include "course/course_closure.h"
 
 namespace dekompviz {
 

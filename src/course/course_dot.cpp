@@ -1,11 +1,11 @@
 // course_dot: the Graphviz pictures. See the header.
-#include "course_dot.h"
+#include "course/course_dot.h"
 
 #include <algorithm>
 #include <string>
 
-#include "course_cover.h"
-#include "course_text.h"
+#include "course/course_cover.h"
+#include "course/course_text.h"
 
 namespace dekompviz {
 

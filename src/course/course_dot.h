@@ -11,7 +11,7 @@
 
 #include <ostream>
 
-#include "course_report.h"
+#include "course/course_report.h"
 
 namespace dekompviz {
 

@@ -1,10 +1,10 @@
 // course_json: the JSON document. See the header.
-#include "course_json.h"
+#include "course/course_json.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "course_synthesis.h"
+#include "course/course_synthesis.h"
 
 namespace dekompviz {
 

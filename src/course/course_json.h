@@ -9,7 +9,7 @@
 #include <ostream>
 #include <string>
 
-#include "course_report.h"
+#include "course/course_report.h"
 
 namespace dekompviz {
 

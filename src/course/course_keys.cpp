@@ -1,9 +1,9 @@
 // course_keys: Lucchesi and Osborn's key search. See the header.
-#include "course_keys.h"
+#include "course/course_keys.h"
 
 #include <algorithm>
 
-#include "course_closure.h"
+#include "course/course_closure.h"
 
 namespace dekompviz {
 

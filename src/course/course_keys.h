@@ -19,7 +19,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "course_schema.h"
+#include "course/course_schema.h"
 
 namespace dekompviz {
 

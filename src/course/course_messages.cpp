@@ -1,5 +1,5 @@
 // course_messages: the language choice and the template filler.
-#include "course_messages.h"
+#include "course/course_messages.h"
 
 #include <cstdlib>
 

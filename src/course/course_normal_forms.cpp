@@ -1,5 +1,5 @@
 // course_normal_forms: the witnesses of each level. See the header.
-#include "course_normal_forms.h"
+#include "course/course_normal_forms.h"
 
 #include <algorithm>
 

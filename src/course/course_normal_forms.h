@@ -17,8 +17,8 @@
 #include <cstddef>
 #include <optional>
 
-#include "course_closure.h"
-#include "course_projection.h"
+#include "course/course_closure.h"
+#include "course/course_projection.h"
 
 namespace dekompviz {
 

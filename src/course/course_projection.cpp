@@ -1,10 +1,10 @@
 // course_projection: the level-by-level visit of the free sets of a component. See the header.
-#include "course_projection.h"
+#include "course/course_projection.h"
 
 #include <algorithm>
 #include <map>
 
-#include "course_cover.h"
+#include "course/course_cover.h"
 
 namespace dekompviz {
 

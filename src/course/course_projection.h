@@ -27,8 +27,8 @@
 #include <optional>
 #include <vector>
 
-#include "course_closure.h"
-#include "course_schema.h"
+#include "course/course_closure.h"
+#include "course/course_schema.h"
 
 namespace dekompviz {
 

@@ -1,11 +1,11 @@
 // course_report: runs the analyses a subcommand asks for, each on the minimal cover of F where
 // the result does not depend on the cover chosen (keys, projections, synthesis): the cover is
 // usually much shorter than F, and every closure is cheaper on it.
-#include "course_report.h"
+#include "course/course_report.h"
 
 #include <algorithm>
 
-#include "course_cover.h"
+#include "course/course_cover.h"
 
 namespace dekompviz {
 

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "course_closure.h"
-#include "course_keys.h"
-#include "course_normal_forms.h"
-#include "course_schema.h"
-#include "course_synthesis.h"
+#include "course/course_closure.h"
+#include "course/course_keys.h"
+#include "course/course_normal_forms.h"
+#include "course/course_schema.h"
+#include "course/course_synthesis.h"
 
 namespace dekompviz {
 

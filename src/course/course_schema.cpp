@@ -1,5 +1,5 @@
 // course_schema: interning and the set helpers.
-#include "course_schema.h"
+#include "course/course_schema.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,14 +1,14 @@
 // course_synthesis: 3NF synthesis and BCNF decomposition. See the header.
-#include "course_synthesis.h"
+#include "course/course_synthesis.h"
 
 #include <algorithm>
 #include <string>
 
 #include "core/preservation.h"
-#include "course_closure.h"
-#include "course_cover.h"
-#include "course_keys.h"
-#include "course_projection.h"
+#include "course/course_closure.h"
+#include "course/course_cover.h"
+#include "course/course_keys.h"
+#include "course/course_projection.h"
 
 namespace dekompviz {
 

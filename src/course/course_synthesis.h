@@ -22,7 +22,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "course_schema.h"
+#include "course/course_schema.h"
 
 namespace dekompviz {
 

@@ -1,12 +1,12 @@
 // course_text: the text report. See the header.
-#include "course_text.h"
+#include "course/course_text.h"
 
 #include <algorithm>
 #include <optional>
 #include <string_view>
 #include <vector>
 
-#include "course_synthesis.h"
+#include "course/course_synthesis.h"
 
 namespace dekompviz {
 

@@ -8,8 +8,8 @@
 #include <ostream>
 #include <string>
 
-#include "course_messages.h"
-#include "course_report.h"
+#include "course/course_messages.h"
+#include "course/course_report.h"
 
 namespace dekompviz {
 

@@ -24,11 +24,11 @@
 #include <variant>
 
 #include "core/input_reader.h"
-#include "course_dot.h"
-#include "course_json.h"
-#include "course_messages.h"
-#include "course_report.h"
-#include "course_text.h"
+#include "course/course_dot.h"
+#include "course/course_json.h"
+#include "course/course_messages.h"
+#include "course/course_report.h"
+#include "course/course_text.h"
 #include "kit/checked_io.h"
 
 namespace dekompviz {

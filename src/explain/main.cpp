@@ -15,23 +15,23 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <new>
 #include <optional>
 #include <string>
 #include <variant>
 
-#include "explain.h"
-#include "explain_dot.h"
-#include "explain_json.h"
-#include "explain_lang.h"
-#include "explain_text.h"
+#include "analysis/explanation.h"
 #include "kit/checked_io.h"
+#include "kit/explain_dot.h"
+#include "kit/explain_json.h"
+#include "kit/explain_messages.h"
+#include "kit/explain_text.h"
+#include "kit/explain_view.h"
 #include "kit/memory_budget.h"
+#include "kit/source_file.h"
 
-namespace dekompviz {
-
+namespace dekompviz::explain {
 namespace {
 
 constexpr int kMegorzo = 0;
@@ -69,27 +69,27 @@ std::string korlatSzoveg() {
 
 // Runs the explanation; returns the exit status or the error.
 std::variant<int, HibaT> run(KeresT& k) {
-  const SzovegekT& sz = szovegek(k.nezet.nyelv);
-  MagyarazatT m;
-  OlvasasT o;
-  if (k.input_nev == "-") {
-    o = beolvas(std::cin, m);
-  } else {
-    // A directory opens for reading on Linux and fails only at the first read.
-    if (isDirectory(k.input_nev)) {
-      return HibaT{sz.konyvtar(fajlNev(sz, k.input_nev))};
-    }
-    std::ifstream input(k.input_nev, std::ios::binary);
-    if (!input) return HibaT{sz.nem_nyithato(fajlNev(sz, k.input_nev), std::strerror(errno))};
-    o = beolvas(input, m);
+  const NyelvT nyelv = k.nezet.nyelv;
+  const SzovegekT& sz = szovegek(nyelv);
+  const std::string fajl = fajlNev(nyelv, k.input_nev);
+  ForrasT forras;
+  const SourceResult olvasas = readSource(k.input_nev, forras);
+  switch (olvasas.error) {
+    case SourceError::kNone:
+      break;
+    case SourceError::kDirectory:
+      return HibaT{sz.konyvtar(fajl)};
+    case SourceError::kCannotOpen:
+      return HibaT{sz.nem_nyithato(fajl, std::strerror(olvasas.error_number))};
+    case SourceError::kRead:
+      return HibaT{sz.olvasasi_hiba(fajl)};
   }
-  if (o != OlvasasT::kRendben) return HibaT{sz.olvasasi_hiba(fajlNev(sz, k.input_nev))};
 
-  magyaraz(m, k.nezet.nyommal || k.forma == FormaT::kDot);
-  k.nezet.mutatott = kivalaszt(m, k.csak_elveszett, k.sor);
-  if (k.sor && std::find(m.fuggoseg_sorok.begin(), m.fuggoseg_sorok.end(), *k.sor) ==
-                   m.fuggoseg_sorok.end()) {
-    return HibaT{sz.nincs_sor(fajlNev(sz, k.input_nev), *k.sor)};
+  const MagyarazatT m = magyaraz(forras.bemenet, k.nezet.nyommal || k.forma == FormaT::kDot);
+  k.nezet.mutatott = kivalaszt(forras, m, k.csak_elveszett, k.sor);
+  if (k.sor && std::find(forras.fuggoseg_sorok.begin(), forras.fuggoseg_sorok.end(), *k.sor) ==
+                   forras.fuggoseg_sorok.end()) {
+    return HibaT{sz.nincs_sor(fajl, *k.sor)};
   }
   // A lossy tableau is printed with --trace, up to kTablaKorlat rows of every column: each
   // cell a few dozen bytes as a string or a JSON value while it is built.
@@ -98,16 +98,16 @@ std::variant<int, HibaT> run(KeresT& k) {
   if (k.nezet.nyommal && k.forma != FormaT::kDot && !c.vesztesegmentes() &&
       (c.oszlopok.size() + 1 > SIZE_MAX / 128 / (sorok + 1) ||
        !fitsMemoryBudget(128 * (sorok + 1) * (c.oszlopok.size() + 1)))) {
-    return HibaT{"not enough memory to print the tableau of " + fajlNev(sz, k.input_nev) + " (" +
+    return HibaT{"not enough memory to print the tableau of " + fajl + " (" +
                  std::to_string(sorok) + " rows x " + std::to_string(c.oszlopok.size()) +
                  " columns" + korlatSzoveg() + ")"};
   }
   switch (k.forma) {
     case FormaT::kText:
-      kiirSzoveg(std::cout, m, k.nezet);
+      kiirSzoveg(std::cout, forras, m, k.nezet);
       break;
     case FormaT::kJson:
-      kiirJson(std::cout, m, k.input_nev, k.nezet);
+      kiirJson(std::cout, forras, m, k.input_nev, k.nezet);
       break;
     case FormaT::kDot:
       kiirDot(std::cout, m, k.input_nev, k.nezet);
@@ -117,7 +117,7 @@ std::variant<int, HibaT> run(KeresT& k) {
   return m.elveszett == 0 ? kMegorzo : kElveszett;
 }
 
-int explain(int argc, char* argv[]) {
+int runExplain(int argc, char* argv[]) {
   std::ios::sync_with_stdio(false);
 
   CLI::App app{
@@ -165,7 +165,7 @@ int explain(int argc, char* argv[]) {
   } catch (const CLI::ParseError& e) {
     std::cerr << kNev << ": " << e.what() << '\n'
               << "Try '" << kNev << " --help' for more information.\n";
-    return dekompviz::kHiba;
+    return dekompviz::explain::kHiba;
   }
 
   std::string hibas;
@@ -194,22 +194,21 @@ int explain(int argc, char* argv[]) {
     if (const HibaT* h = std::get_if<HibaT>(&r)) return hibaval(*h);
     return std::get<int>(r);
   } catch (const std::bad_alloc&) {
-    return hibaval({sz.keves_memoria(fajlNev(sz, k.input_nev)) +
+    return hibaval({sz.keves_memoria(fajlNev(k.nezet.nyelv, k.input_nev)) +
                     (memoryBudgetExceeded() ? " (" + korlatSzoveg().substr(2) + ")" : "")});
   }
 }
 
 }  // namespace
-
-}  // namespace dekompviz
+}  // namespace dekompviz::explain
 
 int main(int argc, char* argv[]) {
   // Whatever escapes (a library's own exception) ends in the error status with one line, not in
   // std::terminate.
   try {
-    return dekompviz::explain(argc, argv);
+    return dekompviz::explain::runExplain(argc, argv);
   } catch (...) {
     std::fputs("dekompviz-explain: internal error\n", stderr);
-    return dekompviz::kHiba;
+    return dekompviz::explain::kHiba;
   }
 }

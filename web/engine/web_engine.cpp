@@ -1,7 +1,8 @@
 // web_engine: the page's whole analysis, one call from JavaScript to the WebAssembly build of
-// dekompviz_core and the explanation library. It takes the input bytes and returns one JSON
-// document: what dekompviz would print (the listing and the verdict) and write (the report),
-// the DOT picture, and the document of `dekompviz-explain --format json`, embedded as it is.
+// the library (core, analyses, kit); a front door like the programs. It takes the input bytes and
+// returns one JSON document: what dekompviz would print (the listing and the verdict) and write
+// (the report), the DOT picture, and the document of `dekompviz-explain --format json`, embedded as
+// it is.
 //
 // The trap: the listing, the verdict and the report are bytes, not text (the verdict is ISO
 // 8859-2, names are whatever the file holds), and a JSON string cannot carry arbitrary bytes.
@@ -10,26 +11,26 @@
 // Everything is computed by the library functions that the two programs call, so the page
 // cannot disagree with them; this file only gathers their output.
 //
-// Cost: linear in the input beyond what the analysis costs; the input is read twice (once for
-// the explanation's line numbers, once for the report's echo), which is cheap beside deciding.
+// Cost: linear in the input beyond what the analysis costs; the input is read once, for the
+// explanation, its line numbers and the report's echo together.
 // Tested by web/tests/page.test.mjs against the dekompviz binary, in headless Chromium.
 #include <emscripten/emscripten.h>
 
 #include <new>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <streambuf>
 #include <string>
 
-#include "core/compact_input.h"
-#include "core/input_reader.h"
+#include "analysis/explanation.h"
 #include "core/listing.h"
 #include "core/preservation.h"
-#include "explain.h"
-#include "explain_dot.h"
-#include "explain_json.h"
-#include "explain_names.h"
+#include "kit/explain_dot.h"
+#include "kit/explain_json.h"
+#include "kit/explain_view.h"
+#include "kit/json_writer.h"
+#include "kit/names.h"
+#include "kit/source_file.h"
 
 namespace dekompviz {
 namespace {
@@ -62,41 +63,33 @@ class AppendBuf : public std::streambuf {
 // string rarely grows (reserving is only address space until it is written).
 constexpr size_t kAnswerPerInput = 12;
 
-void jsonBytes(std::string& out, std::string_view bytes) {
-  out += nlohmann::json(jsonNev(bytes)).dump();
-}
+void jsonBytes(std::string& out, std::string_view bytes) { out += jsonString(jsonNev(bytes)); }
 
 void analyse(std::string& out, std::string_view input, const std::string& input_nev,
              size_t max_picture_dependencies) {
-  MagyarazatT m;
-  {
-    std::istringstream is{std::string(input)};
-    // An in-memory stream cannot fail to read.
-    beolvas(is, m);
-  }
+  ForrasT forras;
+  std::string report;
+  readSourceBytes(input, forras, [&report](std::string_view bytes) {
+    report += bytes;
+    return true;
+  });
   // The picture draws a derived dependency's path from the recorded steps, so they are
   // recorded whenever there is a picture to draw.
-  const bool kep = m.fuggosegek.size() <= max_picture_dependencies;
-  magyaraz(m, kep);
-  NezetT nezet;
-  nezet.mutatott = kivalaszt(m, false, std::nullopt);
+  const bool kep = forras.bemenet.bal.size() <= max_picture_dependencies;
+  const MagyarazatT m = magyaraz(forras.bemenet, kep);
+  explain::NezetT nezet;
+  nezet.mutatott = explain::kivalaszt(forras, m, false, std::nullopt);
 
   std::string listing;
-  kiiras(*m.bemenet, [&listing](std::string_view bytes) {
+  kiiras(forras.bemenet, [&listing](std::string_view bytes) {
     listing += bytes;
     return true;
   });
   // megorizReszletesen is the computation behind megoriz: a dependency is lost exactly when
   // megoriz says kNemFuggosegorzo, so the verdict needs no second run.
   const std::string verdict = m.elveszett == 0 ? kFuggosegorzo : kNemFuggosegorzo;
-
-  std::ostringstream report;
-  {
-    std::istringstream is{std::string(input)};
-    CompactInput echoed;  // only the echo is wanted
-    read_input(is, echoed, report);
-  }
-  report << '\n' << verdict;
+  report += '\n';
+  report += verdict;
 
   out.reserve(kAnswerPerInput * input.size() + 4096);
   out += "{\"listing\": ";
@@ -104,20 +97,20 @@ void analyse(std::string& out, std::string_view input, const std::string& input_
   out += ",\n\"verdict\": ";
   jsonBytes(out, verdict);
   out += ",\n\"report\": ";
-  jsonBytes(out, report.str());
+  jsonBytes(out, report);
   out += ",\n\"dot\": ";
   // A picture of thousands of dependencies is never drawn: its DOT is not worth writing.
   if (kep) {
     std::ostringstream dot;
-    kiirDot(dot, m, input_nev, nezet);
+    explain::kiirDot(dot, m, input_nev, nezet);
     jsonBytes(out, dot.str());
   } else {
     out += "null";
   }
   out += ",\n\"explain\": ";
   AppendBuf buf(out);
-  std::ostream explain(&buf);
-  kiirJson(explain, m, input_nev, nezet);
+  std::ostream doc(&buf);
+  explain::kiirJson(doc, forras, m, input_nev, nezet);
   out += "}\n";
 }
 

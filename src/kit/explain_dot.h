@@ -15,33 +15,28 @@
 // Cost: linear in the input, but for finding a component that holds a left side: at most
 // kForrasKeret candidates per dependency, from the components of its rarest name.
 // Tested by tests/explain_e2e_test.cpp (rendered by dot itself where it is installed).
-#ifndef DEKOMPVIZ_EXPLAIN_EXPLAIN_DOT_H_
-#define DEKOMPVIZ_EXPLAIN_EXPLAIN_DOT_H_
+#ifndef DEKOMPVIZ_KIT_EXPLAIN_DOT_H_
+#define DEKOMPVIZ_KIT_EXPLAIN_DOT_H_
 
 #include <ostream>
 #include <string>
 #include <string_view>
 
-#include "explain.h"
+#include "kit/dot_writer.h"
+#include "kit/explain_view.h"
 
-namespace dekompviz {
-
-// The longest name (in bytes of UTF-8) shown whole in a label, and the longest label.
-constexpr size_t kDotNevMax = 200;
-constexpr size_t kDotCimkeMax = 1000;
+namespace dekompviz::explain {
 
 // How many components holding the rarest name of a left side are tried before the dependency
 // gets a left-side node of its own.
 constexpr size_t kForrasKeret = 64;
 
-// s (UTF-8 text for people) as the inside of a DOT string: '"' and '\' escaped.
-std::string dotIdezett(std::string_view s);
-
 // Writes the graph for m as v selects, followed by '\n'; input_nev names the file in the
-// title. out is not flushed. REQUIRES: magyaraz(m, true): the path is drawn from the trace.
+// title. out is not flushed. REQUIRES: m = magyaraz(..., true): the path is drawn from the
+// trace.
 void kiirDot(std::ostream& out, const MagyarazatT& m, const std::string& input_nev,
              const NezetT& v);
 
-}  // namespace dekompviz
+}  // namespace dekompviz::explain
 
-#endif  // DEKOMPVIZ_EXPLAIN_EXPLAIN_DOT_H_
+#endif  // DEKOMPVIZ_KIT_EXPLAIN_DOT_H_

@@ -1,4 +1,4 @@
-// explain_lang: every sentence that the text and DOT outputs and the error messages say, in
+// explain_messages: every sentence that the text and DOT outputs and the error messages say, in
 // English and in Hungarian (with accents, UTF-8). The language is chosen once; the formatters
 // never fork on it, they call the sentences of the table they are given. A sentence that takes
 // values is a function, because the two languages put them in different places ("line 4" is
@@ -11,17 +11,18 @@
 // article is needed. The verdict words are dekompviz's own bytes (kFuggosegorzo,
 // kNemFuggosegorzo), converted from ISO 8859-2.
 // Tested by tests/explain_e2e_test.cpp (exact bytes in both languages).
-#ifndef DEKOMPVIZ_EXPLAIN_EXPLAIN_LANG_H_
-#define DEKOMPVIZ_EXPLAIN_EXPLAIN_LANG_H_
+#ifndef DEKOMPVIZ_KIT_EXPLAIN_MESSAGES_H_
+#define DEKOMPVIZ_KIT_EXPLAIN_MESSAGES_H_
 
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "explain.h"
+#include "kit/language.h"
+#include "kit/warnings.h"
 
-namespace dekompviz {
+namespace dekompviz::explain {
 
 struct SzovegekT {
   // Section headings of the text output.
@@ -70,7 +71,6 @@ struct SzovegekT {
   std::string (*figyelmeztetes)(const FigyelmeztetesT& w);
 
   // Error messages, after the program's name.
-  const char* szabvanyos_bemenet;  // how "-" is named
   std::string (*nem_nyithato)(std::string_view fajl, std::string_view ok);
   std::string (*konyvtar)(std::string_view fajl);
   std::string (*olvasasi_hiba)(std::string_view fajl);
@@ -81,13 +81,6 @@ struct SzovegekT {
 
 const SzovegekT& szovegek(NyelvT nyelv);
 
-// The language the environment asks for: the first of LC_ALL, LC_MESSAGES and LANG that is set
-// and not empty decides; Hungarian when it starts with "hu", English otherwise.
-NyelvT nyelvKornyezetbol();
+}  // namespace dekompviz::explain
 
-// "in.txt", or "standard input" ("standard bemenet") for "-", for people.
-std::string fajlNev(const SzovegekT& sz, std::string_view fajl);
-
-}  // namespace dekompviz
-
-#endif  // DEKOMPVIZ_EXPLAIN_EXPLAIN_LANG_H_
+#endif  // DEKOMPVIZ_KIT_EXPLAIN_MESSAGES_H_

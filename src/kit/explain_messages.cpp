@@ -1,12 +1,13 @@
-// explain_lang: the two tables. Each sentence is a captureless lambda, so a table is a plain
+// explain_messages: the two tables. Each sentence is a captureless lambda, so a table is a plain
 // constant; numbers go in with std::to_string, names come in already formatted.
-#include "explain_lang.h"
+#include "kit/explain_messages.h"
 
 #include <cstdlib>
 
-#include "explain_names.h"
+#include "core/preservation.h"
+#include "kit/names.h"
 
-namespace dekompviz {
+namespace dekompviz::explain {
 
 // The Hungarian sentences rely on \u escapes becoming UTF-8.
 static_assert(sizeof("\u0151") == 3, "the execution character set must be UTF-8");
@@ -181,7 +182,6 @@ const SzovegekT kAngol = {
 
     angolFigyelmeztetes,
 
-    "standard input",
     [](string_view fajl, string_view ok) { return "cannot open " + s(fajl) + ": " + s(ok); },
     [](string_view fajl) { return s(fajl) + ": Is a directory"; },
     [](string_view fajl) { return "error reading " + s(fajl); },
@@ -269,7 +269,6 @@ const SzovegekT kMagyar = {
 
     magyarFigyelmeztetes,
 
-    "szabv\u00E1nyos bemenet",
     [](string_view fajl, string_view ok) {
       return "nem nyithat\u00F3 meg: " + s(fajl) + ": " + s(ok);
     },
@@ -288,17 +287,4 @@ const SzovegekT kMagyar = {
 
 const SzovegekT& szovegek(NyelvT nyelv) { return nyelv == NyelvT::kMagyar ? kMagyar : kAngol; }
 
-NyelvT nyelvKornyezetbol() {
-  for (const char* valtozo : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* ertek = std::getenv(valtozo);
-    if (ertek == nullptr || *ertek == '\0') continue;
-    return string_view(ertek).substr(0, 2) == "hu" ? NyelvT::kMagyar : NyelvT::kAngol;
-  }
-  return NyelvT::kAngol;
-}
-
-std::string fajlNev(const SzovegekT& sz, std::string_view fajl) {
-  return fajl == "-" ? string(sz.szabvanyos_bemenet) : megjelenit(fajl);
-}
-
-}  // namespace dekompviz
+}  // namespace dekompviz::explain

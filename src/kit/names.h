@@ -1,6 +1,6 @@
-// explain_names: the one place where an attribute name's bytes become text, for every output
-// of dekompviz-explain. Names are bytes (the reader takes any byte but the comma); the outputs
-// are UTF-8. Two forms:
+// names: the one place where an attribute name's bytes become text, for every output of every
+// program but dekompviz itself, which prints names as the file has them. Names are bytes (the
+// reader takes any byte but the comma); the outputs are UTF-8. Two forms:
 //  - for programs (JSON), lossless: valid UTF-8 is written as it is; every byte that is not
 //    part of a valid UTF-8 sequence becomes the private-use code point U+F700 + byte, and so
 //    that this stays reversible, a name's own characters in U+F700..U+F7FF are written byte by
@@ -12,22 +12,16 @@
 //    this form (the same word in UTF-8 and in ISO 8859-2); JSON keeps them apart.
 // The trap: the decision "UTF-8 or not" is per whole name, never per byte, or a UTF-8 name
 // with one stray byte would be shown half in each reading.
-// Cost: linear in the length of the name. Tested by tests/explain_test.cpp.
-#ifndef DEKOMPVIZ_EXPLAIN_EXPLAIN_NAMES_H_
-#define DEKOMPVIZ_EXPLAIN_EXPLAIN_NAMES_H_
+// Cost: linear in the length of the name. Tested by tests/names_test.cpp.
+#ifndef DEKOMPVIZ_KIT_NAMES_H_
+#define DEKOMPVIZ_KIT_NAMES_H_
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "core/types.h"
 
 namespace dekompviz {
-
-// The length of the valid UTF-8 sequence at the start of s, with its code point in cp, or 0
-// when s does not start with one (overlong forms, surrogates and values past U+10FFFF are
-// invalid). REQUIRES: s is not empty.
-size_t utf8Sequence(std::string_view s, std::uint32_t& cp);
 
 // The UTF-8 text that stands for the bytes of nev, losslessly, as described above.
 std::string jsonNev(std::string_view nev);
@@ -50,4 +44,4 @@ std::string rovidit(std::string_view s, size_t max);
 
 }  // namespace dekompviz
 
-#endif  // DEKOMPVIZ_EXPLAIN_EXPLAIN_NAMES_H_
+#endif  // DEKOMPVIZ_KIT_NAMES_H_

@@ -1,6 +1,6 @@
-// explain_names: one UTF-8 scanner and one encoder serve both forms, so that JSON and the
+// names: one UTF-8 scanner and one encoder serve both forms, so that JSON and the
 // forms for people agree on which bytes are UTF-8.
-#include "explain_names.h"
+#include "kit/names.h"
 
 #include <algorithm>
 #include <array>
@@ -30,16 +30,6 @@ constexpr std::array<std::uint16_t, 96> kLatin2 = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
-bool ervenyesUtf8(std::string_view s) {
-  std::uint32_t cp = 0;
-  for (size_t i = 0; i < s.size();) {
-    const size_t n = utf8Sequence(s.substr(i), cp);
-    if (n == 0) return false;
-    i += n;
-  }
-  return true;
-}
-
 void hexBajt(std::string& out, unsigned char c) {
   char buf[8];
   std::snprintf(buf, sizeof buf, "\\x%02X", c);
@@ -49,37 +39,6 @@ void hexBajt(std::string& out, unsigned char c) {
 bool vezerlo(std::uint32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp < 0xA0); }
 
 }  // namespace
-
-size_t utf8Sequence(std::string_view s, std::uint32_t& cp) {
-  const auto b = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
-  const unsigned char c = b(0);
-  if (c < 0x80) {
-    cp = c;
-    return 1;
-  }
-  size_t n = 0;
-  unsigned char lo = 0x80, hi = 0xBF;
-  if (c >= 0xC2 && c <= 0xDF) {
-    n = 2;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    n = 3;
-    if (c == 0xE0) lo = 0xA0;
-    if (c == 0xED) hi = 0x9F;
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    n = 4;
-    if (c == 0xF0) lo = 0x90;
-    if (c == 0xF4) hi = 0x8F;
-  } else {
-    return 0;
-  }
-  if (s.size() < n || b(1) < lo || b(1) > hi) return 0;
-  cp = c & (0xFF >> (n + 1));
-  for (size_t i = 1; i < n; ++i) {
-    if ((b(i) & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (b(i) & 0x3F);
-  }
-  return n;
-}
 
 std::string jsonNev(std::string_view nev) {
   std::string out;
@@ -120,7 +79,7 @@ std::string jsonNevVissza(std::string_view szoveg) {
 std::string megjelenit(std::string_view nev) {
   std::string out;
   out.reserve(nev.size());
-  if (ervenyesUtf8(nev)) {
+  if (isUtf8(nev)) {
     for (size_t i = 0; i < nev.size();) {
       std::uint32_t cp = 0;
       const size_t n = utf8Sequence(nev.substr(i), cp);

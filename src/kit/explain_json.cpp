@@ -1,6 +1,6 @@
 // explain_json: written as it is read, keys in the order the manual page lists them, with
 // two-space indentation. Cost: linear in the document, and memory for one name at a time.
-#include "explain_json.h"
+#include "kit/explain_json.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -8,140 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "explain_names.h"
+#include "kit/json_writer.h"
+#include "kit/names.h"
 
-namespace dekompviz {
+namespace dekompviz::explain {
 
 namespace {
-
-// Writes a document as it is read, with the layout of nlohmann::json::dump(2) (two-space
-// indentation, "key": value, empty containers as [] and {}), which the manual page shows and
-// readers may have matched. Streaming keeps a document of a million components out of memory
-// and costs a fraction of building one as values first.
-class JsonWriter {
- public:
-  explicit JsonWriter(std::ostream& out) : out_(out) {}
-
-  void beginObject() { open('{'); }
-  void endObject() { close('}'); }
-  void beginArray() { open('['); }
-  void endArray() { close(']'); }
-  // The key of the next value in an object; keys here are plain ASCII.
-  void key(const char* k) {
-    item();
-    out_ << '"' << k << "\": ";
-    after_key_ = true;
-  }
-  void string(std::string_view s) {
-    item();
-    escaped(s);
-  }
-  void number(size_t n) {
-    item();
-    out_ << n;
-  }
-  void boolean(bool b) {
-    item();
-    out_ << (b ? "true" : "false");
-  }
-  void null() {
-    item();
-    out_ << "null";
-  }
-  // A name, in the lossless form of explain_names.
-  void name(std::string_view nev) { string(jsonNev(nev)); }
-  template <typename Names>
-  void names(const Names& nevek) {
-    beginArray();
-    for (const std::string& n : nevek) name(n);
-    endArray();
-  }
-
- private:
-  // Before every value: a value after a key follows it on its line; a container's elements
-  // each start a line of their own, the first right after the opening bracket.
-  void item() {
-    if (after_key_) {
-      after_key_ = false;
-      return;
-    }
-    if (empty_.empty()) return;
-    out_ << (empty_.back() ? "\n" : ",\n");
-    empty_.back() = false;
-    indent(empty_.size());
-  }
-  void open(char c) {
-    item();
-    out_ << c;
-    empty_.push_back(true);
-  }
-  void close(char c) {
-    const bool empty = empty_.back();
-    empty_.pop_back();
-    if (!empty) {
-      out_ << '\n';
-      indent(empty_.size());
-    }
-    out_ << c;
-  }
-  void indent(size_t depth) {
-    for (size_t i = 0; i < depth; ++i) out_ << "  ";
-  }
-  // As nlohmann escapes valid UTF-8 without ensure_ascii: the two-character escapes, other
-  // control characters as \u00xx, every other byte as it is.
-  void escaped(std::string_view s) {
-    out_ << '"';
-    size_t plain = 0;  // bytes from here on are written in one piece
-    const auto flush = [&](size_t upto) {
-      out_.write(s.data() + plain, static_cast<std::streamsize>(upto - plain));
-    };
-    for (size_t i = 0; i < s.size(); ++i) {
-      const auto b = static_cast<unsigned char>(s[i]);
-      const char* escape = nullptr;
-      switch (b) {
-        case '\b':
-          escape = "\\b";
-          break;
-        case '\t':
-          escape = "\\t";
-          break;
-        case '\n':
-          escape = "\\n";
-          break;
-        case '\f':
-          escape = "\\f";
-          break;
-        case '\r':
-          escape = "\\r";
-          break;
-        case '"':
-          escape = "\\\"";
-          break;
-        case '\\':
-          escape = "\\\\";
-          break;
-        default:
-          break;
-      }
-      if (escape == nullptr && b > 0x1F) continue;
-      flush(i);
-      plain = i + 1;
-      if (escape != nullptr) {
-        out_ << escape;
-      } else {
-        static constexpr char kHex[] = "0123456789abcdef";
-        const char u[] = {'\\', 'u', '0', '0', kHex[b >> 4], kHex[b & 0xF]};
-        out_.write(u, sizeof u);
-      }
-    }
-    flush(s.size());
-    out_ << '"';
-  }
-
-  std::ostream& out_;
-  std::vector<bool> empty_;  // per open container: nothing written in it yet
-  bool after_key_ = false;
-};
 
 void fuggosegJson(JsonWriter& w, const FuggosegT& f) {
   w.beginObject();
@@ -200,12 +72,12 @@ void figyelmeztetes(JsonWriter& j, const FigyelmeztetesT& w) {
   j.endObject();
 }
 
-void fuggoseg(JsonWriter& w, const MagyarazatT& m, size_t i, bool nyommal) {
+void fuggoseg(JsonWriter& w, const ForrasT& forras, const MagyarazatT& m, size_t i, bool nyommal) {
   const MegorzesT& e = m.megorzes[i];
   const FuggosegT& f = m.fuggosegek[i];
   w.beginObject();
   w.key("line");
-  w.number(m.fuggoseg_sorok[i]);
+  w.number(forras.fuggoseg_sorok[i]);
   w.key("left");
   w.names(f.left);
   w.key("right");
@@ -253,7 +125,7 @@ void fuggoseg(JsonWriter& w, const MagyarazatT& m, size_t i, bool nyommal) {
   w.endObject();
 }
 
-void osszekapcsolas(JsonWriter& w, const MagyarazatT& m, bool nyommal) {
+void osszekapcsolas(JsonWriter& w, const ForrasT& forras, const MagyarazatT& m, bool nyommal) {
   const ChaseT& c = m.osszekapcsolas;
   w.beginObject();
   w.key("lossless");
@@ -281,7 +153,7 @@ void osszekapcsolas(JsonWriter& w, const MagyarazatT& m, bool nyommal) {
     for (const EgyenlitesT& e : egyenlitesek(m)) {
       w.beginObject();
       w.key("line");
-      w.number(m.fuggoseg_sorok[e.fuggoseg]);
+      w.number(forras.fuggoseg_sorok[e.fuggoseg]);
       w.key("rows");
       w.beginArray();
       w.number(e.sor1 + 1);
@@ -346,8 +218,8 @@ const char* figyelmeztetesFajta(FigyelmeztetesFajtaT f) {
   return "";
 }
 
-void kiirJson(std::ostream& out, const MagyarazatT& m, const std::string& input_nev,
-              const NezetT& v) {
+void kiirJson(std::ostream& out, const ForrasT& forras, const MagyarazatT& m,
+              const std::string& input_nev, const NezetT& v) {
   JsonWriter w(out);
   w.beginObject();
   w.key("format_version");
@@ -357,7 +229,7 @@ void kiirJson(std::ostream& out, const MagyarazatT& m, const std::string& input_
   if (v.figyelmeztetesekkel) {
     w.key("warnings");
     w.beginArray();
-    for (const FigyelmeztetesT& f : m.figyelmeztetesek) {
+    for (const FigyelmeztetesT& f : forras.figyelmeztetesek) {
       if (!v.sor || f.sor == *v.sor) figyelmeztetes(w, f);
     }
     w.endArray();
@@ -369,7 +241,7 @@ void kiirJson(std::ostream& out, const MagyarazatT& m, const std::string& input_
     w.key("component");
     w.number(i + 1);
     w.key("line");
-    w.number(m.vagas_sorok[i]);
+    w.number(forras.vagas_sorok[i]);
     w.key("attributes");
     w.names(m.vagasok[i]);
     w.endObject();
@@ -379,16 +251,16 @@ void kiirJson(std::ostream& out, const MagyarazatT& m, const std::string& input_
   w.number(m.fuggosegek.size());
   w.key("dependencies");
   w.beginArray();
-  for (const size_t i : v.mutatott) fuggoseg(w, m, i, v.nyommal);
+  for (const size_t i : v.mutatott) fuggoseg(w, forras, m, i, v.nyommal);
   w.endArray();
   w.key("dependency_preserving");
   w.boolean(m.elveszett == 0);
   w.key("lost");
   w.number(m.elveszett);
   w.key("lossless_join");
-  osszekapcsolas(w, m, v.nyommal);
+  osszekapcsolas(w, forras, m, v.nyommal);
   w.endObject();
   out << '\n';
 }
 
-}  // namespace dekompviz
+}  // namespace dekompviz::explain

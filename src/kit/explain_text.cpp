@@ -1,14 +1,14 @@
 // explain_text: one line per warning, component and dependency, the steps indented under
 // their dependency, then the verdicts. Every sentence comes from the language table.
-#include "explain_text.h"
+#include "kit/explain_text.h"
 
 #include <algorithm>
 #include <string>
 
-#include "explain_lang.h"
-#include "explain_names.h"
+#include "kit/explain_messages.h"
+#include "kit/names.h"
 
-namespace dekompviz {
+namespace dekompviz::explain {
 
 namespace {
 
@@ -62,13 +62,14 @@ void tabla(std::ostream& out, const SzovegekT& sz, const ChaseT& c) {
   if (sorok < c.sorok) out << "  " << sz.tabla_csonkolt(c.sorok - sorok) << '\n';
 }
 
-void chaseLepesek(std::ostream& out, const SzovegekT& sz, const MagyarazatT& m) {
+void chaseLepesek(std::ostream& out, const SzovegekT& sz, const ForrasT& forras,
+                  const MagyarazatT& m) {
   if (m.chase_naplo.lepesek.empty()) return;
   out << sz.chase_lepesek << '\n';
   for (const EgyenlitesT& e : egyenlitesek(m)) {
     const FuggosegT& f = m.fuggosegek[e.fuggoseg];
     out << "  "
-        << sz.chase_lepes(m.fuggoseg_sorok[e.fuggoseg],
+        << sz.chase_lepes(forras.fuggoseg_sorok[e.fuggoseg],
                           halmazSzoveg(f.left) + " -> " + halmazSzoveg(f.right), e.sor1 + 1,
                           e.sor2 + 1, halmazSzoveg(f.left), halmazSzoveg(e.Y))
         << '\n';
@@ -76,10 +77,10 @@ void chaseLepesek(std::ostream& out, const SzovegekT& sz, const MagyarazatT& m) 
   if (m.chase_naplo.kihagyott > 0) out << "  " << sz.csonkolt(m.chase_naplo.kihagyott) << '\n';
 }
 
-void figyelmeztetesek(std::ostream& out, const SzovegekT& sz, const MagyarazatT& m,
+void figyelmeztetesek(std::ostream& out, const SzovegekT& sz, const ForrasT& forras,
                       const NezetT& v) {
   bool fejlec = false;
-  for (const FigyelmeztetesT& w : m.figyelmeztetesek) {
+  for (const FigyelmeztetesT& w : forras.figyelmeztetesek) {
     if (v.sor && w.sor != *v.sor) continue;
     if (!fejlec) out << sz.figyelmeztetesek << '\n';
     fejlec = true;
@@ -102,12 +103,12 @@ void osszekapcsolas(std::ostream& out, const SzovegekT& sz, const MagyarazatT& m
 
 }  // namespace
 
-void kiirSzoveg(std::ostream& out, const MagyarazatT& m, const NezetT& v) {
+void kiirSzoveg(std::ostream& out, const ForrasT& forras, const MagyarazatT& m, const NezetT& v) {
   const SzovegekT& sz = szovegek(v.nyelv);
-  if (v.figyelmeztetesekkel) figyelmeztetesek(out, sz, m, v);
+  if (v.figyelmeztetesekkel) figyelmeztetesek(out, sz, forras, v);
   out << sz.komponensek << '\n';
   for (size_t i = 0; i < m.vagasok.size(); ++i) {
-    out << "  " << sz.komponens(i + 1, m.vagas_sorok[i]) << ": " << halmazSzoveg(m.vagasok[i])
+    out << "  " << sz.komponens(i + 1, forras.vagas_sorok[i]) << ": " << halmazSzoveg(m.vagasok[i])
         << '\n';
   }
   out << '\n'
@@ -117,15 +118,15 @@ void kiirSzoveg(std::ostream& out, const MagyarazatT& m, const NezetT& v) {
       << '\n';
   for (const size_t i : v.mutatott) {
     const FuggosegT& f = m.fuggosegek[i];
-    out << "  " << sz.sor(m.fuggoseg_sorok[i]) << ": " << halmazSzoveg(f.left) << " -> "
+    out << "  " << sz.sor(forras.fuggoseg_sorok[i]) << ": " << halmazSzoveg(f.left) << " -> "
         << halmazSzoveg(f.right) << "  " << indoklas(sz, f, m.megorzes[i]) << '\n';
     if (v.nyommal) nyom(out, sz, f, m.megorzes[i]);
   }
   out << '\n' << sz.megorzo(m.elveszett, m.fuggosegek.size()) << '\n';
   osszekapcsolas(out, sz, m);
   if (!v.nyommal) return;
-  chaseLepesek(out, sz, m);
+  chaseLepesek(out, sz, forras, m);
   if (!m.osszekapcsolas.vesztesegmentes()) tabla(out, sz, m.osszekapcsolas);
 }
 
-}  // namespace dekompviz
+}  // namespace dekompviz::explain

@@ -3,15 +3,17 @@
 // meaning without a new "format_version"). Keys are English whatever the language of the
 // view; names are written losslessly by jsonNev (explain_names).
 // Tested by tests/explain_e2e_test.cpp (parsed back, and laid out as nlohmann's dump(2)).
-#ifndef DEKOMPVIZ_EXPLAIN_EXPLAIN_JSON_H_
-#define DEKOMPVIZ_EXPLAIN_EXPLAIN_JSON_H_
+#ifndef DEKOMPVIZ_KIT_EXPLAIN_JSON_H_
+#define DEKOMPVIZ_KIT_EXPLAIN_JSON_H_
 
 #include <ostream>
 #include <string>
 
-#include "explain.h"
+#include "kit/explain_view.h"
+#include "kit/source_file.h"
+#include "kit/warnings.h"
 
-namespace dekompviz {
+namespace dekompviz::explain {
 
 // The document's "format_version". 2: warnings; "lossless" is false when the components do not
 // cover every attribute, and the chase over their union moved to "chase"; traces list only the
@@ -22,10 +24,10 @@ constexpr int kJsonFormatVersion = 2;
 const char* figyelmeztetesFajta(FigyelmeztetesFajtaT f);
 
 // Writes the document for m, named input_nev, as v selects, followed by '\n'. out is not
-// flushed. REQUIRES: magyaraz(m, v.nyommal).
-void kiirJson(std::ostream& out, const MagyarazatT& m, const std::string& input_nev,
-              const NezetT& v);
+// flushed. f is the input m explains. REQUIRES: magyaraz(f.bemenet, v.nyommal).
+void kiirJson(std::ostream& out, const ForrasT& f, const MagyarazatT& m,
+              const std::string& input_nev, const NezetT& v);
 
-}  // namespace dekompviz
+}  // namespace dekompviz::explain
 
-#endif  // DEKOMPVIZ_EXPLAIN_EXPLAIN_JSON_H_
+#endif  // DEKOMPVIZ_KIT_EXPLAIN_JSON_H_

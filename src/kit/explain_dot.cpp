@@ -1,42 +1,19 @@
 // explain_dot: node names are generated (c<component>_<column>, u<column>, d<dependency>,
 // x<dependency>), so an attribute name never has to be a DOT identifier; names appear only in
 // quoted labels and in the HTML label of the title, each escaped for its own syntax.
-#include "explain_dot.h"
+#include "kit/explain_dot.h"
 
 #include <algorithm>
 
-#include "explain_lang.h"
-#include "explain_names.h"
+#include "kit/explain_messages.h"
+#include "kit/names.h"
 
-namespace dekompviz {
+namespace dekompviz::explain {
 
 namespace {
 
 constexpr char kNyil[] = " \u2192 ";
 constexpr char kKek[] = "#1f5fbf";
-
-std::string htmlSzoveg(std::string_view s) {
-  std::string out;
-  for (const char c : s) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
 
 std::string rovidNev(const std::string& a) { return rovidit(megjelenit(a), kDotNevMax); }
 
@@ -191,8 +168,9 @@ void fuggosegElek(std::ostream& out, const RajzT& r, size_t i) {
 }
 
 void cimEsJelmagyarazat(std::ostream& out, const MagyarazatT& m, const std::string& input_nev,
-                        const SzovegekT& sz) {
-  const std::string cim = sz.cim(rovidit(fajlNev(sz, input_nev), kDotNevMax), m.elveszett,
+                        NyelvT nyelv) {
+  const SzovegekT& sz = szovegek(nyelv);
+  const std::string cim = sz.cim(rovidit(fajlNev(nyelv, input_nev), kDotNevMax), m.elveszett,
                                  m.fuggosegek.size(), m.vesztesegmentes());
   const auto jel = [&](const char* szin, const char* jel, const char* szoveg) {
     return std::string("<TD><FONT COLOR=\"") + szin + "\">" + jel +
@@ -209,19 +187,8 @@ void cimEsJelmagyarazat(std::ostream& out, const MagyarazatT& m, const std::stri
 
 }  // namespace
 
-std::string dotIdezett(std::string_view s) {
-  std::string out;
-  out.reserve(s.size());
-  for (const char c : s) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
-  }
-  return out;
-}
-
 void kiirDot(std::ostream& out, const MagyarazatT& m, const std::string& input_nev,
              const NezetT& v) {
-  const SzovegekT& sz = szovegek(v.nyelv);
   const RajzT r(m);
   const ChaseT& c = m.osszekapcsolas;
 
@@ -235,7 +202,7 @@ void kiirDot(std::ostream& out, const MagyarazatT& m, const std::string& input_n
       << "  graph [rankdir=LR, labelloc=t, fontname=\"Helvetica\"];\n"
       << "  node [fontname=\"Helvetica\"];\n"
       << "  edge [color=\"gray30\", fontname=\"Helvetica\"];\n";
-  cimEsJelmagyarazat(out, m, input_nev, sz);
+  cimEsJelmagyarazat(out, m, input_nev, v.nyelv);
   for (size_t k = 0; k < m.vagasok.size(); ++k) {
     std::string cim = elotagSzam("R", k + 1);
     cim += ": ";
@@ -276,4 +243,4 @@ void kiirDot(std::ostream& out, const MagyarazatT& m, const std::string& input_n
   out << "}\n";
 }
 
-}  // namespace dekompviz
+}  // namespace dekompviz::explain

@@ -1,0 +1,46 @@
+// explain_view: what a user asked dekompviz-explain (or the page) to show of an explanation:
+// the language, the dependencies selected, the trace and the warnings. The verdicts and the
+// exit status always cover the whole file, whatever the view selects.
+// Tested by tests/explain_e2e_test.cpp.
+#ifndef DEKOMPVIZ_KIT_EXPLAIN_VIEW_H_
+#define DEKOMPVIZ_KIT_EXPLAIN_VIEW_H_
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/explanation.h"
+#include "kit/language.h"
+#include "kit/source_file.h"
+
+namespace dekompviz::explain {
+
+// The most rows of the final tableau that text and JSON show; both say how many they leave out.
+constexpr size_t kTablaKorlat = 100;
+
+struct NezetT {
+  NyelvT nyelv = NyelvT::kAngol;
+  bool nyommal = false;
+  bool figyelmeztetesekkel = true;
+  std::vector<size_t> mutatott;  // the dependencies shown, indices in file order
+  std::optional<size_t> sor;     // --line: the warnings of this line only
+};
+
+// Every dependency, or with csak_elveszett the lost ones only, or with sor the one on that
+// line; in file order.
+std::vector<size_t> kivalaszt(const ForrasT& f, const MagyarazatT& m, bool csak_elveszett,
+                              std::optional<size_t> sor);
+
+// elotag followed by n in decimal, as in "b3" or "row 2". Spelled out because g++ 12 warns
+// falsely (-Wrestrict) on "literal" + std::to_string(n) in optimised builds.
+inline std::string elotagSzam(std::string_view elotag, size_t n) {
+  std::string s(elotag);
+  s += std::to_string(n);
+  return s;
+}
+
+}  // namespace dekompviz::explain
+
+#endif  // DEKOMPVIZ_KIT_EXPLAIN_VIEW_H_

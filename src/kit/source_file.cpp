@@ -1,0 +1,101 @@
+// source_file: the read loop retries after a signal and stops at the first failure; the warning
+// checks that look at a line's raw text run while the reader still holds it.
+#include "kit/source_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <new>
+
+#include "kit/checked_io.h"
+
+namespace dekompviz {
+
+namespace {
+
+constexpr size_t kBlock = size_t{1} << 20;
+
+// A reader for out that numbers the lines and keeps the raw-text warnings.
+CompactReader numberingReader(ForrasT& out, const ByteWriter& echo = {}) {
+  return CompactReader(out.bemenet, echo, [&out](size_t sor, std::string_view text, LineKind kind) {
+    if (kind == LineKind::kComponent) {
+      out.vagas_sorok.push_back(sor);
+    } else if (kind == LineKind::kDependency) {
+      out.fuggoseg_sorok.push_back(sor);
+      sorFigyelmeztetesek(text, sor, out.figyelmeztetesek);
+    }
+  });
+}
+
+// What is left once every line is in: the lists in name order and the warnings about sets.
+void finishSource(ForrasT& out) {
+  sortListsByName(out.bemenet);
+  halmazFigyelmeztetesek(out.bemenet, out.vagas_sorok, out.fuggoseg_sorok, out.figyelmeztetesek);
+  std::stable_sort(
+      out.figyelmeztetesek.begin(), out.figyelmeztetesek.end(),
+      [](const FigyelmeztetesT& a, const FigyelmeztetesT& b) { return a.sor < b.sor; });
+}
+
+// A descriptor closed with the object; a file open for reading loses nothing at close.
+class ReadFd {
+ public:
+  explicit ReadFd(int fd) : fd_(fd) {}
+  ~ReadFd() {
+    if (fd_ > STDIN_FILENO) close(fd_);
+  }
+  ReadFd(const ReadFd&) = delete;
+  ReadFd& operator=(const ReadFd&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+FeedEnd feedFile(int fd, CompactReader& reader) {
+  std::vector<char> block(kBlock);
+  try {
+    while (true) {
+      const ssize_t n = read(fd, block.data(), block.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        reader.flushEcho();
+        return FeedEnd::kReadError;
+      }
+      if (n == 0) break;
+      if (!reader.feed(std::string_view(block.data(), static_cast<size_t>(n)))) {
+        return FeedEnd::kEchoError;
+      }
+    }
+  } catch (const std::bad_alloc&) {
+    reader.flushEcho();
+    throw;
+  }
+  return reader.finish() ? FeedEnd::kDone : FeedEnd::kEchoError;
+}
+
+SourceResult readSource(const std::string& name, ForrasT& out) {
+  if (name != "-" && isDirectory(name)) return {SourceError::kDirectory, 0};
+  const ReadFd fd(name == "-" ? STDIN_FILENO : open(name.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) return {SourceError::kCannotOpen, errno};
+  CompactReader reader = numberingReader(out);
+  if (feedFile(fd.get(), reader) != FeedEnd::kDone) {
+    sortListsByName(out.bemenet);
+    return {SourceError::kRead, 0};
+  }
+  finishSource(out);
+  return {};
+}
+
+void readSourceBytes(std::string_view bytes, ForrasT& out, const ByteWriter& echo) {
+  CompactReader reader = numberingReader(out, echo);
+  // The reader fails only where the echo does.
+  reader.feed(bytes);
+  reader.finish();
+  finishSource(out);
+}
+
+}  // namespace dekompviz
