@@ -11,6 +11,7 @@
 
 #include "core/preservation.h"
 #include "e2e_util.h"
+#include "kit/names.h"
 
 namespace dekompviz {
 
@@ -309,6 +310,127 @@ TEST_F(CourseE2E, ErrorsExitWithTwoAndOneLine) {
     const RunResult r = course(tmp_, c.args);
     EXPECT_EQ(c.err, r.err);
     EXPECT_EQ("", r.out);
+    EXPECT_EQ(2, r.status);
+  }
+}
+
+// Issue 23: dekompviz-course reads like dekompviz-explain and warns about the same lines in the
+// same words: before the text report, in the JSON document, and on standard error beside a
+// synthesis printed as input. --no-warnings leaves them out.
+TEST_F(CourseE2E, WarnsAboutTheSameLinesAsExplain) {
+  e2e::writeFile(tmp_.work() / "w.txt", "A, B, C\n\nAB -> C\ncustomer-id -> A\n");
+  const struct {
+    std::vector<std::string> args;
+    const char* head;
+  } kCases[] = {
+      {{"cover", "w.txt"},
+       "Warnings:\n"
+       "  line 3: \"AB\" is read as one name, though A, B are names of their own; separate "
+       "attributes with commas\n"
+       "  line 3: no component holds {AB}\n"
+       "  line 4: the left side ends at the '-' in column 9 (\"customer-id\"), before the arrow: "
+       "read as {customer} -> {A}\n"
+       "  line 4: no component holds {customer}\n"
+       "\n"
+       "Minimal cover of F (2 dependencies):\n"},
+      {{"--lang", "hu", "keys", "w.txt"},
+       "Figyelmeztet\xC3\xA9sek:\n"
+       "  3. sor: \"AB\" egyetlen n\xC3\xA9vk\xC3\xA9nt olvasva, pedig A, B "
+       "\xC3\xB6n\xC3\xA1ll\xC3\xB3 "
+       "nevek is; az attrib\xC3\xBAtumokat vessz\xC5\x91 v\xC3\xA1lasztja el\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.args[0]);
+    const RunResult r = course(tmp_, c.args);
+    EXPECT_EQ(0, r.status) << r.err;
+    EXPECT_EQ(c.head, r.out.substr(0, std::string(c.head).size()));
+  }
+  const RunResult quiet = course(tmp_, {"--no-warnings", "cover", "w.txt"});
+  EXPECT_EQ("Minimal cover of F (2 dependencies):\n", quiet.out.substr(0, 37));
+
+  const auto j = nlohmann::json::parse(course(tmp_, {"-f", "json", "keys", "w.txt"}).out);
+  ASSERT_EQ(4U, j["warnings"].size());
+  EXPECT_EQ("shorthand", j["warnings"][0]["kind"]);
+  EXPECT_EQ(4, j["warnings"][2]["line"]);
+  EXPECT_EQ("hyphen", j["warnings"][2]["kind"]);
+  EXPECT_FALSE(nlohmann::json::parse(course(tmp_, {"-f", "json", "keys", "in.txt"}).out)
+                   .contains("warnings"));
+
+  const RunResult s = course(tmp_, {"synthesize", "w.txt"});
+  EXPECT_EQ(0, s.status);
+  EXPECT_EQ("AB, C\nA, customer\nAB, B, customer\n\nAB -> C\ncustomer -> A\n", s.out);
+  EXPECT_EQ(
+      "dekompviz-course: w.txt, line 3: \"AB\" is read as one name, though A, B are names of "
+      "their own; separate attributes with commas\n"
+      "dekompviz-course: w.txt, line 3: no component holds {AB}\n"
+      "dekompviz-course: w.txt, line 4: the left side ends at the '-' in column 9 "
+      "(\"customer-id\"), before the arrow: read as {customer} -> {A}\n"
+      "dekompviz-course: w.txt, line 4: no component holds {customer}\n"
+      "dekompviz-course: note: the last component is a key of R, added because no other "
+      "component holds one\n",
+      s.err);
+}
+
+// Issue 23: names that are not UTF-8 keep every byte in JSON (names.h), as in
+// dekompviz-explain's documents, and show as ISO 8859-2 in the text.
+TEST_F(CourseE2E, JsonKeepsEveryByteOfAName) {
+  e2e::writeFile(tmp_.work() / "l2.txt",
+                 "\nT\xE1rgy -> K\xF3"
+                 "d\n");
+  const RunResult r = course(tmp_, {"-f", "json", "cover", "l2.txt"});
+  ASSERT_EQ(0, r.status) << r.err;
+  const auto j = nlohmann::json::parse(r.out);
+  EXPECT_EQ(
+      "K\xF3"
+      "d",
+      jsonNevVissza(j["schema"][0].get<std::string>()));
+  EXPECT_EQ("T\xE1rgy", jsonNevVissza(j["cover"]["dependencies"][0]["left"][0].get<std::string>()));
+  EXPECT_EQ(
+      "Minimal cover of F (1 dependencies):\n  T\xC3\xA1rgy -> K\xC3\xB3"
+      "d\n",
+      course(tmp_, {"--no-warnings", "cover", "l2.txt"}).out);
+}
+
+// Issue 23: the memory budget of the other programs, with their messages and status 2.
+TEST(CourseMemory, BudgetEndsTheRunWithItsMessage) {
+  if (!e2e::kCountsMemory) GTEST_SKIP() << "a sanitizer owns the allocator";
+  constexpr size_t kCap = size_t{512} << 20;
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+    e2e::ChildT child;
+    const char* err;
+  } kCases[] = {
+      {"address space capped",
+       {"keys", "/dev/zero"},
+       {kCap, {}},
+       "dekompviz-course: not enough memory for /dev/zero\n"},
+      {"budget from the environment",
+       {"keys", "/dev/zero"},
+       {0, {{"DEKOMPVIZ_MEMORY_LIMIT", "64M"}}},
+       "dekompviz-course: not enough memory for /dev/zero (memory limit 64 MiB, see "
+       "--memory-limit)\n"},
+      {"budget from the option",
+       {"--memory-limit", "32M", "cover", "/dev/zero"},
+       {kCap, {{"DEKOMPVIZ_MEMORY_LIMIT", "64M"}}},
+       "dekompviz-course: not enough memory for /dev/zero (memory limit 32 MiB, see "
+       "--memory-limit)\n"},
+      {"unreadable option",
+       {"--memory-limit", "lots", "keys", "/dev/zero"},
+       {},
+       "dekompviz-course: invalid memory limit: lots\n"},
+      {"unreadable environment",
+       {"keys", "/dev/zero"},
+       {0, {{"DEKOMPVIZ_MEMORY_LIMIT", "0"}}},
+       "dekompviz-course: invalid memory limit in DEKOMPVIZ_MEMORY_LIMIT: 0\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TempDir tmp;
+    const RunResult r =
+        e2e::runProgram(tmp, DEKOMPVIZ_COURSE_BIN, c.args, e2e::Stdout::kCapture, "", c.child);
+    EXPECT_EQ("", r.out);
+    EXPECT_EQ(c.err, r.err);
     EXPECT_EQ(2, r.status);
   }
 }

@@ -1,70 +1,71 @@
-// Tests of the analyses of dekompviz-course (src/course): textbook tables with known answers,
+// Tests of the course analyses (src/analysis): textbook tables with known answers,
 // agreement with the definitions of tests/reference/course_reference on random schemas from
 // fixed start values, and the properties that tie them together (a synthesis judged by megoriz,
 // the chase and the normal-form check).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
 
+#include "analysis/attribute_closure.h"
+#include "analysis/course_report.h"
+#include "analysis/cover.h"
+#include "analysis/keys.h"
+#include "analysis/normal_forms.h"
+#include "analysis/projection.h"
+#include "analysis/schema_closure.h"
+#include "analysis/synthesis.h"
 #include "core/chase.h"
-#include "core/input_reader.h"
 #include "core/preservation.h"
-#include "course/course_closure.h"
-#include "course/course_cover.h"
-#include "course/course_keys.h"
-#include "course/course_normal_forms.h"
-#include "course/course_projection.h"
 #include "course_reference.h"
-#include "course/course_report.h"
-#include "course/course_synthesis.h"
-#include "course/course_text.h"
+#include "kit/course_text.h"
+#include "kit/source_file.h"
 
 namespace dekompviz {
 
 namespace {
 
+using course::bemenetkent;
+using course::fuggosegSzoveg;
+using course::halmazSzoveg;
+
+// The schema views the names of the input it was read from: every input read here stays.
 SemaT sema(const std::string& input) {
-  std::istringstream in(input);
-  std::ostringstream echo;
-  VagasokT v;
-  FuggosegSetT F;
-  read_input(in, v, F, echo);
-  return semaKeszit(v, F);
+  static std::vector<std::unique_ptr<ForrasT>> olvasottak;
+  olvasottak.push_back(std::make_unique<ForrasT>());
+  readSourceBytes(input, *olvasottak.back());
+  return semaOf(olvasottak.back()->bemenet);
 }
 
-IdSetT R(const SemaT& S) {
-  IdSetT r(S.n);
-  for (AttrId a = 0; a < S.n; ++a) r[a] = a;
-  return r;
-}
+IdSet R(const SemaT& S) { return teljesR(S); }
 
-IdSetT ids(const SemaT& S, const AttributumSetT& nevek) {
-  IdSetT out;
+IdSet ids(const SemaT& S, const AttributumSetT& nevek) {
+  IdSet out;
   for (const std::string& n : nevek) out.push_back(*idOf(S, n));
   return out;
 }
 
-FuggosegSetT nevesen(const SemaT& S, const std::vector<FdT>& G) {
+FuggosegSetT nevesen(const SemaT& S, const std::vector<IdFuggosegT>& G) {
   FuggosegSetT F;
-  for (const FdT& f : G) F.push_back({nevekOf(S, f.X), nevekOf(S, f.Y)});
+  for (const IdFuggosegT& f : G) F.push_back({nevekOf(S, f.X), nevekOf(S, f.Y)});
   return F;
 }
 
 FuggosegSetT fNevesen(const SemaT& S) { return nevesen(S, S.F); }
 
 // "A -> B; B -> C" in the text's own form.
-std::string dump(const SemaT& S, const std::vector<FdT>& G) {
+std::string dump(const SemaT& S, const std::vector<IdFuggosegT>& G) {
   std::string out;
-  for (const FdT& f : G) out += (out.empty() ? "" : "; ") + fuggosegSzoveg(S, f);
+  for (const IdFuggosegT& f : G) out += (out.empty() ? "" : "; ") + fuggosegSzoveg(S, f);
   return out;
 }
 
-std::string dump(const SemaT& S, const std::vector<IdSetT>& v) {
+std::string dump(const SemaT& S, const std::vector<IdSet>& v) {
   std::string out;
-  for (const IdSetT& x : v) out += (out.empty() ? "" : " ") + halmazSzoveg(S, x);
+  for (const IdSet& x : v) out += (out.empty() ? "" : " ") + halmazSzoveg(S, x);
   return out;
 }
 
@@ -82,10 +83,10 @@ std::string dump(const std::vector<AttributumSetT>& v) {
   return out;
 }
 
-std::vector<AttributumSetT> nevesen(const SemaT& S, const std::vector<IdSetT>& v) {
+std::vector<AttributumSetT> nevesen(const SemaT& S, const std::vector<IdSet>& v) {
   std::vector<AttributumSetT> out;
   out.reserve(v.size());
-  for (const IdSetT& x : v) out.push_back(nevekOf(S, x));
+  for (const IdSet& x : v) out.push_back(nevekOf(S, x));
   return out;
 }
 
@@ -109,7 +110,7 @@ TEST(CourseCover, TextbookExamples) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.input);
     const SemaT S = sema(c.input);
-    const std::vector<FdT> G = minimalisFedes(S.F, S.n);
+    const std::vector<IdFuggosegT> G = minimalisFedes(S.F, S.n);
     EXPECT_EQ(c.want, dump(S, G));
     EXPECT_TRUE(course_ref::minimalisFedes(fNevesen(S), nevesen(S, G)));
   }
@@ -157,7 +158,7 @@ std::string parok(int n) {
 
 TEST(CourseKeys, ExponentiallyManyKeysAreCapped) {
   const SemaT S = sema(parok(10));
-  const std::vector<FdT> G = osszevon(minimalisFedes(S.F, S.n));
+  const std::vector<IdFuggosegT> G = osszevon(minimalisFedes(S.F, S.n));
   const KulcsokT minden = kulcsokKeres(R(S), G, S.n, 5000);
   EXPECT_EQ(1024U, minden.kulcsok.size());
   EXPECT_FALSE(minden.korlatos);
@@ -167,7 +168,7 @@ TEST(CourseKeys, ExponentiallyManyKeysAreCapped) {
   EXPECT_TRUE(keves.korlatos);
   // Exactly 1024 keys with a cap of 1024 is complete, not capped.
   EXPECT_FALSE(kulcsokKeres(R(S), G, S.n, 1024).korlatos);
-  for (const IdSetT& K : keves.kulcsok) ASSERT_EQ(10U, K.size());
+  for (const IdSet& K : keves.kulcsok) ASSERT_EQ(10U, K.size());
 }
 
 TEST(CourseNormalForms, TextbookExamples) {
@@ -189,10 +190,12 @@ TEST(CourseNormalForms, TextbookExamples) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.input);
     const SemaT S = sema(c.input);
-    const ZaroT Z = zaroKeszit(osszevon(minimalisFedes(S.F, S.n)), S.n);
-    const NormalFormT nf = normalForma(Z, S.vagasok[0], 20000);
+    SchemaClosure closures(osszevon(minimalisFedes(S.F, S.n)), S.n);
+    const NormalFormT nf = normalForma(closures, S.vagasok[0], S.n, 20000);
     EXPECT_EQ(c.want, nf.forma);
-    const auto d = [&](const std::optional<FdT>& f) { return f ? fuggosegSzoveg(S, *f) : ""; };
+    const auto d = [&](const std::optional<IdFuggosegT>& f) {
+      return f ? fuggosegSzoveg(S, *f) : "";
+    };
     EXPECT_EQ(c.bcnf, d(nf.bcnf_tanu));
     EXPECT_EQ(c.nf3, d(nf.nf3_tanu));
     EXPECT_EQ(c.nf2, d(nf.nf2_tanu));
@@ -201,8 +204,8 @@ TEST(CourseNormalForms, TextbookExamples) {
 
 TEST(CourseProjection, ProjectionThroughNamesOutsideTheComponent) {
   const SemaT S = sema("A, C\nB\n\nA -> B\nB -> C\n");
-  const ZaroT Z = zaroKeszit(S.F, S.n);
-  const VetitesT v = vetit(Z, S.vagasok[0], 100);
+  SchemaClosure closures(S.F, S.n);
+  const VetitesT v = vetit(closures, S.vagasok[0], S.n, 100);
   EXPECT_EQ("A -> C", dump(S, v.G));
   EXPECT_EQ("{A}", dump(S, v.kulcsok));
 }
@@ -228,13 +231,11 @@ TEST(CourseProjection, WideComponentStopsAtTheLimitAndTheOthersGoOn) {
 
 TEST(CourseClosure, TraceFiresInListOrderThenBreadthFirst) {
   const SemaT S = sema("\nC -> D\nA -> B\nB -> C\nA -> E\n-> F\n");
-  const ZaroT Z = zaroKeszit(S.F, S.n);
-  ZaroMunkaT m;
-  std::vector<ZarLepesT> nyom;
-  zar(Z, m, ids(S, {"A"}), {}, &nyom);
+  const LezarasJelentesT l = lezarasLepesekkel(S, ids(S, {"A"}), true);
   std::string lepesek;
-  for (const ZarLepesT& l : nyom) lepesek += std::to_string(l.g + 1) + " ";
+  for (const ZarLepesT& s : l.lepesek) lepesek += std::to_string(s.g + 1) + " ";
   EXPECT_EQ("5 2 4 3 1 ", lepesek);
+  EXPECT_EQ("{A, B, C, D, E, F}", halmazSzoveg(S, l.zart));
 }
 
 // Random schemas: every analysis agrees with the definitions.
@@ -276,18 +277,25 @@ TEST(CourseAgreement, RandomSchemasAgreeWithTheDefinitions) {
     const FuggosegSetT F = fNevesen(S);
     // Closure of a random set.
     {
-      const ZaroT Z = zaroKeszit(S.F, S.n);
-      ZaroMunkaT m;
-      IdSetT X;
+      IdSet X;
       for (AttrId a = 0; a < S.n; ++a) {
         if (v.egesz(0, 2) == 0) X.push_back(a);
       }
-      ASSERT_EQ(course_ref::lezaras(F, nevekOf(S, X)), nevekOf(S, zartIds(Z, m, X)));
-      const ZaroT szamlalok = zaroKeszit(S.F, S.n, false);
-      ASSERT_EQ(course_ref::lezaras(F, nevekOf(S, X)), nevekOf(S, zartIds(szamlalok, m, X)));
+      const AttributumSetT want = course_ref::lezaras(F, nevekOf(S, X));
+      ASSERT_EQ(want, nevekOf(S, lezarasLepesekkel(S, X, false).zart));
+      // The traced closure's steps add up to the closure, each by a dependency that holds.
+      const LezarasJelentesT l = lezarasLepesekkel(S, X, true);
+      IdSet Z = X;
+      for (const ZarLepesT& s : l.lepesek) {
+        ASSERT_TRUE(idResze(S.F[s.g].X, Z));
+        Z = idUnio(Z, s.uj);
+      }
+      ASSERT_EQ(want, nevekOf(S, Z));
+      SchemaClosure closures(S.F, S.n);
+      ASSERT_EQ(want, nevekOf(S, closures.within(X, teljesR(S))));
     }
-    const std::vector<FdT> fedes = minimalisFedes(S.F, S.n);
-    // Past 1024 names the cover takes the counters instead of the masks: the same cover.
+    const std::vector<IdFuggosegT> fedes = minimalisFedes(S.F, S.n);
+    // Past 1024 names the closures take the counters instead of the masks: the same cover.
     {
       std::string szeles;
       for (int i = 0; i < 1100; ++i)
@@ -297,13 +305,13 @@ TEST(CourseAgreement, RandomSchemasAgreeWithTheDefinitions) {
       ASSERT_EQ(dump(S, fedes), dump(Sz, minimalisFedes(Sz.F, Sz.n)));
     }
     ASSERT_TRUE(course_ref::minimalisFedes(F, nevesen(S, fedes))) << dump(S, fedes);
-    const std::vector<FdT> G = osszevon(fedes);
+    const std::vector<IdFuggosegT> G = osszevon(fedes);
     const KulcsokT k = kulcsokKeres(R(S), G, S.n, 100000);
     ASSERT_EQ(dump(course_ref::kulcsok(nevekOf(S, R(S)), F)), dump(nevesen(S, k.kulcsok)));
-    const ZaroT Z = zaroKeszit(G, S.n);
-    for (const IdSetT& C : S.vagasok) {
+    SchemaClosure closures(G, S.n);
+    for (const IdSet& C : S.vagasok) {
       const AttributumSetT Cn = nevekOf(S, C);
-      const NormalFormT nf = normalForma(Z, C, 100000);
+      const NormalFormT nf = normalForma(closures, C, S.n, 100000);
       ASSERT_FALSE(nf.vetites.korlatos);
       ASSERT_TRUE(course_ref::ekvivalens(course_ref::vetulet(Cn, F), nevesen(S, nf.vetites.G)));
       ASSERT_EQ(dump(course_ref::kulcsok(Cn, F)), dump(nevesen(S, nf.vetites.kulcsok)));
@@ -332,17 +340,17 @@ void szintezisTulajdonsagok(const std::string& input) {
   SCOPED_TRACE(input);
   const SemaT S = sema(input);
   const FuggosegSetT F = fNevesen(S);
-  const std::vector<FdT> fedes = minimalisFedes(S.F, S.n);
-  const ZaroT Z = zaroKeszit(osszevon(fedes), S.n);
+  const std::vector<IdFuggosegT> fedes = minimalisFedes(S.F, S.n);
+  SchemaClosure closures(osszevon(fedes), S.n);
   const auto vagasok = [&](const SzintezisT& s) {
     VagasokT v;
-    for (const IdSetT& C : s.vagasok) v.push_back(nevekOf(S, C));
+    for (const IdSet& C : s.vagasok) v.push_back(nevekOf(S, C));
     return v;
   };
   // Every name of R is in some component.
   const auto lefed = [&](const SzintezisT& s) {
-    IdSetT u;
-    for (const IdSetT& C : s.vagasok) u = idUnio(u, C);
+    IdSet u;
+    for (const IdSet& C : s.vagasok) u = idUnio(u, C);
     return u == R(S);
   };
 
@@ -350,8 +358,8 @@ void szintezisTulajdonsagok(const std::string& input) {
   ASSERT_TRUE(lefed(s3));
   EXPECT_EQ(kFuggosegorzo, megoriz(vagasok(s3), F));
   EXPECT_TRUE(chase(vagasok(s3), F).vesztesegmentes());
-  for (const IdSetT& C : s3.vagasok) {
-    const NormalFormT nf = normalForma(Z, C, 100000);
+  for (const IdSet& C : s3.vagasok) {
+    const NormalFormT nf = normalForma(closures, C, S.n, 100000);
     EXPECT_TRUE(nf.forma == NormalFormaT::k3NF || nf.forma == NormalFormaT::kBCNF)
         << halmazSzoveg(S, C);
     if (C.size() <= 10) {
@@ -363,20 +371,21 @@ void szintezisTulajdonsagok(const std::string& input) {
   ASSERT_TRUE(lefed(b));
   EXPECT_TRUE(b.korlatos.empty());
   EXPECT_TRUE(chase(vagasok(b), F).vesztesegmentes());
-  for (const IdSetT& C : b.vagasok) {
-    EXPECT_EQ(NormalFormaT::kBCNF, normalForma(Z, C, 100000).forma) << halmazSzoveg(S, C);
+  for (const IdSet& C : b.vagasok) {
+    EXPECT_EQ(NormalFormaT::kBCNF, normalForma(closures, C, S.n, 100000).forma)
+        << halmazSzoveg(S, C);
     if (C.size() <= 10) {
       EXPECT_EQ(4, course_ref::normalForma(nevekOf(S, C), F));
     }
   }
   // The lost dependencies are exactly those the decomposition does not preserve.
-  for (const FdT& f : osszevon(fedes)) {
+  for (const IdFuggosegT& f : osszevon(fedes)) {
     const bool elveszett =
         std::find(b.elveszett.begin(), b.elveszett.end(), f) != b.elveszett.end();
     EXPECT_EQ(elveszett, !course_ref::kovetkezik(
                              [&] {
                                FuggosegSetT P;
-                               for (const IdSetT& C : b.vagasok) {
+                               for (const IdSet& C : b.vagasok) {
                                  FuggosegSetT p = course_ref::vetulet(nevekOf(S, C), F);
                                  P.splice(P.end(), p);
                                }

@@ -30,8 +30,8 @@ TEST(NyelvKornyezetbol, FirstSetVariableDecides) {
       {"hu", nullptr, nullptr, NyelvT::kMagyar},
   };
   for (const auto& c : kCases) {
-    SCOPED_TRACE(std::string(c.lc_all ? c.lc_all : "-") + " " + (c.lc_messages ? c.lc_messages : "-") +
-                 " " + (c.lang ? c.lang : "-"));
+    SCOPED_TRACE(std::string(c.lc_all ? c.lc_all : "-") + " " +
+                 (c.lc_messages ? c.lc_messages : "-") + " " + (c.lang ? c.lang : "-"));
     const auto set = [](const char* name, const char* value) {
       if (value == nullptr) {
         unsetenv(name);

@@ -66,8 +66,8 @@ TEST(Megjelenit, Utf8AsItIsOtherNamesAsIso88592) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(c.want, megjelenit(c.bytes));
   }
-  EXPECT_EQ("{}", halmazSzoveg({}));
-  EXPECT_EQ("{A, B, \xC5\x91}", halmazSzoveg({"B", "A", "\xF5"}));
+  EXPECT_EQ("{}", halmazSzoveg(AttributumSetT{}));
+  EXPECT_EQ("{A, B, \xC5\x91}", halmazSzoveg(AttributumSetT{"B", "A", "\xF5"}));
 }
 
 TEST(Rovidit, KeepsBothEndsAtCharacterBoundaries) {

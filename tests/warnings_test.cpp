@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "kit/explain_json.h"
 #include "kit/source_file.h"
+#include "kit/warning_text.h"
 #include "test_util.h"
 
 namespace dekompviz {
@@ -17,7 +17,7 @@ namespace {
 
 // Each warning as one line: kind, line, names, and what was read where the kind says it.
 std::string dump(const FigyelmeztetesT& w) {
-  std::string s = std::string(explain::figyelmeztetesFajta(w.fajta)) + " " + std::to_string(w.sor);
+  std::string s = std::string(figyelmeztetesFajta(w.fajta)) + " " + std::to_string(w.sor);
   for (const std::string& n : w.nevek) s += " [" + n + "]";
   if (w.fajta == FigyelmeztetesFajtaT::kKotojel || w.fajta == FigyelmeztetesFajtaT::kNincsNyil) {
     s += " read " + dump(w.olvasott);

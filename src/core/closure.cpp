@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <optional>
 
 #include "core/list_table.h"
 
@@ -50,12 +51,24 @@ void join(ClosureWork& work, AttrId a) {
 
 }  // namespace
 
-ClosureDeps prepareClosure(const IdLists& bal, const IdLists& jobb, std::uint32_t n) {
+ClosureDeps prepareClosure(const IdLists& bal, const IdLists& jobb, std::uint32_t n,
+                           ClosureList list) {
   assert(bal.size() == jobb.size());
   assert(std::all_of(bal.ids.begin(), bal.ids.end(), [n](AttrId a) { return a < n; }));
   assert(std::all_of(jobb.ids.begin(), jobb.ids.end(), [n](AttrId a) { return a < n; }));
   ClosureDeps L;
   L.n = n;
+  L.list = list;
+  if (list == ClosureList::kAsGiven) {
+    L.bal = bal;
+    L.jobb = jobb;
+    L.elofordul = invertLists(L.bal, n);
+    for (std::uint32_t e = 0; e < L.bal.size(); ++e) {
+      if (L.bal[e].empty()) L.empty_left.push_back(e);
+    }
+    L.off.assign(L.jobb.ids.size(), 0);
+    return L;
+  }
   const LeftSideGroups groups = groupLeftSides(bal);
   std::vector<AttrId> empty_left_reaches;
   std::vector<AttrId> right;
@@ -89,8 +102,47 @@ ClosureDeps prepareClosure(const IdLists& bal, const IdLists& jobb, std::uint32_
   return L;
 }
 
+void switchOff(ClosureDeps& L, std::uint32_t e, AttrId b) {
+  assert(L.list == ClosureList::kAsGiven);
+  const auto right = L.jobb[e];
+  const auto it = std::lower_bound(right.begin(), right.end(), b);
+  assert(it != right.end() && *it == b);
+  L.off[L.jobb.start[e] + static_cast<size_t>(it - right.begin())] = 1;
+}
+
+namespace {
+
+// Fires entry e: the names of its right side that are on and not skipped join. Records a step
+// when a trace is asked for and a name joined.
+void fire(const ClosureDeps& L, ClosureWork& work, const ClosureCall& call, std::uint32_t e) {
+  if (e >= call.skip_first && e < call.skip_last) return;
+  const size_t before = work.result.size();
+  const std::uint32_t first = L.jobb.start[e];
+  for (std::uint32_t p = first; p < L.jobb.start[e + 1]; ++p) {
+    if (p == call.skip_right || (!L.off.empty() && L.off[p] != 0)) continue;
+    join(work, L.jobb.ids[p]);
+  }
+  if (call.trace != nullptr && work.result.size() > before) {
+    call.trace->push_back(
+        {e, std::vector<AttrId>(work.result.begin() + static_cast<std::ptrdiff_t>(before),
+                                work.result.end())});
+  }
+}
+
+// Counts a of X into the entries whose left side holds it; true for each that it completes.
+template <typename OnComplete>
+void countLeftNames(const ClosureDeps& L, ClosureWork& work, AttrId a, OnComplete complete) {
+  for (const AttrId e : L.elofordul[a]) {
+    if (work.counting.mark(e)) work.missing[e] = static_cast<std::uint32_t>(L.bal[e].size());
+    if (--work.missing[e] == 0) complete(e);
+  }
+}
+
+}  // namespace
+
 ClosureEnd counterClosure(const ClosureDeps& L, ClosureWork& work, std::span<const AttrId> X,
-                          std::span<const AttrId> target, size_t budget) {
+                          const ClosureCall& call) {
+  assert(call.trace == nullptr || L.list == ClosureList::kAsGiven);
   if (work.joined.size() != L.n || work.missing.size() != L.bal.size()) {
     work.joined.reset(L.n);
     work.wanted.reset(L.n);
@@ -99,22 +151,50 @@ ClosureEnd counterClosure(const ClosureDeps& L, ClosureWork& work, std::span<con
   }
   work.joined.nextRound();
   work.counting.nextRound();
-  work.wanted.start(target);
+  work.wanted.start(call.target);
   work.result.clear();
+  // How the computation ends now, if it does.
+  const auto end = [&]() -> std::optional<ClosureEnd> {
+    if (!call.target.empty() && work.wanted.left() == 0) return ClosureEnd::kTarget;
+    // With every name in, nothing can join: the rest of the list need not be looked at.
+    if (work.result.size() == L.n) return ClosureEnd::kWhole;
+    return std::nullopt;
+  };
   for (const AttrId a : L.C0) join(work, a);
   for (const AttrId a : X) join(work, a);
-  // result doubles as the queue: names before i have decremented their counters.
-  for (size_t i = 0; i < work.result.size(); ++i) {
-    if (!target.empty() && work.wanted.left() == 0) return ClosureEnd::kTarget;
+  if (const auto e = end()) return *e;
+  for (const std::uint32_t e : L.empty_left) {
+    fire(L, work, call, e);
+    if (const auto ended = end()) return *ended;
+  }
+  // result doubles as the queue: names before i have decremented their counters. A trace
+  // fires the entries whose left side X holds first, in list order, as the textbook's first
+  // sweep does, and goes on breadth first from the names they added.
+  size_t i = 0;
+  if (call.trace != nullptr) {
+    work.first.clear();
+    for (const AttrId a : X) {
+      countLeftNames(L, work, a, [&](std::uint32_t e) { work.first.push_back(e); });
+    }
+    std::sort(work.first.begin(), work.first.end());
+    for (const std::uint32_t e : work.first) {
+      fire(L, work, call, e);
+      if (const auto ended = end()) return *ended;
+    }
+    i = X.size();
+  }
+  size_t budget = call.budget;
+  for (; i < work.result.size(); ++i) {
     const auto occurs = L.elofordul[work.result[i]];
     if (occurs.size() > budget) return ClosureEnd::kBudget;
     budget -= occurs.size();
-    for (const AttrId e : occurs) {
-      if (work.counting.mark(e)) work.missing[e] = static_cast<std::uint32_t>(L.bal[e].size());
-      if (--work.missing[e] == 0) {
-        for (const AttrId b : L.jobb[e]) join(work, b);
-      }
-    }
+    std::optional<ClosureEnd> ended;
+    countLeftNames(L, work, work.result[i], [&](std::uint32_t e) {
+      if (ended) return;
+      fire(L, work, call, e);
+      ended = end();
+    });
+    if (ended) return *ended;
   }
   return ClosureEnd::kWhole;
 }

@@ -30,32 +30,52 @@ namespace dekompviz {
 // side always fires. Neither argument changes.
 AttributumSetT lezaras(const FuggosegSetT& F, const AttributumSetT& X);
 
-// A dependency list prepared for many closures, over attribute ids 0 .. n-1. Dependencies with
-// the same left side are merged, and names of a right side that are on its left side are
-// dropped: neither changes a closure, and profiled dependency sets repeat left sides many
-// times. The empty left side is not a merged dependency: what it reaches is C0, which every
-// closure starts from.
-struct ClosureDeps {
-  std::uint32_t n = 0;     // number of attribute ids
-  IdLists bal;             // merged dependency e: left side, ascending, never empty
-  IdLists jobb;            // merged dependency e: right side minus left side, ascending
-  IdLists elofordul;       // attribute a: the merged dependencies whose left side holds it
-  std::vector<AttrId> C0;  // the closure of the empty set, ascending
+// How prepareClosure keeps the list.
+enum class ClosureList : std::uint8_t {
+  // Dependencies with the same left side merged, names of a right side that are on its left
+  // side dropped, and the empty left side folded into C0: none changes a closure, and profiled
+  // dependency sets repeat left sides many times. For closures alone.
+  kMerged,
+  // Entry e is dependency e as given, nothing merged or dropped, and the empty left sides fire
+  // at the start of every closure: for an analysis that names the dependencies that fired
+  // (a trace), switches some off, or leaves one out of a closure (a minimal cover).
+  kAsGiven,
 };
 
-// Merges the dependency list bal[d] -> jobb[d] (ascending id lists) for closures.
+// A dependency list prepared for many closures, over attribute ids 0 .. n-1.
+struct ClosureDeps {
+  std::uint32_t n = 0;  // number of attribute ids
+  ClosureList list = ClosureList::kMerged;
+  IdLists bal;        // entry e: left side, ascending; never empty in kMerged
+  IdLists jobb;       // entry e: right side, ascending (kMerged: minus the left side)
+  IdLists elofordul;  // attribute a: the entries whose left side holds it, ascending
+  // kMerged: the closure of the empty set, ascending; every closure starts from it.
+  std::vector<AttrId> C0;
+  // kAsGiven: the entries with an empty left side, ascending, and per position of jobb.ids
+  // whether that name of a right side is switched off (switchOff).
+  std::vector<std::uint32_t> empty_left;
+  std::vector<char> off;
+};
+
+// Prepares the dependency list bal[d] -> jobb[d] (ascending id lists) for closures.
 // REQUIRES: bal.size() == jobb.size(); every id in bal and jobb is below n.
-ClosureDeps prepareClosure(const IdLists& bal, const IdLists& jobb, std::uint32_t n);
+ClosureDeps prepareClosure(const IdLists& bal, const IdLists& jobb, std::uint32_t n,
+                           ClosureList list = ClosureList::kMerged);
+
+// Takes b off the right side of entry e for every later closure. REQUIRES: L is kAsGiven and b
+// is on the right side of e.
+void switchOff(ClosureDeps& L, std::uint32_t e, AttrId b);
 
 // Scratch space for closures under one ClosureDeps, reused between calls so that a closure costs
 // what it touches, not the size of the list. It belongs to one ClosureDeps at a time: a call with
 // another one of a different size starts it afresh.
 struct ClosureWork {
-  std::vector<std::uint32_t> missing;  // per merged dependency: left names not yet in
-  RoundStamps counting;                // merged dependencies whose missing is set this round
+  std::vector<std::uint32_t> missing;  // per entry: left names not yet in
+  RoundStamps counting;                // entries whose missing is set this round
   RoundStamps joined;                  // attributes in the closure
   Countdown wanted;                    // attributes of the target not yet joined
   std::vector<AttrId> result;          // the closure, in the order names joined it
+  std::vector<std::uint32_t> first;    // a trace's entries whose left side X holds
 };
 
 // How a closure computation ended.
@@ -65,13 +85,46 @@ enum class ClosureEnd : std::uint8_t {
   kBudget,  // the budget ran out first; the result is part of the closure
 };
 
+// One step of a traced closure: entry fired and these names joined, in the order they joined.
+struct ClosureStep {
+  std::uint32_t entry = 0;
+  std::vector<AttrId> added;
+};
+
+constexpr std::uint32_t kNoPosition = UINT32_MAX;
+
+// What one closure computation asks beside its start set.
+struct ClosureCall {
+  // Stop as soon as every name of target has joined.
+  std::span<const AttrId> target;
+  // Each look at an entry through one of its left names costs one; the computation stops when
+  // the budget would go below zero.
+  size_t budget = SIZE_MAX;
+  // kAsGiven only: the entries skip_first .. skip_last - 1 do not fire in this call, nor does
+  // the name at position skip_right of jobb.ids join through its entry.
+  std::uint32_t skip_first = 0;
+  std::uint32_t skip_last = 0;
+  std::uint32_t skip_right = kNoPosition;
+  // kAsGiven only: every firing that added a name, in the textbook's order: first the empty
+  // left sides, then the entries whose left side X holds, each in list order, then the rest
+  // breadth first. The trace ends when every name has joined.
+  std::vector<ClosureStep>* trace = nullptr;
+};
+
 // Computes the closure of X under L into work.result (not sorted); work.joined.marked(a) tells
-// membership until the next call. With a target, stops as soon as every name of target has
-// joined. budget bounds the work: each look at a merged dependency through one of its left
-// names costs one, and the computation stops when the budget would go below zero.
-// REQUIRES: every id of X and target is below L.n.
+// membership until the next call. It also stops, whole, once every name has joined.
+// REQUIRES: every id of X and of call.target is below L.n.
 ClosureEnd counterClosure(const ClosureDeps& L, ClosureWork& work, std::span<const AttrId> X,
-                          std::span<const AttrId> target = {}, size_t budget = SIZE_MAX);
+                          const ClosureCall& call);
+
+// counterClosure with a target and a budget only.
+inline ClosureEnd counterClosure(const ClosureDeps& L, ClosureWork& work, std::span<const AttrId> X,
+                                 std::span<const AttrId> target = {}, size_t budget = SIZE_MAX) {
+  ClosureCall call;
+  call.target = target;
+  call.budget = budget;
+  return counterClosure(L, work, X, call);
+}
 
 }  // namespace dekompviz
 

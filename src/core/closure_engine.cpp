@@ -8,6 +8,7 @@
 #include <cassert>
 #include <unordered_map>
 
+#include "core/bit_set.h"
 #include "core/closure.h"
 #include "core/closure_masks.h"
 #include "core/hash.h"
@@ -80,22 +81,6 @@ std::vector<std::uint32_t> stronglyConnectedComponents(const ClosureDeps& L) {
   return component;
 }
 
-void setBit(std::vector<std::uint64_t>& mask, AttrId a) {
-  mask[a / 64] |= std::uint64_t{1} << (a % 64);
-}
-
-bool hasBit(const std::vector<std::uint64_t>& mask, AttrId a) {
-  return mask[a / 64] >> (a % 64) & 1;
-}
-
-// Whether every bit of target is in known.
-bool covers(const std::vector<std::uint64_t>& known, const std::vector<std::uint64_t>& target) {
-  for (size_t w = 0; w < known.size(); ++w) {
-    if (target[w] & ~known[w]) return false;
-  }
-  return true;
-}
-
 // Calls f for each name of R \ S. REQUIRES: both ascending, S within R.
 template <typename Fn>
 void forEachOutside(std::span<const AttrId> S, std::span<const AttrId> R, Fn f) {
@@ -160,7 +145,7 @@ struct ClosureEngine::State {
     for (const AttrId a : S) setBit(start, a);
     forEachOutside(S, R, [&](AttrId b) { setBit(target, b); });
     auto it = by_start.find(start);
-    if (it != by_start.end() && (it->second.complete || covers(it->second.closure, target))) {
+    if (it != by_start.end() && (it->second.complete || bitsWithin(target, it->second.closure))) {
       ++stats.hits;
       return &it->second.closure;
     }
@@ -242,13 +227,17 @@ struct ClosureEngine::State {
 };
 
 ClosureEngine::ClosureEngine(const Compiled& K, const ClosureOptions& options)
+    : ClosureEngine(K.bal, K.jobb, static_cast<std::uint32_t>(K.nevek.size()),
+                    K.vagasok.ids.size() + K.bal.ids.size() + K.jobb.ids.size(), options) {}
+
+ClosureEngine::ClosureEngine(const IdLists& bal, const IdLists& jobb, std::uint32_t n,
+                             size_t input_size, const ClosureOptions& options)
     : state_(std::make_unique<State>()) {
   State& s = *state_;
-  const auto n = static_cast<std::uint32_t>(K.nevek.size());
-  s.L = prepareClosure(K.bal, K.jobb, n);
+  s.L = prepareClosure(bal, jobb, n);
   const size_t words = (size_t{n} + 63) / 64;
   const bool fits = n <= 64 * kMaxMaskWords;
-  const bool cheap = fits && words * s.L.bal.size() <= 4 * (K.bal.ids.size() + K.jobb.ids.size());
+  const bool cheap = fits && words * s.L.bal.size() <= 4 * (bal.ids.size() + jobb.ids.size());
   switch (options.mode) {
     case ClosureMode::kAuto:
       s.masks = cheap;
@@ -260,10 +249,8 @@ ClosureEngine::ClosureEngine(const Compiled& K, const ClosureOptions& options)
       s.masks = false;
       break;
   }
-  s.budget = options.cache_budget > 0
-                 ? options.cache_budget
-                 : std::max<size_t>(size_t{1} << 16, 8 * (K.vagasok.ids.size() + K.bal.ids.size() +
-                                                          K.jobb.ids.size()));
+  s.budget = options.cache_budget > 0 ? options.cache_budget
+                                      : std::max<size_t>(size_t{1} << 16, 8 * input_size);
   if (s.masks) {
     s.B = prepareMasks(s.L);
     s.start.assign(s.B.words, 0);

@@ -41,6 +41,10 @@ class ClosureEngine {
  public:
   // Prepares the dependencies of K for closures. options.mode decides the representation.
   explicit ClosureEngine(const Compiled& K, const ClosureOptions& options = {});
+  // Prepares the list bal[d] -> jobb[d] over ids below n; input_size, the ids of the input the
+  // list comes from, sizes the caches. REQUIRES: as prepareClosure.
+  ClosureEngine(const IdLists& bal, const IdLists& jobb, std::uint32_t n, size_t input_size,
+                const ClosureOptions& options = {});
   ~ClosureEngine();
   ClosureEngine(const ClosureEngine&) = delete;
   ClosureEngine& operator=(const ClosureEngine&) = delete;

@@ -3,41 +3,43 @@
 // 3NF synthesis or a BCNF decomposition written back as dekompviz input.
 // Usage: dekompviz-course SUBCOMMAND [OPTIONS] INPUT, INPUT "-" for standard input.
 //
-// The run: parse the command line, read the input exactly as dekompviz does (read_input), intern
-// the names, run what the subcommand asks for, print it in the chosen format and language,
-// flush. Exit status: 0 when every answer is complete, 1 when one stopped at a limit (--max-keys,
-// --limit) and says so, 2 on any error, which prints one line to standard error, prefixed with
-// the program name and naming the file, and nothing on standard output.
+// The run: parse the command line, read the input exactly as dekompviz does (source_file.h),
+// with the warnings about lines most likely meant otherwise, number the names, run what the
+// subcommand asks for, print it in the chosen format and language, flush. Exit status: 0 when
+// every answer is complete, 1 when one stopped at a limit (--max-keys, --limit) and says so, 2
+// on any error, which prints one line to standard error, prefixed with the program name and
+// naming the file, and nothing on standard output. The heap is capped (memory_budget.h;
+// --memory-limit or DEKOMPVIZ_MEMORY_LIMIT): past the cap, or when the system refuses memory,
+// the run ends with "not enough memory" and status 2.
 // Tested end to end by tests/course_e2e_test.cpp.
-#include <sys/stat.h>
-
 #include <CLI/CLI.hpp>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <new>
 #include <optional>
-#include <streambuf>
 #include <string>
 #include <variant>
 
+#include "analysis/course_report.h"
+#include "analysis/schema.h"
 #include "core/input_reader.h"
-#include "course/course_dot.h"
-#include "course/course_json.h"
-#include "course/course_messages.h"
-#include "course/course_report.h"
-#include "course/course_text.h"
 #include "kit/checked_io.h"
+#include "kit/command_line.h"
+#include "kit/course_dot.h"
+#include "kit/course_json.h"
+#include "kit/course_messages.h"
+#include "kit/course_text.h"
+#include "kit/program.h"
+#include "kit/source_file.h"
+#include "kit/warning_text.h"
 
-namespace dekompviz {
-
+namespace dekompviz::course {
 namespace {
 
 constexpr int kTeljes = 0;
 constexpr int kKorlatos = 1;
-constexpr int kHiba = 2;
 
 constexpr char kNev[] = "dekompviz-course";
 
@@ -47,82 +49,103 @@ struct HibaT {
   std::string szoveg;
 };
 
-int hibaval(const HibaT& h) {
-  std::cerr << kNev << ": " << h.szoveg << '\n';
-  return kHiba;
-}
-
-// read_input echoes every line for the report file of dekompviz; here nobody wants it.
-class EldobT : public std::streambuf {
- protected:
-  int overflow(int c) override { return c == traits_type::eof() ? 0 : c; }
-};
-
 struct OpcioT {
   std::string input_nev;
   FormaT forma = FormaT::kText;
   NyelvT nyelv = NyelvT::kAngol;
+  bool figyelmeztetesekkel = true;
   std::optional<std::string> attrs;
   KeresT keres;
 };
 
-std::variant<SemaT, HibaT> beolvas(const OpcioT& o, const SzovegekT& sz) {
-  const std::string megjelenitett = o.input_nev == "-" ? sz.stdin : o.input_nev;
-  VagasokT vagasok;
-  FuggosegSetT F;
-  EldobT eldob;
-  std::ostream echo(&eldob);
-  OlvasasT r;
-  if (o.input_nev == "-") {
-    r = read_input(std::cin, vagasok, F, echo);
-  } else {
-    // A directory opens for reading on Linux and fails only at the first read.
-    struct stat s {};
-    if (stat(o.input_nev.c_str(), &s) == 0 && S_ISDIR(s.st_mode)) {
-      return HibaT{kitolt(sz.e_dir, {o.input_nev})};
-    }
-    std::ifstream input(o.input_nev, std::ios::binary);
-    if (!input) return HibaT{kitolt(sz.e_open, {o.input_nev, std::strerror(errno)})};
-    r = read_input(input, vagasok, F, echo);
+// Reads the input into forras; an error names the file.
+std::optional<HibaT> beolvas(const OpcioT& o, ForrasT& forras) {
+  const SzovegekT& sz = szovegek(o.nyelv);
+  const std::string fajl = fajlNev(o.nyelv, o.input_nev);
+  const SourceResult r = readSource(o.input_nev, forras);
+  switch (r.error) {
+    case SourceError::kNone:
+      break;
+    case SourceError::kDirectory:
+      return HibaT{kitolt(sz.e_dir, {fajl})};
+    case SourceError::kCannotOpen:
+      return HibaT{kitolt(sz.e_open, {fajl, std::strerror(r.error_number)})};
+    case SourceError::kRead:
+      return HibaT{kitolt(sz.e_read, {fajl})};
   }
-  if (r != OlvasasT::kRendben) return HibaT{kitolt(sz.e_read, {megjelenitett})};
-  SemaT S = semaKeszit(vagasok, F);
-  if (S.n == 0) return HibaT{kitolt(sz.e_empty, {megjelenitett})};
-  return S;
+  if (forras.bemenet.nevek.size() == 0) return HibaT{kitolt(sz.e_empty, {fajl})};
+  return std::nullopt;
 }
 
-std::variant<int, HibaT> run(OpcioT o) {
+// The report the options ask for, on the schema of forras.
+std::variant<JelentesT, HibaT> elemezve(OpcioT o, const ForrasT& forras) {
   const SzovegekT& sz = szovegek(o.nyelv);
-  const std::string megjelenitett = o.input_nev == "-" ? sz.stdin : o.input_nev;
-  auto beolvasott = beolvas(o, sz);
-  if (const HibaT* h = std::get_if<HibaT>(&beolvasott)) return *h;
-  SemaT S = std::get<SemaT>(std::move(beolvasott));
+  SemaT S = semaOf(forras.bemenet);
   if (o.attrs) {
-    IdSetT X;
+    IdSet X;
     for (const std::string& nev : readAttributumSet(*o.attrs + ",")) {
       const std::optional<AttrId> a = idOf(S, nev);
-      if (!a) return HibaT{kitolt(sz.e_unknown, {"'" + nev + "'", megjelenitett})};
+      if (!a) {
+        return HibaT{kitolt(sz.e_unknown, {"'" + nev + "'", fajlNev(o.nyelv, o.input_nev)})};
+      }
       X.push_back(*a);
     }
     o.keres.lezaras_X = std::move(X);  // ascending: the set ascends by name, ids too
   }
-  const JelentesT j = elemez(std::move(S), o.keres);
+  return elemez(std::move(S), o.keres);
+}
+
+std::variant<int, HibaT> run(const OpcioT& o) {
+  ForrasT forras;
+  if (auto h = beolvas(o, forras)) return *h;
+  auto elemzes = elemezve(o, forras);
+  if (const HibaT* h = std::get_if<HibaT>(&elemzes)) return *h;
+  const JelentesT& j = std::get<JelentesT>(elemzes);
+  const std::vector<FigyelmeztetesT> nincs;
+  const auto& figyelmeztetesek = o.figyelmeztetesekkel ? forras.figyelmeztetesek : nincs;
   switch (o.forma) {
     case FormaT::kText:
+      kiirFigyelmeztetesek(std::cout, o.nyelv, figyelmeztetesek);
       kiirSzoveg(std::cout, j, o.nyelv);
       break;
     case FormaT::kJson:
-      kiirJson(std::cout, j, o.input_nev);
+      kiirJson(std::cout, j, figyelmeztetesek, o.input_nev);
       break;
     case FormaT::kDot:
       kiirDot(std::cout, j);
       break;
   }
-  if (!flushConsole()) return HibaT{sz.e_write};
+  if (!flushConsole()) return HibaT{szovegek(o.nyelv).e_write};
   return j.korlatos() ? kKorlatos : kTeljes;
 }
 
-int course(int argc, char* argv[]) {
+// The synthesis alone, as text, is dekompviz input and nothing else: its warnings and notes go
+// to standard error so that the output can be fed straight back.
+std::variant<int, HibaT> runSzintezis(const OpcioT& o) {
+  const SzovegekT& sz = szovegek(o.nyelv);
+  ForrasT forras;
+  if (auto h = beolvas(o, forras)) return *h;
+  auto elemzes = elemezve(o, forras);
+  if (const HibaT* h = std::get_if<HibaT>(&elemzes)) return *h;
+  const JelentesT& j = std::get<JelentesT>(elemzes);
+  const SzintezisT& s = j.szintezis3 ? *j.szintezis3 : *j.bontas;
+  std::cout << bemenetkent(j.S, s);
+  if (!flushConsole()) return HibaT{sz.e_write};
+  if (o.figyelmeztetesekkel) {
+    for (const FigyelmeztetesT& w : forras.figyelmeztetesek) {
+      std::cerr << kNev << ": " << fajlNev(o.nyelv, o.input_nev) << ", "
+                << (o.nyelv == NyelvT::kMagyar ? std::to_string(w.sor) + ". sor"
+                                               : "line " + std::to_string(w.sor))
+                << ": " << figyelmeztetesSzoveg(o.nyelv, w) << '\n';
+    }
+  }
+  for (const std::string& m : szintezisMegjegyzesek(j.S, s, o.nyelv)) {
+    std::cerr << kNev << ": " << sz.note << m << '\n';
+  }
+  return j.korlatos() ? kKorlatos : kTeljes;
+}
+
+int runCourse(int argc, char* argv[]) {
   std::ios::sync_with_stdio(false);
   CLI::App app{
       "The closure of an attribute set, a minimal cover, the candidate keys, the normal form of\n"
@@ -138,6 +161,8 @@ int course(int argc, char* argv[]) {
   OpcioT o;
   std::string forma_nev = "text";
   std::string nyelv_nev;
+  std::string korlat_nev;
+  bool figyelmeztetes_nelkul = false;
   app.add_option("-f,--format", forma_nev, "output format: text (default), json or dot")
       ->check(CLI::IsMember({"text", "json", "dot"}))
       ->option_text("text|json|dot");
@@ -145,6 +170,11 @@ int course(int argc, char* argv[]) {
                  "language of the text: en or hu (default: from LC_ALL, LC_MESSAGES, LANG)")
       ->check(CLI::IsMember({"en", "hu"}))
       ->option_text("en|hu");
+  app.add_flag("--no-warnings", figyelmeztetes_nelkul, "leave out the warnings about the input");
+  app.add_option("--memory-limit", korlat_nev,
+                 "stop when the run needs more memory than SIZE (bytes, or with K, M or G); "
+                 "default: DEKOMPVIZ_MEMORY_LIMIT, else half the physical memory")
+      ->option_text("SIZE");
   app.set_version_flag("--version", std::string(kNev) + " " + DEKOMPVIZ_VERSION);
 
   const auto bemenet = [&](CLI::App* sub) {
@@ -199,24 +229,14 @@ int course(int argc, char* argv[]) {
   max_kulcs(mind);
   korlat(mind);
 
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    std::cout << app.help();
-    return flushConsole() ? kTeljes : hibaval({"error writing standard output"});
-  } catch (const CLI::CallForVersion& e) {
-    std::cout << e.what() << '\n';
-    return flushConsole() ? kTeljes : hibaval({"error writing standard output"});
-  } catch (const CLI::ParseError& e) {
-    std::cerr << kNev << ": " << e.what() << '\n'
-              << "Try '" << kNev << " --help' for more information.\n";
-    return dekompviz::kHiba;
-  }
+  if (const std::optional<int> vege = parseCommandLine(app, argc, argv, kNev)) return *vege;
+  if (const auto hibas = setMemoryBudgetFrom(korlat_nev)) return hibaval(kNev, *hibas);
 
   o.nyelv = nyelv_nev == "hu"   ? NyelvT::kMagyar
             : nyelv_nev == "en" ? NyelvT::kAngol
                                 : nyelvKornyezetbol();
   o.forma = forma_nev == "json" ? FormaT::kJson : forma_nev == "dot" ? FormaT::kDot : FormaT::kText;
+  o.figyelmeztetesekkel = !figyelmeztetes_nelkul;
   const SzovegekT& sz = szovegek(o.nyelv);
   if (lezaras->parsed() || (mind->parsed() && mind->count("--attrs") > 0)) o.attrs = attrs;
   o.keres.fedes = fedes->parsed() || mind->parsed();
@@ -225,45 +245,28 @@ int course(int argc, char* argv[]) {
   o.keres.szintezis3 = (szintezis->parsed() && cel == "3nf") || mind->parsed();
   o.keres.bontas = (szintezis->parsed() && cel == "bcnf") || mind->parsed();
   if (o.forma == FormaT::kDot && (normal->parsed() || mind->parsed())) {
-    return hibaval({sz.e_dot});
+    return hibaval(kNev, sz.e_dot);
   }
-  // The synthesis alone, as text, is dekompviz input and nothing else: its notes go to
-  // standard error so that the output can be fed straight back.
-  const bool csak_bemenet = szintezis->parsed() && o.forma == FormaT::kText;
-
   try {
-    if (csak_bemenet) {
-      const std::string nev = o.input_nev;
-      const NyelvT ny = o.nyelv;
-      auto beolvasott = beolvas(o, sz);
-      if (const HibaT* h = std::get_if<HibaT>(&beolvasott)) return hibaval(*h);
-      const JelentesT j = elemez(std::get<SemaT>(std::move(beolvasott)), o.keres);
-      const SzintezisT& s = j.szintezis3 ? *j.szintezis3 : *j.bontas;
-      std::cout << bemenetkent(j.S, s);
-      if (!flushConsole()) return hibaval({sz.e_write});
-      for (const std::string& m : szintezisMegjegyzesek(j.S, s, ny)) {
-        std::cerr << kNev << ": " << sz.note << m << '\n';
-      }
-      return j.korlatos() ? kKorlatos : kTeljes;
-    }
-    const auto r = run(o);
-    if (const HibaT* h = std::get_if<HibaT>(&r)) return hibaval(*h);
+    const auto r = szintezis->parsed() && o.forma == FormaT::kText ? runSzintezis(o) : run(o);
+    if (const HibaT* h = std::get_if<HibaT>(&r)) return hibaval(kNev, h->szoveg);
     return std::get<int>(r);
   } catch (const std::bad_alloc&) {
-    return hibaval({kitolt(sz.e_memory, {o.input_nev == "-" ? sz.stdin : o.input_nev})});
+    const std::string note = budgetNote();
+    return hibaval(kNev, kitolt(sz.e_memory, {fajlNev(o.nyelv, o.input_nev)}) +
+                             (note.empty() ? "" : " (" + note + ")"));
   }
 }
 
 }  // namespace
-
-}  // namespace dekompviz
+}  // namespace dekompviz::course
 
 int main(int argc, char* argv[]) {
   // Whatever escapes (a library's own exception) ends in the error status with one line.
   try {
-    return dekompviz::course(argc, argv);
+    return dekompviz::course::runCourse(argc, argv);
   } catch (...) {
     std::fputs("dekompviz-course: internal error\n", stderr);
-    return dekompviz::kHiba;
+    return dekompviz::kHibaExit;
   }
 }

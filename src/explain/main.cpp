@@ -23,12 +23,14 @@
 
 #include "analysis/explanation.h"
 #include "kit/checked_io.h"
+#include "kit/command_line.h"
 #include "kit/explain_dot.h"
 #include "kit/explain_json.h"
 #include "kit/explain_messages.h"
 #include "kit/explain_text.h"
 #include "kit/explain_view.h"
 #include "kit/memory_budget.h"
+#include "kit/program.h"
 #include "kit/source_file.h"
 
 namespace dekompviz::explain {
@@ -36,7 +38,6 @@ namespace {
 
 constexpr int kMegorzo = 0;
 constexpr int kElveszett = 1;
-constexpr int kHiba = 2;
 
 constexpr char kNev[] = "dekompviz-explain";
 
@@ -47,11 +48,6 @@ struct HibaT {
   std::string szoveg;
 };
 
-int hibaval(const HibaT& h) {
-  std::cerr << kNev << ": " << h.szoveg << '\n';
-  return kHiba;
-}
-
 // What the command line asks for.
 struct KeresT {
   std::string input_nev;
@@ -60,12 +56,6 @@ struct KeresT {
   std::optional<size_t> sor;
   NezetT nezet;
 };
-
-// "; memory limit 64 MiB ..." after a message, when the budget was what ran out.
-std::string korlatSzoveg() {
-  if (!memoryBudgetExceeded()) return "";
-  return "; memory limit " + formatMemorySize(memoryBudget()) + ", see --memory-limit";
-}
 
 // Runs the explanation; returns the exit status or the error.
 std::variant<int, HibaT> run(KeresT& k) {
@@ -100,7 +90,7 @@ std::variant<int, HibaT> run(KeresT& k) {
        !fitsMemoryBudget(128 * (sorok + 1) * (c.oszlopok.size() + 1)))) {
     return HibaT{"not enough memory to print the tableau of " + fajl + " (" +
                  std::to_string(sorok) + " rows x " + std::to_string(c.oszlopok.size()) +
-                 " columns" + korlatSzoveg() + ")"};
+                 " columns" + (budgetNote().empty() ? "" : "; " + budgetNote()) + ")"};
   }
   switch (k.forma) {
     case FormaT::kText:
@@ -154,30 +144,8 @@ int runExplain(int argc, char* argv[]) {
   app.set_version_flag("--version", std::string(kNev) + " " + DEKOMPVIZ_VERSION);
   app.get_formatter()->column_width(24);
 
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    std::cout << app.help();
-    return flushConsole() ? kMegorzo : hibaval({"error writing standard output"});
-  } catch (const CLI::CallForVersion& e) {
-    std::cout << e.what() << '\n';
-    return flushConsole() ? kMegorzo : hibaval({"error writing standard output"});
-  } catch (const CLI::ParseError& e) {
-    std::cerr << kNev << ": " << e.what() << '\n'
-              << "Try '" << kNev << " --help' for more information.\n";
-    return dekompviz::explain::kHiba;
-  }
-
-  std::string hibas;
-  std::optional<size_t> korlat = memoryBudgetFromEnvironment(&hibas);
-  if (!korlat && !hibas.empty()) {
-    return hibaval({"invalid memory limit in " + std::string(kMemoryLimitEnv) + ": " + hibas});
-  }
-  if (!korlat_nev.empty()) {
-    korlat = parseMemorySize(korlat_nev);
-    if (!korlat) return hibaval({"invalid memory limit: " + korlat_nev});
-  }
-  setMemoryBudget(korlat ? *korlat : defaultMemoryBudget());
+  if (const std::optional<int> vege = parseCommandLine(app, argc, argv, kNev)) return *vege;
+  if (const auto hibas = setMemoryBudgetFrom(korlat_nev)) return hibaval(kNev, *hibas);
 
   k.forma = forma_nev == "json" ? FormaT::kJson : forma_nev == "dot" ? FormaT::kDot : FormaT::kText;
   k.nezet.nyelv = nyelv_nev == "hu"   ? NyelvT::kMagyar
@@ -191,11 +159,12 @@ int runExplain(int argc, char* argv[]) {
   const SzovegekT& sz = szovegek(k.nezet.nyelv);
   try {
     const auto r = run(k);
-    if (const HibaT* h = std::get_if<HibaT>(&r)) return hibaval(*h);
+    if (const HibaT* h = std::get_if<HibaT>(&r)) return hibaval(kNev, h->szoveg);
     return std::get<int>(r);
   } catch (const std::bad_alloc&) {
-    return hibaval({sz.keves_memoria(fajlNev(k.nezet.nyelv, k.input_nev)) +
-                    (memoryBudgetExceeded() ? " (" + korlatSzoveg().substr(2) + ")" : "")});
+    const std::string note = budgetNote();
+    return hibaval(kNev, sz.keves_memoria(fajlNev(k.nezet.nyelv, k.input_nev)) +
+                             (note.empty() ? "" : " (" + note + ")"));
   }
 }
 
@@ -209,6 +178,6 @@ int main(int argc, char* argv[]) {
     return dekompviz::explain::runExplain(argc, argv);
   } catch (...) {
     std::fputs("dekompviz-explain: internal error\n", stderr);
-    return dekompviz::explain::kHiba;
+    return dekompviz::kHibaExit;
   }
 }

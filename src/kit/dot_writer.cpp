@@ -21,6 +21,8 @@ std::string dotString(std::string_view s) {
   return out;
 }
 
+std::string dotNev(std::string_view nev) { return rovidit(megjelenit(nev), kDotNevMax); }
+
 std::string htmlSzoveg(std::string_view s) {
   std::string out;
   for (const char c : s) {

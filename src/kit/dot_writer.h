@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "kit/names.h"
+
 namespace dekompviz {
 
 // The longest name (in bytes of UTF-8) shown whole in a label, and the longest label.
@@ -24,6 +26,22 @@ std::string dotString(std::string_view s);
 
 // s as text of an HTML-like label: '&', '<', '>' and '"' as entities.
 std::string htmlSzoveg(std::string_view s);
+
+// A name as a label shows it: for people (names.h), shortened past kDotNevMax bytes.
+std::string dotNev(std::string_view nev);
+
+// Names as a label lists them, ", " between, each as dotNev shows it and the whole shortened
+// past kDotCimkeMax bytes; the names past that length are not even looked at.
+template <typename Names>
+std::string dotLista(const Names& nevek) {
+  std::string out;
+  for (const auto& a : nevek) {
+    if (!out.empty()) out += ", ";
+    out += dotNev(a);
+    if (out.size() > kDotCimkeMax) break;
+  }
+  return rovidit(out, kDotCimkeMax);
+}
 
 }  // namespace dekompviz
 

@@ -15,21 +15,9 @@ namespace {
 constexpr char kNyil[] = " \u2192 ";
 constexpr char kKek[] = "#1f5fbf";
 
-std::string rovidNev(const std::string& a) { return rovidit(megjelenit(a), kDotNevMax); }
-
-std::string rovidLista(const AttributumSetT& s) {
-  std::string out;
-  for (const std::string& a : s) {
-    if (!out.empty()) out += ", ";
-    out += rovidNev(a);
-    if (out.size() > kDotCimkeMax) break;
-  }
-  return rovidit(out, kDotCimkeMax);
-}
-
 std::string fuggosegCimke(const FuggosegT& f) {
   const auto oldal = [](const AttributumSetT& s) {
-    return s.empty() ? std::string("{}") : rovidLista(s);
+    return s.empty() ? std::string("{}") : dotLista(s);
   };
   return rovidit(oldal(f.left) + kNyil + oldal(f.right), kDotCimkeMax);
 }
@@ -132,7 +120,7 @@ void fuggosegElek(std::ostream& out, const RajzT& r, size_t i) {
     }
   } else {
     out << "  x" << i + 1 << " [label=\""
-        << dotIdezett(f.left.empty() ? std::string("{}") : rovidLista(f.left))
+        << dotIdezett(f.left.empty() ? std::string("{}") : dotLista(f.left))
         << "\", shape=ellipse, style=\"dashed\", color=\"" << sz << "\"];\n"
         << "  x" << i + 1 << " -> " << d << " [arrowhead=none, color=\"" << sz << "\"];\n";
   }
@@ -206,12 +194,12 @@ void kiirDot(std::ostream& out, const MagyarazatT& m, const std::string& input_n
   for (size_t k = 0; k < m.vagasok.size(); ++k) {
     std::string cim = elotagSzam("R", k + 1);
     cim += ": ";
-    cim += rovidLista(m.vagasok[k]);
+    cim += dotLista(m.vagasok[k]);
     out << "  subgraph cluster_" << k + 1 << " {\n"
         << "    label=\"" << dotIdezett(rovidit(cim, kDotCimkeMax)) << "\";\n"
         << "    style=rounded;\n";
     for (const std::string& a : m.vagasok[k]) {
-      out << "    " << r.csucs(k, a) << " [label=\"" << dotIdezett(rovidNev(a)) << "\"];\n";
+      out << "    " << r.csucs(k, a) << " [label=\"" << dotIdezett(dotNev(a)) << "\"];\n";
     }
     for (const size_t i : belul[k]) doboz(out, m, i, "    ");
     out << "  }\n";
@@ -228,7 +216,7 @@ void kiirDot(std::ostream& out, const MagyarazatT& m, const std::string& input_n
     elozo = k;
   }
   for (size_t j = c.sema_meret; j < c.oszlopok.size(); ++j) {
-    out << "  u" << j << " [label=\"" << dotIdezett(rovidNev(c.oszlopok[j]))
+    out << "  u" << j << " [label=\"" << dotIdezett(dotNev(c.oszlopok[j]))
         << "\", style=dashed, color=\"gray40\", fontcolor=\"gray40\"];\n";
   }
   // The copies of one attribute, each joined to the next: k - 1 edges for k copies.

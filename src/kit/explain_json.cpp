@@ -10,67 +10,11 @@
 
 #include "kit/json_writer.h"
 #include "kit/names.h"
+#include "kit/warning_text.h"
 
 namespace dekompviz::explain {
 
 namespace {
-
-void fuggosegJson(JsonWriter& w, const FuggosegT& f) {
-  w.beginObject();
-  w.key("left");
-  w.names(f.left);
-  w.key("right");
-  w.names(f.right);
-  w.endObject();
-}
-
-void figyelmeztetes(JsonWriter& j, const FigyelmeztetesT& w) {
-  using F = FigyelmeztetesFajtaT;
-  j.beginObject();
-  j.key("kind");
-  j.string(figyelmeztetesFajta(w.fajta));
-  j.key("line");
-  j.number(w.sor);
-  j.key("names");
-  j.names(w.nevek);
-  switch (w.fajta) {
-    case F::kNyilANevben:
-      j.key("section");
-      j.string(w.komponens_szakaszban ? "components" : "dependencies");
-      break;
-    case F::kKotojel:
-      j.key("column");
-      j.number(w.oszlop);
-      j.key("read");
-      fuggosegJson(j, w.olvasott);
-      break;
-    case F::kNincsNyil:
-      j.key("read");
-      fuggosegJson(j, w.olvasott);
-      break;
-    case F::kIsmetlodoKomponens:
-    case F::kBennfoglaltKomponens:
-      j.key("component");
-      j.number(w.komponens + 1);
-      j.key("other_component");
-      j.number(w.masik + 1);
-      j.key("other_line");
-      j.number(w.masik_sor);
-      break;
-    case F::kIsmetlodoFuggoseg:
-      j.key("other_line");
-      j.number(w.masik_sor);
-      break;
-    case F::kBennfoglalasKorlat:
-      j.key("component");
-      j.number(w.komponens + 1);
-      break;
-    case F::kRovidites:
-    case F::kNemFedett:
-      break;
-  }
-  j.endObject();
-}
 
 void fuggoseg(JsonWriter& w, const ForrasT& forras, const MagyarazatT& m, size_t i, bool nyommal) {
   const MegorzesT& e = m.megorzes[i];
@@ -193,31 +137,6 @@ void osszekapcsolas(JsonWriter& w, const ForrasT& forras, const MagyarazatT& m, 
 
 }  // namespace
 
-const char* figyelmeztetesFajta(FigyelmeztetesFajtaT f) {
-  using F = FigyelmeztetesFajtaT;
-  switch (f) {
-    case F::kNyilANevben:
-      return "arrow-in-name";
-    case F::kKotojel:
-      return "hyphen";
-    case F::kRovidites:
-      return "shorthand";
-    case F::kNemFedett:
-      return "not-covered";
-    case F::kIsmetlodoKomponens:
-      return "duplicate-component";
-    case F::kBennfoglaltKomponens:
-      return "contained-component";
-    case F::kIsmetlodoFuggoseg:
-      return "duplicate-dependency";
-    case F::kNincsNyil:
-      return "no-arrow";
-    case F::kBennfoglalasKorlat:
-      return "containment-unchecked";
-  }
-  return "";
-}
-
 void kiirJson(std::ostream& out, const ForrasT& forras, const MagyarazatT& m,
               const std::string& input_nev, const NezetT& v) {
   JsonWriter w(out);
@@ -230,7 +149,7 @@ void kiirJson(std::ostream& out, const ForrasT& forras, const MagyarazatT& m,
     w.key("warnings");
     w.beginArray();
     for (const FigyelmeztetesT& f : forras.figyelmeztetesek) {
-      if (!v.sor || f.sor == *v.sor) figyelmeztetes(w, f);
+      if (!v.sor || f.sor == *v.sor) figyelmeztetesJson(w, f);
     }
     w.endArray();
   }

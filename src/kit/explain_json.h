@@ -20,9 +20,6 @@ namespace dekompviz::explain {
 // steps that added something.
 constexpr int kJsonFormatVersion = 2;
 
-// The "kind" of a warning in the document.
-const char* figyelmeztetesFajta(FigyelmeztetesFajtaT f);
-
 // Writes the document for m, named input_nev, as v selects, followed by '\n'. out is not
 // flushed. f is the input m explains. REQUIRES: magyaraz(f.bemenet, v.nyommal).
 void kiirJson(std::ostream& out, const ForrasT& f, const MagyarazatT& m,

@@ -20,18 +20,6 @@ using std::to_string;
 
 string s(string_view v) { return string(v); }
 
-string idezett(const std::vector<string>& nevek) {
-  string out;
-  for (const string& n : nevek) out += (out.empty() ? "\"" : ", \"") + megjelenit(n) + "\"";
-  return out;
-}
-
-string lista(const std::vector<string>& nevek) {
-  string out;
-  for (const string& n : nevek) out += (out.empty() ? "" : ", ") + megjelenit(n);
-  return out;
-}
-
 // Component indices from 0 as "1, 2", each after elotag.
 string szamok(std::span<const size_t> v, const char* elotag) {
   string out;
@@ -39,85 +27,7 @@ string szamok(std::span<const size_t> v, const char* elotag) {
   return out;
 }
 
-string fuggoseg(const FuggosegT& f) {
-  return halmazSzoveg(f.left) + " -> " + halmazSzoveg(f.right);
-}
-
-string angolFigyelmeztetes(const FigyelmeztetesT& w) {
-  using F = FigyelmeztetesFajtaT;
-  switch (w.fajta) {
-    case F::kNyilANevben:
-      return w.komponens_szakaszban ? "a component name holds an arrow: " + idezett(w.nevek) +
-                                          "; is the blank line before the dependencies missing?"
-                                    : "a name holds an arrow: " + idezett(w.nevek) +
-                                          "; a line splits only at its first '-' and its first '>'";
-    case F::kKotojel:
-      return "the left side ends at the '-' in column " + to_string(w.oszlop) + " (" +
-             idezett(w.nevek) + "), before the arrow: read as " + fuggoseg(w.olvasott);
-    case F::kRovidites:
-      return idezett({w.nevek[0]}) + " is read as one name, though " +
-             lista({w.nevek.begin() + 1, w.nevek.end()}) +
-             " are names of their own; separate attributes with commas";
-    case F::kNemFedett:
-      return "no component holds " + halmazSzoveg({w.nevek.begin(), w.nevek.end()});
-    case F::kIsmetlodoKomponens:
-      return "component " + to_string(w.komponens + 1) + " repeats component " +
-             to_string(w.masik + 1) + " (line " + to_string(w.masik_sor) + ")";
-    case F::kBennfoglaltKomponens:
-      return "component " + to_string(w.komponens + 1) + " lies within component " +
-             to_string(w.masik + 1) + " (line " + to_string(w.masik_sor) + ")";
-    case F::kIsmetlodoFuggoseg:
-      return "repeats the dependency of line " + to_string(w.masik_sor);
-    case F::kNincsNyil:
-      return "no arrow \"->\": read as " + fuggoseg(w.olvasott);
-    case F::kBennfoglalasKorlat:
-      return "the search for components within others stopped here, at component " +
-             to_string(w.komponens + 1) + ", past its budget of work";
-  }
-  return "";
-}
-
-string magyarFigyelmeztetes(const FigyelmeztetesT& w) {
-  using F = FigyelmeztetesFajtaT;
-  switch (w.fajta) {
-    case F::kNyilANevben:
-      return w.komponens_szakaszban
-                 ? "egy komponensn\u00E9v nyilat tartalmaz: " + idezett(w.nevek) +
-                       "; hi\u00E1nyzik az \u00FCres sor a f\u00FCgg\u0151s\u00E9gek el\u0151tt?"
-                 : "egy n\u00E9v nyilat tartalmaz: " + idezett(w.nevek) +
-                       "; egy sor csak az els\u0151 '-' \u00E9s az els\u0151 '>' jeln\u00E9l "
-                       "v\u00E1lik kett\u00E9";
-    case F::kKotojel:
-      return "a bal oldal v\u00E9get \u00E9r a '-' jeln\u00E9l (oszlop: " + to_string(w.oszlop) +
-             ", " + idezett(w.nevek) +
-             "), m\u00E9g a ny\u00EDl el\u0151tt; beolvasva: " + fuggoseg(w.olvasott);
-    case F::kRovidites:
-      return idezett({w.nevek[0]}) + " egyetlen n\u00E9vk\u00E9nt olvasva, pedig " +
-             lista({w.nevek.begin() + 1, w.nevek.end()}) +
-             " \u00F6n\u00E1ll\u00F3 nevek is; az attrib\u00FAtumokat vessz\u0151 "
-             "v\u00E1lasztja el";
-    case F::kNemFedett:
-      return "egyik komponens sem tartalmazza: " + halmazSzoveg({w.nevek.begin(), w.nevek.end()});
-    case F::kIsmetlodoKomponens:
-      return "R" + to_string(w.komponens + 1) + " ugyanaz, mint R" + to_string(w.masik + 1) + " (" +
-             to_string(w.masik_sor) + ". sor)";
-    case F::kBennfoglaltKomponens:
-      return "R" + to_string(w.komponens + 1) + " teljesen benne van ebben: R" +
-             to_string(w.masik + 1) + " (" + to_string(w.masik_sor) + ". sor)";
-    case F::kIsmetlodoFuggoseg:
-      return "ugyanaz a f\u00FCgg\u0151s\u00E9g, mint ami itt \u00E1ll: " + to_string(w.masik_sor) +
-             ". sor";
-    case F::kNincsNyil:
-      return "nincs benne \"->\" ny\u00EDl; beolvasva: " + fuggoseg(w.olvasott);
-    case F::kBennfoglalasKorlat:
-      return "a bennfoglalt komponensek keres\u00E9se itt le\u00E1llt (R" +
-             to_string(w.komponens + 1) + "): el\u00E9rte a munkakorl\u00E1tj\u00E1t";
-  }
-  return "";
-}
-
 const SzovegekT kAngol = {
-    "Warnings:",
     "Components:",
     "Dependencies:",
     [](size_t db, size_t osszes) {
@@ -180,8 +90,6 @@ const SzovegekT kAngol = {
     "held by no component",
     "one attribute in two components",
 
-    angolFigyelmeztetes,
-
     [](string_view fajl, string_view ok) { return "cannot open " + s(fajl) + ": " + s(ok); },
     [](string_view fajl) { return s(fajl) + ": Is a directory"; },
     [](string_view fajl) { return "error reading " + s(fajl); },
@@ -198,7 +106,6 @@ string itelet(size_t elveszett) {
 }
 
 const SzovegekT kMagyar = {
-    "Figyelmeztet\u00E9sek:",
     "Komponensek:",
     "F\u00FCgg\u0151s\u00E9gek:",
     [](size_t db, size_t osszes) {
@@ -266,8 +173,6 @@ const SzovegekT kMagyar = {
     "elveszett",
     "egyik komponensben sincs",
     "ugyanaz az attrib\u00FAtum k\u00E9t komponensben",
-
-    magyarFigyelmeztetes,
 
     [](string_view fajl, string_view ok) {
       return "nem nyithat\u00F3 meg: " + s(fajl) + ": " + s(ok);

@@ -26,7 +26,6 @@ namespace dekompviz::explain {
 
 struct SzovegekT {
   // Section headings of the text output.
-  const char* figyelmeztetesek;                       // "Warnings:"
   const char* komponensek;                            // "Components:"
   const char* fuggosegek;                             // "Dependencies:"
   std::string (*mutatott)(size_t db, size_t osszes);  // the heading of a selection
@@ -66,9 +65,6 @@ struct SzovegekT {
   const char* jelmagyarazat_elveszett;
   const char* jelmagyarazat_nem_fedett;
   const char* jelmagyarazat_masolat;
-
-  // A warning, without its line.
-  std::string (*figyelmeztetes)(const FigyelmeztetesT& w);
 
   // Error messages, after the program's name.
   std::string (*nem_nyithato)(std::string_view fajl, std::string_view ok);

@@ -7,6 +7,7 @@
 
 #include "kit/explain_messages.h"
 #include "kit/names.h"
+#include "kit/warning_text.h"
 
 namespace dekompviz::explain {
 
@@ -77,18 +78,6 @@ void chaseLepesek(std::ostream& out, const SzovegekT& sz, const ForrasT& forras,
   if (m.chase_naplo.kihagyott > 0) out << "  " << sz.csonkolt(m.chase_naplo.kihagyott) << '\n';
 }
 
-void figyelmeztetesek(std::ostream& out, const SzovegekT& sz, const ForrasT& forras,
-                      const NezetT& v) {
-  bool fejlec = false;
-  for (const FigyelmeztetesT& w : forras.figyelmeztetesek) {
-    if (v.sor && w.sor != *v.sor) continue;
-    if (!fejlec) out << sz.figyelmeztetesek << '\n';
-    fejlec = true;
-    out << "  " << sz.sor(w.sor) << ": " << sz.figyelmeztetes(w) << '\n';
-  }
-  if (fejlec) out << '\n';
-}
-
 void osszekapcsolas(std::ostream& out, const SzovegekT& sz, const MagyarazatT& m) {
   const ChaseT& c = m.osszekapcsolas;
   if (m.lefedi()) {
@@ -105,7 +94,7 @@ void osszekapcsolas(std::ostream& out, const SzovegekT& sz, const MagyarazatT& m
 
 void kiirSzoveg(std::ostream& out, const ForrasT& forras, const MagyarazatT& m, const NezetT& v) {
   const SzovegekT& sz = szovegek(v.nyelv);
-  if (v.figyelmeztetesekkel) figyelmeztetesek(out, sz, forras, v);
+  if (v.figyelmeztetesekkel) kiirFigyelmeztetesek(out, v.nyelv, forras.figyelmeztetesek, v.sor);
   out << sz.komponensek << '\n';
   for (size_t i = 0; i < m.vagasok.size(); ++i) {
     out << "  " << sz.komponens(i + 1, forras.vagas_sorok[i]) << ": " << halmazSzoveg(m.vagasok[i])

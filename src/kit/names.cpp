@@ -105,23 +105,6 @@ std::string megjelenit(std::string_view nev) {
   return out;
 }
 
-std::string nevLista(const AttributumSetT& s) {
-  std::string out;
-  for (const std::string& a : s) {
-    if (!out.empty()) out += ", ";
-    out += megjelenit(a);
-  }
-  return out;
-}
-
-// Appended in place: "{" + std::string makes g++ 12 warn falsely (-Wrestrict) at -O3.
-std::string halmazSzoveg(const AttributumSetT& s) {
-  std::string out(1, '{');
-  out += nevLista(s);
-  out += '}';
-  return out;
-}
-
 std::string rovidit(std::string_view s, size_t max) {
   if (s.size() <= max) return std::string(s);
   // Both ends stay: names that differ only at their end still look different.

@@ -32,11 +32,27 @@ std::string jsonNevVissza(std::string_view szoveg);
 // nev as people read it, in UTF-8, as described above.
 std::string megjelenit(std::string_view nev);
 
-// The names of s for people, ascending, separated by ", ": "A, B". Empty for an empty s.
-std::string nevLista(const AttributumSetT& s);
+// The names of a set for people, in its order, separated by ", ": "A, B". Empty for an empty
+// set. Names is any range of names (an AttributumSetT, views of names).
+template <typename Names>
+std::string nevLista(const Names& nevek) {
+  std::string out;
+  for (const auto& a : nevek) {
+    if (!out.empty()) out += ", ";
+    out += megjelenit(a);
+  }
+  return out;
+}
 
-// The names of s for people in braces: "{A, B}", an empty set "{}".
-std::string halmazSzoveg(const AttributumSetT& s);
+// The names of a set for people in braces: "{A, B}", an empty set "{}". Appended in place:
+// "{" + std::string makes g++ 12 warn falsely (-Wrestrict) at -O3.
+template <typename Names>
+std::string halmazSzoveg(const Names& nevek) {
+  std::string out(1, '{');
+  out += nevLista(nevek);
+  out += '}';
+  return out;
+}
 
 // s (UTF-8) shortened to about max bytes: its first two thirds and its last third, cut at
 // character boundaries, with an ellipsis (U+2026) between; s itself when it fits.

@@ -1,5 +1,5 @@
-// course_projection: the dependencies that hold within one component S, as a minimal cover,
-// and the keys of S, from the closures of well-chosen subsets of S.
+// projection: the dependencies that hold within one component S, as a minimal cover, and the
+// keys of S, from the closures of well-chosen subsets of S.
 //
 // By definition (tests/reference/course_reference.cpp) the projection is X -> (X+ n S) for
 // every X within S: 2^|S| closures. Most of them are implied by the others, and two rules skip
@@ -19,35 +19,36 @@
 // BCNF is coNP-complete), so the visits are bounded by a limit; past it the result is partial
 // and says at which level it stopped.
 // Tested by tests/course_test.cpp.
-#ifndef DEKOMPVIZ_COURSE_COURSE_PROJECTION_H_
-#define DEKOMPVIZ_COURSE_COURSE_PROJECTION_H_
+#ifndef DEKOMPVIZ_ANALYSIS_PROJECTION_H_
+#define DEKOMPVIZ_ANALYSIS_PROJECTION_H_
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
-#include "course/course_closure.h"
-#include "course/course_schema.h"
+#include "analysis/schema.h"
+#include "analysis/schema_closure.h"
 
 namespace dekompviz {
 
 struct VetitesT {
-  IdSetT S;
-  std::vector<FdT> G;           // a minimal cover of the projection (partial when korlatos)
-  std::vector<IdSetT> kulcsok;  // the keys of S found, by size then by names
-  bool korlatos = false;        // the limit stopped the visits
-  size_t meglatogatott = 0;     // free sets whose closure was computed
-  size_t szint = 0;             // the size of the sets being visited when it stopped
+  IdSet S;
+  std::vector<IdFuggosegT> G;  // a minimal cover of the projection (partial when korlatos)
+  std::vector<IdSet> kulcsok;  // the keys of S found, by size then by names
+  bool korlatos = false;       // the limit stopped the visits
+  size_t meglatogatott = 0;    // free sets whose closure was computed
+  size_t szint = 0;            // the size of the sets being visited when it stopped
   // With csak_megsertes: the first X -> (X+ n S) - X, X not a superkey of S, with a non-empty
   // right side (a violation of BCNF), and the visits stop there.
-  std::optional<FdT> megsertes;
+  std::optional<IdFuggosegT> megsertes;
 };
 
-// The projection of the list behind Z (ids below Z.n) onto S. At most korlat closures are
-// computed. REQUIRES: korlat >= 1.
-VetitesT vetit(const ZaroT& Z, const IdSetT& S, size_t korlat, bool csak_megsertes = false);
+// The projection onto S of the list behind closures, over ids below n. At most korlat closures
+// are computed. REQUIRES: korlat >= 1.
+VetitesT vetit(SchemaClosure& closures, const IdSet& S, std::uint32_t n, size_t korlat,
+               bool csak_megsertes = false);
 
 }  // namespace dekompviz
 
-#endif  // DEKOMPVIZ_COURSE_COURSE_PROJECTION_H_
+#endif  // DEKOMPVIZ_ANALYSIS_PROJECTION_H_

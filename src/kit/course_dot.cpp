@@ -1,31 +1,24 @@
 // course_dot: the Graphviz pictures. See the header.
-#include "course/course_dot.h"
+#include "kit/course_dot.h"
 
 #include <algorithm>
 #include <string>
 
-#include "course/course_cover.h"
-#include "course/course_text.h"
+#include "analysis/cover.h"
+#include "kit/course_text.h"
+#include "kit/dot_writer.h"
 
-namespace dekompviz {
+namespace dekompviz::course {
 
 namespace {
 
-std::string idez(std::string_view s) {
-  std::string out = "\"";
-  for (const char c : s) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
-  }
-  return out + "\"";
-}
-
-void graf(std::ostream& out, const JelentesT& j, const std::vector<FdT>& F, const IdSetT& kiemelt,
-          const std::string& cim) {
-  out << "digraph course {\n  rankdir=LR;\n  label=" << idez(cim) << ";\n  labelloc=t;\n"
+void graf(std::ostream& out, const JelentesT& j, const std::vector<IdFuggosegT>& F,
+          const IdSet& kiemelt, const std::string& cim) {
+  out << "digraph course {\n  rankdir=LR;\n  label=" << dotString(rovidit(cim, kDotCimkeMax))
+      << ";\n  labelloc=t;\n"
       << "  node [shape=ellipse];\n";
   for (AttrId a = 0; a < j.S.n; ++a) {
-    out << "  a" << a << " [label=" << idez(j.S.nevek[a]);
+    out << "  a" << a << " [label=" << dotString(dotNev(j.S.nevek[a]));
     if (std::binary_search(kiemelt.begin(), kiemelt.end(), a)) {
       out << ", style=filled, fillcolor=lightblue";
     }
@@ -40,23 +33,23 @@ void graf(std::ostream& out, const JelentesT& j, const std::vector<FdT>& F, cons
 }
 
 void szintezis(std::ostream& out, const JelentesT& j, const SzintezisT& s, const char* cim) {
-  out << "graph course {\n  label=" << idez(cim) << ";\n  labelloc=t;\n  node [shape=box];\n";
+  out << "graph course {\n  label=" << dotString(cim) << ";\n  labelloc=t;\n  node [shape=box];\n";
   for (size_t i = 0; i < s.vagasok.size(); ++i) {
-    std::string nevek;
-    for (const AttrId a : s.vagasok[i]) nevek += (nevek.empty() ? "" : ", ") + j.S.nevek[a];
-    out << "  c" << i + 1 << " [label=" << idez("R" + std::to_string(i + 1) + ": " + nevek);
+    std::string cimke = "R" + std::to_string(i + 1);
+    cimke += ": ";
+    cimke += dotLista(nevek(j.S, s.vagasok[i]));
+    out << "  c" << i + 1 << " [label=" << dotString(rovidit(cimke, kDotCimkeMax));
     if (s.kulcs_hozzaadva && i + 1 == s.vagasok.size()) out << ", style=dashed";
     out << "];\n";
   }
   for (size_t i = 0; i < s.vagasok.size(); ++i) {
     for (size_t k = i + 1; k < s.vagasok.size(); ++k) {
-      IdSetT kozos;
+      IdSet kozos;
       std::set_intersection(s.vagasok[i].begin(), s.vagasok[i].end(), s.vagasok[k].begin(),
                             s.vagasok[k].end(), std::back_inserter(kozos));
       if (kozos.empty()) continue;
-      std::string nevek;
-      for (const AttrId a : kozos) nevek += (nevek.empty() ? "" : ", ") + j.S.nevek[a];
-      out << "  c" << i + 1 << " -- c" << k + 1 << " [label=" << idez(nevek) << "];\n";
+      out << "  c" << i + 1 << " -- c" << k + 1
+          << " [label=" << dotString(dotLista(nevek(j.S, kozos))) << "];\n";
     }
   }
   out << "}\n";
@@ -72,7 +65,7 @@ void kiirDot(std::ostream& out, const JelentesT& j) {
     graf(out, j, j.fedes, {}, "minimal cover");
   } else if (j.kulcsok) {
     std::string cim = "keys:";
-    for (const IdSetT& K : j.kulcsok->kulcsok) cim += " " + halmazSzoveg(j.S, K);
+    for (const IdSet& K : j.kulcsok->kulcsok) cim += " " + halmazSzoveg(j.S, K);
     if (j.kulcsok->korlatos) cim += " ...";
     graf(out, j, osszevon(minimalisFedes(j.S.F, j.S.n)), j.kulcsok->elsodleges, cim);
   } else if (j.szintezis3) {
@@ -82,4 +75,4 @@ void kiirDot(std::ostream& out, const JelentesT& j) {
   }
 }
 
-}  // namespace dekompviz
+}  // namespace dekompviz::course

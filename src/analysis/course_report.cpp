@@ -1,11 +1,12 @@
 // course_report: runs the analyses a subcommand asks for, each on the minimal cover of F where
 // the result does not depend on the cover chosen (keys, projections, synthesis): the cover is
 // usually much shorter than F, and every closure is cheaper on it.
-#include "course/course_report.h"
+#include "analysis/course_report.h"
 
 #include <algorithm>
 
-#include "course/course_cover.h"
+#include "analysis/cover.h"
+#include "analysis/schema_closure.h"
 
 namespace dekompviz {
 
@@ -23,36 +24,22 @@ JelentesT elemez(SemaT S, const KeresT& keres) {
   j.S = std::move(S);
   j.keres = keres;
   const SemaT& Sm = j.S;
-  if (keres.lezaras_X) {
-    const ZaroT Z = zaroKeszit(Sm.F, Sm.n);
-    ZaroMunkaT munka;
-    LezarasJelentesT l;
-    l.X = *keres.lezaras_X;
-    l.nyommal = keres.nyom;
-    zar(Z, munka, l.X, {}, keres.nyom ? &l.lepesek : nullptr);
-    l.zart = munka.eredmeny;
-    std::sort(l.zart.begin(), l.zart.end());
-    j.lezaras = std::move(l);
-  }
+  if (keres.lezaras_X) j.lezaras = lezarasLepesekkel(Sm, *keres.lezaras_X, keres.nyom);
   if (!(keres.fedes || keres.kulcsok || keres.normal || keres.szintezis3 || keres.bontas)) {
     return j;
   }
-  const std::vector<FdT> fedes = minimalisFedes(Sm.F, Sm.n);
-  const std::vector<FdT> osszevont = osszevon(fedes);
+  const std::vector<IdFuggosegT> fedes = minimalisFedes(Sm.F, Sm.n);
+  const std::vector<IdFuggosegT> osszevont = osszevon(fedes);
   if (keres.fedes) j.fedes = keres.osszevon ? osszevont : fedes;
-  if (keres.kulcsok) {
-    IdSetT R(Sm.n);
-    for (AttrId a = 0; a < Sm.n; ++a) R[a] = a;
-    j.kulcsok = kulcsokKeres(R, osszevont, Sm.n, keres.max_kulcs);
-  }
+  if (keres.kulcsok) j.kulcsok = kulcsokKeres(teljesR(Sm), osszevont, Sm.n, keres.max_kulcs);
   if (keres.normal) {
-    const ZaroT Z = zaroKeszit(osszevont, Sm.n);
+    SchemaClosure closures(osszevont, Sm.n);
     if (Sm.vagasok.empty()) {
-      IdSetT R(Sm.n);
-      for (AttrId a = 0; a < Sm.n; ++a) R[a] = a;
-      j.normal.push_back(normalForma(Z, R, keres.korlat));
+      j.normal.push_back(normalForma(closures, teljesR(Sm), Sm.n, keres.korlat));
     }
-    for (const IdSetT& C : Sm.vagasok) j.normal.push_back(normalForma(Z, C, keres.korlat));
+    for (const IdSet& C : Sm.vagasok) {
+      j.normal.push_back(normalForma(closures, C, Sm.n, keres.korlat));
+    }
   }
   if (keres.szintezis3) j.szintezis3 = szintezis3NF(Sm, fedes);
   if (keres.bontas) j.bontas = bontasBCNF(Sm, fedes, keres.korlat);

@@ -1,4 +1,4 @@
-// course_synthesis: two decompositions of R that a student can compare an answer with, each
+// synthesis: two decompositions of R that a student can compare an answer with, each
 // written as dekompviz input (components, a blank line, dependencies).
 //
 // 3NF synthesis (textbook): from a minimal cover merged by left side, one component X u Y per
@@ -7,7 +7,7 @@
 // component is in 3NF.
 // BCNF decomposition (textbook): while some component S has a dependency X -> Y that holds in S
 // with X not a superkey of S, replace S by X u Y and S - Y, where Y = (X+ n S) - X. The first
-// violation of course_projection is taken (a smallest left side, then by names), components are
+// violation of projection.h is taken (a smallest left side, then by names), components are
 // split in place (X u Y first), and finally a component that lies within another is dropped. The
 // join is lossless; dependencies may be lost, and they are listed.
 // Cost: the 3NF synthesis is polynomial (a containment test per pair of components sharing a
@@ -16,32 +16,28 @@
 // as it is and named.
 // Tested by tests/course_test.cpp (every result checked with megoriz, the chase and the normal
 // form of each component).
-#ifndef DEKOMPVIZ_COURSE_COURSE_SYNTHESIS_H_
-#define DEKOMPVIZ_COURSE_COURSE_SYNTHESIS_H_
+#ifndef DEKOMPVIZ_ANALYSIS_SYNTHESIS_H_
+#define DEKOMPVIZ_ANALYSIS_SYNTHESIS_H_
 
 #include <cstddef>
 #include <vector>
 
-#include "course/course_schema.h"
+#include "analysis/schema.h"
 
 namespace dekompviz {
 
 struct SzintezisT {
-  std::vector<IdSetT> vagasok;   // the components, in the order of the header
-  std::vector<FdT> F;            // the merged minimal cover of the input, written with them
-  bool kulcs_hozzaadva = false;  // 3NF: the last component is the added key
-  std::vector<FdT> elveszett;    // BCNF: the dependencies of F that are not preserved
-  std::vector<IdSetT> korlatos;  // BCNF: components the limit kept from being checked
+  std::vector<IdSet> vagasok;          // the components, in the order of the header
+  std::vector<IdFuggosegT> F;          // the merged minimal cover of the input, written with them
+  bool kulcs_hozzaadva = false;        // 3NF: the last component is the added key
+  std::vector<IdFuggosegT> elveszett;  // BCNF: the dependencies of F that are not preserved
+  std::vector<IdSet> korlatos;         // BCNF: components the limit kept from being checked
 };
 
 // fedes is a minimal cover of the dependencies of S (minimalisFedes).
-SzintezisT szintezis3NF(const SemaT& S, const std::vector<FdT>& fedes);
-SzintezisT bontasBCNF(const SemaT& S, const std::vector<FdT>& fedes, size_t korlat);
-
-// The decomposition and the dependencies as dekompviz input: one component per line, names
-// separated by ", ", a blank line, one "X -> Y" per line.
-std::string bemenetkent(const SemaT& S, const SzintezisT& s);
+SzintezisT szintezis3NF(const SemaT& S, const std::vector<IdFuggosegT>& fedes);
+SzintezisT bontasBCNF(const SemaT& S, const std::vector<IdFuggosegT>& fedes, size_t korlat);
 
 }  // namespace dekompviz
 
-#endif  // DEKOMPVIZ_COURSE_COURSE_SYNTHESIS_H_
+#endif  // DEKOMPVIZ_ANALYSIS_SYNTHESIS_H_

@@ -1,18 +1,22 @@
 // course_text: the text report. See the header.
-#include "course/course_text.h"
+#include "kit/course_text.h"
 
 #include <algorithm>
 #include <optional>
 #include <string_view>
 #include <vector>
 
-#include "course/course_synthesis.h"
+#include "kit/course_messages.h"
+#include "kit/names.h"
 
-namespace dekompviz {
+namespace dekompviz::course {
 
 namespace {
 
-std::string nevsor(const SemaT& S, const IdSetT& ids) {
+std::string nevsor(const SemaT& S, const IdSet& ids) { return nevLista(nevek(S, ids)); }
+
+// The names of ids as the file has them, separated by ", ": dekompviz input.
+std::string nyersNevsor(const SemaT& S, const IdSet& ids) {
   std::string t;
   for (size_t i = 0; i < ids.size(); ++i) {
     if (i > 0) t += ", ";
@@ -30,10 +34,8 @@ void lezaras(std::ostream& out, const JelentesT& j, const SzovegekT& sz) {
   out << kitolt(sz.closure_start, {halmazSzoveg(j.S, l.X)}) << '\n';
   for (size_t i = 0; i < l.lepesek.size(); ++i) {
     const ZarLepesT& s = l.lepesek[i];
-    IdSetT uj = s.uj;
-    std::sort(uj.begin(), uj.end());
     out << kitolt(sz.closure_step, {szam(i + 1), szam(s.g + 1), fuggosegSzoveg(j.S, j.S.F[s.g]),
-                                    halmazSzoveg(j.S, uj)})
+                                    halmazSzoveg(j.S, s.uj)})
         << '\n';
   }
 }
@@ -41,13 +43,13 @@ void lezaras(std::ostream& out, const JelentesT& j, const SzovegekT& sz) {
 void fedes(std::ostream& out, const JelentesT& j, const SzovegekT& sz) {
   out << kitolt(j.keres.osszevon ? sz.cover_merged_head : sz.cover_head, {szam(j.fedes.size())})
       << '\n';
-  for (const FdT& f : j.fedes) out << "  " << fuggosegSzoveg(j.S, f) << '\n';
+  for (const IdFuggosegT& f : j.fedes) out << "  " << fuggosegSzoveg(j.S, f) << '\n';
 }
 
 void kulcsok(std::ostream& out, const JelentesT& j, const SzovegekT& sz) {
   const KulcsokT& k = *j.kulcsok;
   out << kitolt(sz.keys_head, {szam(k.kulcsok.size())}) << '\n';
-  for (const IdSetT& K : k.kulcsok) out << "  " << halmazSzoveg(j.S, K) << '\n';
+  for (const IdSet& K : k.kulcsok) out << "  " << halmazSzoveg(j.S, K) << '\n';
   out << kitolt(sz.prime, {halmazSzoveg(j.S, k.elsodleges)}) << '\n';
   if (k.korlatos) out << kitolt(sz.keys_capped, {szam(k.kulcsok.size())}) << '\n';
 }
@@ -76,7 +78,7 @@ void normalFormak(std::ostream& out, const JelentesT& j, const SzovegekT& sz) {
       out << kitolt(sz.component, {szam(i + 1), halmazSzoveg(j.S, v.S)}) << '\n';
     }
     out << kitolt(sz.deps_head, {szam(v.G.size())}) << '\n';
-    for (const FdT& f : v.G) out << "    " << fuggosegSzoveg(j.S, f) << '\n';
+    for (const IdFuggosegT& f : v.G) out << "    " << fuggosegSzoveg(j.S, f) << '\n';
     if (v.korlatos) {
       out << kitolt(sz.bounded, {szam(v.meglatogatott), szam(v.szint)}) << '\n';
       continue;
@@ -88,7 +90,7 @@ void normalFormak(std::ostream& out, const JelentesT& j, const SzovegekT& sz) {
     out << kitolt(sz.keys_line, {szam(v.kulcsok.size()), kulcsok}) << '\n';
     out << kitolt(sz.prime_line, {halmazSzoveg(j.S, nf.elsodleges)}) << '\n';
     out << kitolt(sz.nf, {formaNev(nf.forma, sz)}) << '\n';
-    const auto tanu = [&](const std::optional<FdT>& f, const char* tmpl) {
+    const auto tanu = [&](const std::optional<IdFuggosegT>& f, const char* tmpl) {
       if (!f) return;
       out << kitolt(tmpl, {fuggosegSzoveg(j.S, *f), halmazSzoveg(j.S, f->X), nevsor(j.S, f->Y)})
           << '\n';
@@ -117,15 +119,28 @@ void szintezis(std::ostream& out, const JelentesT& j, const SzintezisT& s, const
 
 }  // namespace
 
-// Appended in place: "{" + std::string makes g++ 12 warn falsely (-Wrestrict) at -O3.
-std::string halmazSzoveg(const SemaT& S, const IdSetT& ids) {
-  std::string out(1, '{');
-  out += nevsor(S, ids);
-  out += '}';
+std::vector<std::string_view> nevek(const SemaT& S, const IdSet& ids) {
+  std::vector<std::string_view> out;
+  out.reserve(ids.size());
+  for (const AttrId a : ids) out.push_back(S.nevek[a]);
   return out;
 }
 
-std::string fuggosegSzoveg(const SemaT& S, const FdT& f) {
+std::string halmazSzoveg(const SemaT& S, const IdSet& ids) {
+  return dekompviz::halmazSzoveg(nevek(S, ids));
+}
+
+std::string bemenetkent(const SemaT& S, const SzintezisT& s) {
+  std::string out;
+  for (const IdSet& C : s.vagasok) out += nyersNevsor(S, C) + "\n";
+  out += "\n";
+  for (const IdFuggosegT& f : s.F) {
+    out += (f.X.empty() ? "" : nyersNevsor(S, f.X) + " ") + "-> " + nyersNevsor(S, f.Y) + "\n";
+  }
+  return out;
+}
+
+std::string fuggosegSzoveg(const SemaT& S, const IdFuggosegT& f) {
   return (f.X.empty() ? "" : nevsor(S, f.X) + " ") + "-> " + nevsor(S, f.Y);
 }
 
@@ -133,8 +148,8 @@ std::vector<std::string> szintezisMegjegyzesek(const SemaT& S, const SzintezisT&
   const SzovegekT& sz = szovegek(ny);
   std::vector<std::string> m;
   if (s.kulcs_hozzaadva) m.emplace_back(sz.key_added);
-  for (const FdT& f : s.elveszett) m.push_back(kitolt(sz.lost, {fuggosegSzoveg(S, f)}));
-  for (const IdSetT& C : s.korlatos) m.push_back(kitolt(sz.unchecked, {halmazSzoveg(S, C)}));
+  for (const IdFuggosegT& f : s.elveszett) m.push_back(kitolt(sz.lost, {fuggosegSzoveg(S, f)}));
+  for (const IdSet& C : s.korlatos) m.push_back(kitolt(sz.unchecked, {halmazSzoveg(S, C)}));
   return m;
 }
 
@@ -171,4 +186,4 @@ void kiirSzoveg(std::ostream& out, const JelentesT& j, NyelvT ny) {
   }
 }
 
-}  // namespace dekompviz
+}  // namespace dekompviz::course

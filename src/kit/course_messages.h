@@ -1,19 +1,16 @@
-// course_messages: every text dekompviz-course prints, in English and in Hungarian, and the
-// choice between them.
+// course_messages: every text dekompviz-course prints, in English and in Hungarian.
 //
 // The Hungarian texts carry accents as UTF-8 bytes, written as escapes (the sources stay ASCII)
 // and split after each escape so that no later edit glues a hex digit onto one. A text with "{}"
 // is a template: kitolt puts its arguments in place of the "{}" in order, and never looks into
 // the arguments (a printed empty set is "{}" too). JSON keys are English in both languages and
 // are not here. Tested by tests/course_e2e_test.cpp (both languages, exact bytes).
-#ifndef DEKOMPVIZ_COURSE_COURSE_MESSAGES_H_
-#define DEKOMPVIZ_COURSE_COURSE_MESSAGES_H_
+#ifndef DEKOMPVIZ_KIT_COURSE_MESSAGES_H_
+#define DEKOMPVIZ_KIT_COURSE_MESSAGES_H_
 
-#include <initializer_list>
-#include <string>
-#include <string_view>
+#include "kit/language.h"
 
-namespace dekompviz {
+namespace dekompviz::course {
 
 struct SzovegekT {
   const char* closure_start;
@@ -139,17 +136,8 @@ constexpr SzovegekT kMagyar{
     "szabv\xC3\xA1nyos bemenet",
 };
 
-enum class NyelvT { kAngol, kMagyar };
-
 inline const SzovegekT& szovegek(NyelvT ny) { return ny == NyelvT::kMagyar ? kMagyar : kAngol; }
 
-// The language of the environment: the first non-empty of LC_ALL, LC_MESSAGES and LANG, as
-// POSIX orders them; Hungarian when it starts with "hu", English otherwise (also when unset).
-NyelvT nyelvKornyezetbol();
+}  // namespace dekompviz::course
 
-// tmpl with each "{}" replaced by the next argument; surplus "{}" stay as they are.
-std::string kitolt(std::string_view tmpl, std::initializer_list<std::string_view> args);
-
-}  // namespace dekompviz
-
-#endif  // DEKOMPVIZ_COURSE_COURSE_MESSAGES_H_
+#endif  // DEKOMPVIZ_KIT_COURSE_MESSAGES_H_

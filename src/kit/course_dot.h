@@ -3,21 +3,21 @@
 // names filled), the minimal cover, and the keys (prime attributes filled, the keys in the
 // title); a synthesis is one box per component with an edge labelled by the names that two
 // components share, the added key component dashed.
-// Names are quoted for dot (a backslash and a double quote escaped), so any name is safe.
+// Names are shown and shortened as in every picture (dot_writer.h), so any name is safe.
 // Cost: linear in the graph, except the edges of a synthesis: a comparison per pair of
 // components. Tested by tests/course_e2e_test.cpp (rendered by dot where it is installed).
-#ifndef DEKOMPVIZ_COURSE_COURSE_DOT_H_
-#define DEKOMPVIZ_COURSE_COURSE_DOT_H_
+#ifndef DEKOMPVIZ_KIT_COURSE_DOT_H_
+#define DEKOMPVIZ_KIT_COURSE_DOT_H_
 
 #include <ostream>
 
-#include "course/course_report.h"
+#include "analysis/course_report.h"
 
-namespace dekompviz {
+namespace dekompviz::course {
 
 // REQUIRES: j holds exactly one of: a closure, a cover, keys, one synthesis.
 void kiirDot(std::ostream& out, const JelentesT& j);
 
-}  // namespace dekompviz
+}  // namespace dekompviz::course
 
-#endif  // DEKOMPVIZ_COURSE_COURSE_DOT_H_
+#endif  // DEKOMPVIZ_KIT_COURSE_DOT_H_

@@ -1,5 +1,5 @@
-// course_normal_forms: the normal form of one component among BCNF, 3NF and 2NF, with a
-// violating dependency as the witness for each level it misses.
+// normal_forms: the normal form of one component among BCNF, 3NF and 2NF, with a violating
+// dependency as the witness for each level it misses.
 //
 // The definitions (tests/reference/course_reference.cpp checks them over every dependency of the
 // projection): BCNF, every non-trivial X -> a that holds in S has X a superkey of S; 3NF, or a
@@ -9,16 +9,17 @@
 // too (for 3NF this is the theorem that a cover with single right sides suffices). 2NF looks at
 // K - c for every key K and every c of K: a subset of K that determines a non-prime name lies in
 // one of them, and closures only grow.
-// Cost: one projection (course_projection, bounded), plus |G| + sum |K| closures.
+// Cost: one projection (projection.h, bounded), plus |G| + sum |K| closures.
 // Tested by tests/course_test.cpp.
-#ifndef DEKOMPVIZ_COURSE_COURSE_NORMAL_FORMS_H_
-#define DEKOMPVIZ_COURSE_COURSE_NORMAL_FORMS_H_
+#ifndef DEKOMPVIZ_ANALYSIS_NORMAL_FORMS_H_
+#define DEKOMPVIZ_ANALYSIS_NORMAL_FORMS_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
-#include "course/course_closure.h"
-#include "course/course_projection.h"
+#include "analysis/projection.h"
+#include "analysis/schema_closure.h"
 
 namespace dekompviz {
 
@@ -26,16 +27,17 @@ enum class NormalFormaT { kUnknown, kNone, k2NF, k3NF, kBCNF };
 
 struct NormalFormT {
   VetitesT vetites;
-  IdSetT elsodleges;                            // the prime attributes of S
+  IdSet elsodleges;                             // the prime attributes of S
   NormalFormaT forma = NormalFormaT::kUnknown;  // kUnknown exactly when the projection was bounded
-  std::optional<FdT> bcnf_tanu;                 // X -> a of the cover, X not a superkey
-  std::optional<FdT> nf3_tanu;                  // the same with a not prime
-  std::optional<FdT> nf2_tanu;                  // K - c -> a, a not prime
+  std::optional<IdFuggosegT> bcnf_tanu;         // X -> a of the cover, X not a superkey
+  std::optional<IdFuggosegT> nf3_tanu;          // the same with a not prime
+  std::optional<IdFuggosegT> nf2_tanu;          // K - c -> a, a not prime
 };
 
-// The normal form of S under the list behind Z; korlat bounds the projection.
-NormalFormT normalForma(const ZaroT& Z, const IdSetT& S, size_t korlat);
+// The normal form of S under the list behind closures, over ids below n; korlat bounds the
+// projection.
+NormalFormT normalForma(SchemaClosure& closures, const IdSet& S, std::uint32_t n, size_t korlat);
 
 }  // namespace dekompviz
 
-#endif  // DEKOMPVIZ_COURSE_COURSE_NORMAL_FORMS_H_
+#endif  // DEKOMPVIZ_ANALYSIS_NORMAL_FORMS_H_

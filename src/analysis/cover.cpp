@@ -1,0 +1,102 @@
+// cover: the three steps of the header; step 3 runs on a list kept as given, so that it can take
+// names off right sides as it finds them redundant.
+#include "analysis/cover.h"
+
+#include <algorithm>
+
+#include "analysis/schema_closure.h"
+#include "core/closure.h"
+
+namespace dekompviz {
+
+namespace {
+
+// Step 1: single names on the right, trivial ones dropped, duplicates dropped, sorted.
+std::vector<IdFuggosegT> szetvag(const std::vector<IdFuggosegT>& F) {
+  std::vector<IdFuggosegT> E;
+  for (const IdFuggosegT& f : F) {
+    for (const AttrId a : f.Y) {
+      if (!std::binary_search(f.X.begin(), f.X.end(), a)) E.push_back({f.X, {a}});
+    }
+  }
+  std::sort(E.begin(), E.end(), fuggosegKisebb);
+  E.erase(std::unique(E.begin(), E.end()), E.end());
+  return E;
+}
+
+// Step 2 for every dependency of E.
+void balSzukit(std::vector<IdFuggosegT>& E, std::uint32_t n) {
+  SchemaClosure closures(osszevon(E), n);
+  IdSet T;
+  for (IdFuggosegT& e : E) {
+    const AttrId a = e.Y[0];
+    for (size_t i = 0; i < e.X.size();) {
+      T = e.X;
+      T.erase(T.begin() + static_cast<std::ptrdiff_t>(i));
+      if (closures.reaches(T, a)) {
+        e.X = T;  // the name is extraneous; the next one now sits at position i
+      } else {
+        ++i;
+      }
+    }
+  }
+  std::sort(E.begin(), E.end(), fuggosegKisebb);
+  E.erase(std::unique(E.begin(), E.end()), E.end());
+}
+
+// Step 3: takes every redundant name off the merged list and returns what is left.
+std::vector<IdFuggosegT> redundansElhagy(const std::vector<IdFuggosegT>& E, std::uint32_t n) {
+  const std::vector<IdFuggosegT> M = osszevon(E);
+  IdLists bal;
+  IdLists jobb;
+  toLists(M, bal, jobb);
+  ClosureDeps L = prepareClosure(bal, jobb, n, ClosureList::kAsGiven);
+  ClosureWork work;
+  for (std::uint32_t g = 0; g < M.size(); ++g) {
+    // Without all of X's own dependencies: whatever X still reaches needs none of them.
+    ClosureCall without_X;
+    without_X.skip_first = g;
+    without_X.skip_last = g + 1;
+    counterClosure(L, work, M[g].X, without_X);
+    for (const AttrId a : M[g].Y) {
+      if (work.joined.marked(a)) switchOff(L, g, a);
+    }
+    for (std::uint32_t p = L.jobb.start[g]; p < L.jobb.start[g + 1]; ++p) {
+      if (L.off[p] != 0) continue;
+      const AttrId a = L.jobb.ids[p];
+      ClosureCall without_a;
+      without_a.skip_right = p;
+      without_a.target = std::span<const AttrId>(&a, 1);
+      if (counterClosure(L, work, M[g].X, without_a) == ClosureEnd::kTarget) switchOff(L, g, a);
+    }
+  }
+  std::vector<IdFuggosegT> G;
+  for (std::uint32_t g = 0; g < M.size(); ++g) {
+    for (std::uint32_t p = L.jobb.start[g]; p < L.jobb.start[g + 1]; ++p) {
+      if (L.off[p] == 0) G.push_back({M[g].X, {L.jobb.ids[p]}});
+    }
+  }
+  return G;
+}
+
+}  // namespace
+
+std::vector<IdFuggosegT> osszevon(const std::vector<IdFuggosegT>& G) {
+  std::vector<IdFuggosegT> M;
+  for (const IdFuggosegT& f : G) {
+    if (!M.empty() && M.back().X == f.X) {
+      M.back().Y = idUnio(M.back().Y, f.Y);
+    } else {
+      M.push_back(f);
+    }
+  }
+  return M;
+}
+
+std::vector<IdFuggosegT> minimalisFedes(const std::vector<IdFuggosegT>& F, std::uint32_t n) {
+  std::vector<IdFuggosegT> E = szetvag(F);
+  balSzukit(E, n);
+  return redundansElhagy(E, n);
+}
+
+}  // namespace dekompviz

@@ -1,0 +1,38 @@
+// cover: a minimal cover of a dependency list: single names on the right, no extraneous name
+// on a left side, no redundant dependency.
+//
+// The textbook steps, which tests/reference/course_reference.cpp follows literally:
+//   1. split every right side into single names (dropping a name that is on its left side);
+//   2. for each X -> a and each B of X: when a is in (X - B)+, drop B from X;
+//   3. for each X -> a: when a is in X+ under the others, drop X -> a.
+// The result depends on the order of the steps, so the order is fixed: dependencies by left
+// side (fewer names first, then by names), then by right side; the names of a left side are
+// tried in ascending order. The result is printed in that same order.
+// Shortcuts: step 2 asks the closure engine under the original list, which every replacement
+// leaves equivalent, so that its caches serve every dependency with the same left side. Step 3
+// works per left side X: one closure of X without all of X's dependencies removes at once every
+// a it reaches; only the others need a closure of their own, each cut short as soon as a joins.
+// Cost: with L distinct left sides and a total left-side size s, at most s closures in step 2
+// and L plus (dependencies not removed early) closures in step 3, each O(s): quadratic in the
+// worst case, near-linear when L grows slower than the list (as in profiled tables).
+// Tested by tests/course_test.cpp.
+#ifndef DEKOMPVIZ_ANALYSIS_COVER_H_
+#define DEKOMPVIZ_ANALYSIS_COVER_H_
+
+#include <cstdint>
+#include <vector>
+
+#include "analysis/schema.h"
+
+namespace dekompviz {
+
+// A minimal cover of F over ids below n, every right side a single name, in the order above.
+std::vector<IdFuggosegT> minimalisFedes(const std::vector<IdFuggosegT>& F, std::uint32_t n);
+
+// The dependencies of G with the same left side merged into one (G in the order above, so equal
+// left sides are adjacent); the result keeps that order.
+std::vector<IdFuggosegT> osszevon(const std::vector<IdFuggosegT>& G);
+
+}  // namespace dekompviz
+
+#endif  // DEKOMPVIZ_ANALYSIS_COVER_H_

@@ -1,0 +1,129 @@
+// keys: Lucchesi and Osborn's key search. See the header.
+#include "analysis/keys.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "analysis/schema_closure.h"
+#include "core/bit_set.h"
+
+namespace dekompviz {
+
+namespace {
+
+struct Search {
+  Search(const IdSet& R, const std::vector<IdFuggosegT>& F, std::uint32_t n)
+      : R(R), closures(F, n), on_right(n, 0), on_left(n, 0) {
+    for (const IdFuggosegT& f : F) {
+      for (const AttrId a : f.X) on_left[a] = 1;
+      for (const AttrId a : f.Y) on_right[a] = 1;
+    }
+  }
+
+  const IdSet& R;
+  SchemaClosure closures;
+  std::vector<std::uint8_t> on_right;  // per name: on some right side
+  std::vector<std::uint8_t> on_left;   // per name: on some left side
+};
+
+// S shrunk to a key of R, trying its names in ascending order. Two kinds of names need no
+// closure: one on no right side can never be derived, so it stays; one on a right side but on no
+// left side is derived from any superkey without it (the rest of R is, and so a left side that
+// yields it) and helps derive nothing, so it goes. REQUIRES: S is a superkey of R.
+IdSet minimalizal(Search& k, IdSet S) {
+  IdSet T;
+  for (size_t i = 0; i < S.size();) {
+    const AttrId a = S[i];
+    bool drop = false;
+    if (k.on_right[a] != 0 && k.on_left[a] == 0) {
+      drop = true;
+    } else if (k.on_right[a] != 0) {
+      T = S;
+      T.erase(T.begin() + static_cast<std::ptrdiff_t>(i));
+      drop = k.closures.superkey(T, k.R);
+    }
+    if (drop) {
+      S.erase(S.begin() + static_cast<std::ptrdiff_t>(i));  // the next name is now at i
+    } else {
+      ++i;
+    }
+  }
+  return S;
+}
+
+// The first key: grown from the names on no right side (every key holds them) by the smallest
+// name still outside the closure until the closure is R, then shrunk. Shrinking R itself would
+// cost a closure per name, each as long as F: quadratic on a long chain, where this is one.
+IdSet elsoKulcs(Search& k) {
+  IdSet K;
+  for (const AttrId a : k.R) {
+    if (k.on_right[a] == 0) K.push_back(a);
+  }
+  for (;;) {
+    const IdSet reached = k.closures.within(K, k.R);
+    if (reached.size() == k.R.size()) break;
+    // The first name of R that the closure misses: R and reached ascend, reached within R.
+    const auto miss = std::mismatch(reached.begin(), reached.end(), k.R.begin()).second;
+    K.insert(std::upper_bound(K.begin(), K.end(), *miss), *miss);
+  }
+  return minimalizal(k, std::move(K));
+}
+
+BitSet bitsOf(const IdSet& ids, size_t words) {
+  BitSet b(words, 0);
+  for (const AttrId a : ids) setBit(b, a);
+  return b;
+}
+
+IdSet idsOf(const BitSet& b) {
+  IdSet ids;
+  for (size_t w = 0; w < b.size(); ++w) {
+    for (std::uint64_t word = b[w]; word != 0; word &= word - 1) {
+      ids.push_back(static_cast<AttrId>(w * 64 + static_cast<size_t>(std::countr_zero(word))));
+    }
+  }
+  return ids;
+}
+
+}  // namespace
+
+IdSet egyKulcs(const IdSet& R, const std::vector<IdFuggosegT>& F, std::uint32_t n) {
+  Search k(R, F, n);
+  return elsoKulcs(k);
+}
+
+KulcsokT kulcsokKeres(const IdSet& R, const std::vector<IdFuggosegT>& F, std::uint32_t n,
+                      size_t max_kulcs) {
+  const size_t words = wordsFor(n);
+  Search k(R, F, n);
+  KulcsokT out;
+  std::vector<BitSet> known;
+  out.kulcsok.push_back(elsoKulcs(k));
+  known.push_back(bitsOf(out.kulcsok[0], words));
+  for (size_t i = 0; i < out.kulcsok.size() && !out.korlatos; ++i) {
+    for (const IdFuggosegT& f : F) {
+      // S = X u (K - Y)
+      BitSet S = known[i];
+      for (const AttrId a : f.Y) clearBit(S, a);
+      for (const AttrId a : f.X) setBit(S, a);
+      const bool ismert = std::any_of(known.begin(), known.end(),
+                                      [&](const BitSet& K) { return bitsWithin(K, S); });
+      if (ismert) continue;
+      if (out.kulcsok.size() == max_kulcs) {
+        out.korlatos = true;
+        break;
+      }
+      out.kulcsok.push_back(minimalizal(k, idsOf(S)));
+      known.push_back(bitsOf(out.kulcsok.back(), words));
+    }
+  }
+  BitSet prime(words, 0);
+  for (const BitSet& K : known) {
+    for (size_t w = 0; w < words; ++w) prime[w] |= K[w];
+  }
+  out.elsodleges = idsOf(prime);
+  std::sort(out.kulcsok.begin(), out.kulcsok.end(), halmazKisebb);
+  return out;
+}
+
+}  // namespace dekompviz

@@ -1,0 +1,130 @@
+// projection: the level-by-level visit of the free sets of a component. See the header.
+#include "analysis/projection.h"
+
+#include <algorithm>
+#include <bit>
+#include <map>
+
+#include "analysis/cover.h"
+#include "core/bit_set.h"
+
+namespace dekompviz {
+
+namespace {
+
+// A free, non-superkey set of the current level, in local ids (positions in S), with its
+// closure cut back to S as local bits.
+struct Szabad {
+  IdSet X;
+  BitSet zart;
+};
+
+struct Visit {
+  SchemaClosure& closures;
+  const IdSet& S;
+  size_t words = 0;  // of a local bit set
+  BitSet S_bits;     // all of S, local
+  std::vector<IdFuggosegT> fuggosegek;
+};
+
+IdSet globalisan(const IdSet& S, const IdSet& helyi) {
+  IdSet g;
+  g.reserve(helyi.size());
+  for (const AttrId i : helyi) g.push_back(S[i]);
+  return g;
+}
+
+// (X+ n S) as local bits, X in local ids.
+BitSet lezartHelyi(Visit& l, const IdSet& X) {
+  BitSet b(l.words, 0);
+  for (const AttrId i : X) setBit(b, i);
+  for (const AttrId a : l.closures.added(globalisan(l.S, X), l.S)) {
+    setBit(b, static_cast<AttrId>(std::lower_bound(l.S.begin(), l.S.end(), a) - l.S.begin()));
+  }
+  return b;
+}
+
+IdSet idsOf(const BitSet& b) {
+  IdSet ids;
+  for (size_t w = 0; w < b.size(); ++w) {
+    for (std::uint64_t word = b[w]; word != 0; word &= word - 1) {
+      ids.push_back(static_cast<AttrId>(w * 64 + static_cast<size_t>(std::countr_zero(word))));
+    }
+  }
+  return ids;
+}
+
+size_t count(const BitSet& b) {
+  size_t c = 0;
+  for (const std::uint64_t w : b) c += static_cast<size_t>(std::popcount(w));
+  return c;
+}
+
+}  // namespace
+
+VetitesT vetit(SchemaClosure& closures, const IdSet& S, std::uint32_t n, size_t korlat,
+               bool csak_megsertes) {
+  VetitesT v;
+  v.S = S;
+  const auto k = static_cast<std::uint32_t>(S.size());
+  Visit l{closures, S, wordsFor(k), {}, {}};
+  l.S_bits.assign(l.words, 0);
+  for (std::uint32_t i = 0; i < k; ++i) setBit(l.S_bits, i);
+
+  // Records the visited free set X with closure c: its dependency, and whether it is a key.
+  // Returns true when X is not a superkey (so it stays for the next level).
+  const auto rogzit = [&](const IdSet& X, const BitSet& c) {
+    BitSet uj = c;
+    for (const AttrId i : X) clearBit(uj, i);
+    const bool kulcs = bitsWithin(l.S_bits, c);
+    if (count(uj) > 0) {
+      IdFuggosegT f{globalisan(S, X), globalisan(S, idsOf(uj))};
+      if (!kulcs && csak_megsertes && !v.megsertes) v.megsertes = f;
+      l.fuggosegek.push_back(std::move(f));
+    }
+    if (kulcs) v.kulcsok.push_back(globalisan(S, X));
+    return !kulcs;
+  };
+
+  std::vector<Szabad> szint;
+  ++v.meglatogatott;
+  BitSet c0 = lezartHelyi(l, {});
+  if (rogzit({}, c0)) szint.push_back({{}, std::move(c0)});
+  while (!szint.empty() && !v.megsertes && !v.korlatos) {
+    ++v.szint;
+    std::map<IdSet, size_t> elozo;
+    for (size_t i = 0; i < szint.size(); ++i) elozo.emplace(szint[i].X, i);
+    std::vector<Szabad> kovetkezo;
+    for (const Szabad& x : szint) {
+      const AttrId tol = x.X.empty() ? 0 : x.X.back() + 1;
+      for (AttrId b = tol; b < k && !v.megsertes && !v.korlatos; ++b) {
+        if (hasBit(x.zart, b)) continue;  // b is determined by X
+        IdSet Y = x.X;
+        Y.push_back(b);
+        bool szabad = true;
+        for (size_t j = 0; j + 1 < Y.size() && szabad; ++j) {
+          IdSet T = Y;
+          T.erase(T.begin() + static_cast<std::ptrdiff_t>(j));
+          const auto it = elozo.find(T);
+          szabad = it != elozo.end() && !hasBit(szint[it->second].zart, Y[j]);
+        }
+        if (!szabad) continue;
+        if (v.meglatogatott == korlat) {
+          v.korlatos = true;
+          break;
+        }
+        ++v.meglatogatott;
+        BitSet c = lezartHelyi(l, Y);
+        if (rogzit(Y, c)) kovetkezo.push_back({std::move(Y), std::move(c)});
+      }
+      if (v.megsertes || v.korlatos) break;
+    }
+    szint = std::move(kovetkezo);
+  }
+  if (!v.korlatos && !v.megsertes) v.szint = 0;
+  v.G = minimalisFedes(l.fuggosegek, n);
+  std::sort(v.kulcsok.begin(), v.kulcsok.end(), halmazKisebb);
+  return v;
+}
+
+}  // namespace dekompviz

@@ -1,0 +1,32 @@
+// bit_set: sets of small integers as vectors of 64-bit words, bit a of word a / 64 standing for
+// a: the closure caches keyed by masks and the key search's known keys test membership and
+// inclusion with a few word operations each. Tested by tests/closure_engine_test.cpp and
+// tests/course_test.cpp.
+#ifndef DEKOMPVIZ_CORE_BIT_SET_H_
+#define DEKOMPVIZ_CORE_BIT_SET_H_
+
+#include <cstdint>
+#include <vector>
+
+namespace dekompviz {
+
+using BitSet = std::vector<std::uint64_t>;
+
+// The words a set over 0 .. n-1 takes.
+inline size_t wordsFor(size_t n) { return (n + 63) / 64; }
+
+inline void setBit(BitSet& s, std::uint32_t a) { s[a / 64] |= std::uint64_t{1} << (a % 64); }
+inline void clearBit(BitSet& s, std::uint32_t a) { s[a / 64] &= ~(std::uint64_t{1} << (a % 64)); }
+inline bool hasBit(const BitSet& s, std::uint32_t a) { return (s[a / 64] >> (a % 64)) & 1U; }
+
+// Whether every bit of a is in b. REQUIRES: a.size() <= b.size().
+inline bool bitsWithin(const BitSet& a, const BitSet& b) {
+  for (size_t w = 0; w < a.size(); ++w) {
+    if ((a[w] & ~b[w]) != 0) return false;
+  }
+  return true;
+}
+
+}  // namespace dekompviz
+
+#endif  // DEKOMPVIZ_CORE_BIT_SET_H_

@@ -1,0 +1,28 @@
+// course_json: the report of dekompviz-course as one JSON document, for grading scripts, in the
+// layout of every document of the programs (json_writer.h). Keys are English in every
+// language; sets are arrays of names in ascending order, each name in the lossless form of
+// names.h; a dependency is {"left": [...], "right": [...]}.
+// Tested by tests/course_e2e_test.cpp (parsed back).
+#ifndef DEKOMPVIZ_KIT_COURSE_JSON_H_
+#define DEKOMPVIZ_KIT_COURSE_JSON_H_
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "analysis/course_report.h"
+#include "kit/warnings.h"
+
+namespace dekompviz::course {
+
+// The version of the document's layout; a change that removes or renames a key increases it.
+constexpr int kJsonFormatVersion = 1;
+
+// Writes the document for j, read from the file named input_nev with these warnings (left out
+// when empty), followed by '\n'. out is not flushed.
+void kiirJson(std::ostream& out, const JelentesT& j,
+              const std::vector<FigyelmeztetesT>& figyelmeztetesek, const std::string& input_nev);
+
+}  // namespace dekompviz::course
+
+#endif  // DEKOMPVIZ_KIT_COURSE_JSON_H_

@@ -1,0 +1,39 @@
+// course_text: the report of dekompviz-course as text for a reader. Sets print as {A, B} (the
+// empty set as {}), dependencies as in the input file ("A, B -> C"), names as people read them
+// (names.h). Lists are in the order the analyses define (cover.h, keys.h, synthesis.h). A
+// synthesis prints as dekompviz input, whose names keep their bytes so that it reads back.
+// Tested by tests/course_e2e_test.cpp (exact bytes, both languages).
+#ifndef DEKOMPVIZ_KIT_COURSE_TEXT_H_
+#define DEKOMPVIZ_KIT_COURSE_TEXT_H_
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/course_report.h"
+#include "kit/language.h"
+
+namespace dekompviz::course {
+
+// Writes every analysis present in j, separated by blank lines.
+void kiirSzoveg(std::ostream& out, const JelentesT& j, NyelvT ny);
+
+// The names of an id set of S, in its order.
+std::vector<std::string_view> nevek(const SemaT& S, const IdSet& ids);
+// "{A, B}" for a set of ids of S.
+std::string halmazSzoveg(const SemaT& S, const IdSet& ids);
+// "A, B -> C" ("-> C" for an empty left side).
+std::string fuggosegSzoveg(const SemaT& S, const IdFuggosegT& f);
+
+// The decomposition and the dependencies of a synthesis as dekompviz input: one component per
+// line, names separated by ", ", a blank line, one "X -> Y" per line.
+std::string bemenetkent(const SemaT& S, const SzintezisT& s);
+
+// The notes that go with a synthesis (the key component added, lost dependencies, components
+// the limit left unchecked), one text per note without a prefix.
+std::vector<std::string> szintezisMegjegyzesek(const SemaT& S, const SzintezisT& s, NyelvT ny);
+
+}  // namespace dekompviz::course
+
+#endif  // DEKOMPVIZ_KIT_COURSE_TEXT_H_
