@@ -30,14 +30,13 @@
 #include "core/preservation.h"
 #include "kit/checked_io.h"
 #include "kit/memory_budget.h"
+#include "kit/source_file.h"
 
 namespace dekompviz {
 namespace {
 
 constexpr int kNormalExit = 0;
 constexpr int kHibasExit = 1;
-
-constexpr size_t kBlokk = size_t{1} << 20;
 
 constexpr char kAlapInput[] = "inputdv.txt";
 constexpr char kAlapOutput[] = "outputdv.txt";
@@ -121,27 +120,16 @@ std::optional<HibaT> run(const std::string& input_nev, const std::string& output
   {
     CompactReader reader(beolvasott,
                          [&](std::string_view bytes) { return writeAll(output.get(), bytes); });
-    std::vector<char> block(kBlokk);
-    try {
-      while (true) {
-        const ssize_t n = read(input.get(), block.data(), block.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-          // The report keeps the lines read before the error, as it would on any stopped run.
-          reader.flushEcho();
-          return HibaT{kOlvasasiHiba, input_nev};
-        }
-        if (n == 0) break;
-        if (!reader.feed(std::string_view(block.data(), static_cast<size_t>(n)))) {
-          return HibaT{kIrasiHiba, output_nev};
-        }
-      }
-    } catch (const std::bad_alloc&) {
-      // A line larger than memory: the same, and main prints the memory message.
-      reader.flushEcho();
-      throw;
+    // A line larger than memory throws after the lines before it are in the report, and main
+    // prints the memory message.
+    switch (feedFile(input.get(), reader)) {
+      case FeedEnd::kDone:
+        break;
+      case FeedEnd::kReadError:
+        return HibaT{kOlvasasiHiba, input_nev};
+      case FeedEnd::kEchoError:
+        return HibaT{kIrasiHiba, output_nev};
     }
-    if (!reader.finish()) return HibaT{kIrasiHiba, output_nev};
   }
 
   if (!kiiras(beolvasott,

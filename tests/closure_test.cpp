@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <vector>
+
+#include "core/editable_closure.h"
 #include "literal.h"
 #include "test_util.h"
 
@@ -45,4 +50,96 @@ TEST(Lezaras, LongChainHasNoSweepLimit) {
   EXPECT_EQ(size_t{kN + 1}, lezaras(F, {"A0"}).size());
 }
 
+}  // namespace dekompviz
+
+namespace dekompviz {
+namespace {
+
+// The closure of X under the list with entries skip_first .. skip_last - 1 left out, the name
+// at skip_right and every switched-off name taken off: the plain sweeps of the textbook.
+std::vector<char> plainClosure(const IdLists& bal, const IdLists& jobb,
+                               const std::vector<char>& off, std::uint32_t n,
+                               const std::vector<AttrId>& X, const ClosureCall& call) {
+  std::vector<char> in(n, 0);
+  for (const AttrId a : X) in[a] = 1;
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (std::uint32_t e = 0; e < bal.size(); ++e) {
+      if (e >= call.skip_first && e < call.skip_last) continue;
+      const auto left = bal[e];
+      if (!std::all_of(left.begin(), left.end(), [&](AttrId a) { return in[a] != 0; })) continue;
+      for (std::uint32_t p = jobb.start[e]; p < jobb.start[e + 1]; ++p) {
+        if (p == call.skip_right || off[p] != 0 || in[jobb.ids[p]] != 0) continue;
+        in[jobb.ids[p]] = 1;
+        grew = true;
+      }
+    }
+  }
+  return in;
+}
+
+// Random lists over few and over many names (masks and counters), names switched off as the
+// rounds go, entries and single names left out: both ways give the plain closure, and a target
+// that the closure holds is reported reached.
+TEST(EditableClosure, MasksAndCountersAgreeWithThePlainClosure) {
+  std::mt19937 rng(23);
+  for (int round = 0; round < 300; ++round) {
+    const std::uint32_t n = round % 3 == 0 ? 1100 : 2 + static_cast<std::uint32_t>(rng() % 9);
+    const std::uint32_t used = std::min<std::uint32_t>(n, 10);  // the names the list mentions
+    IdLists bal;
+    IdLists jobb;
+    for (int e = static_cast<int>(rng() % 10); e > 0; --e) {
+      for (IdLists* side : {&bal, &jobb}) {
+        std::vector<AttrId> s;
+        for (std::uint32_t a = 0; a < used; ++a) {
+          if (rng() % 4 == 0) s.push_back(n - 1 - a);
+        }
+        std::sort(s.begin(), s.end());
+        side->ids.insert(side->ids.end(), s.begin(), s.end());
+        side->endList();
+      }
+    }
+    EditableClosure masks(bal, jobb, n);
+    EditableClosure counters(bal, jobb, n, false);
+    std::vector<char> off(jobb.ids.size(), 0);
+    for (int step = 0; step < 12; ++step) {
+      std::vector<AttrId> X;
+      for (std::uint32_t a = 0; a < used; ++a) {
+        if (rng() % 3 == 0) X.push_back(n - 1 - a);
+      }
+      std::sort(X.begin(), X.end());
+      ClosureCall call;
+      if (bal.size() > 0 && rng() % 2 == 0) {
+        call.skip_first = static_cast<std::uint32_t>(rng() % bal.size());
+        call.skip_last = call.skip_first + 1;
+      }
+      if (!jobb.ids.empty() && rng() % 2 == 0) {
+        call.skip_right = static_cast<std::uint32_t>(rng() % jobb.ids.size());
+      }
+      const std::vector<char> want = plainClosure(bal, jobb, off, n, X, call);
+      for (EditableClosure* c : {&masks, &counters}) {
+        c->closure(X, call);
+        for (std::uint32_t a = 0; a < n; ++a) ASSERT_EQ(want[a] != 0, c->joined(a)) << round;
+      }
+      const AttrId a = n - 1 - static_cast<AttrId>(rng() % used);
+      ClosureCall targeted = call;
+      targeted.target = std::span<const AttrId>(&a, 1);
+      for (EditableClosure* c : {&masks, &counters}) {
+        ASSERT_EQ(want[a] != 0, c->closure(X, targeted) == ClosureEnd::kTarget) << round;
+      }
+      if (!jobb.ids.empty() && rng() % 2 == 0) {
+        const auto p = static_cast<std::uint32_t>(rng() % jobb.ids.size());
+        if (off[p] == 0) {
+          const auto e = static_cast<std::uint32_t>(
+              std::upper_bound(jobb.start.begin(), jobb.start.end(), p) - jobb.start.begin() - 1);
+          off[p] = 1;
+          masks.switchOff(e, jobb.ids[p]);
+          counters.switchOff(e, jobb.ids[p]);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
 }  // namespace dekompviz

@@ -386,12 +386,11 @@ TEST(ExplainText, LongTraceIsCutAndSaysSo) {
   // A chain of components A0,A1 / A1,A2 / ...: A0 -> An is derived through n steps.
   const size_t n = explain::kNyomKorlat + 3;
   std::string input;
-  for (size_t i = 0; i < n; ++i)
-    input += explain::elotagSzam("A", i) + ", " + explain::elotagSzam("A", i + 1) + "\n";
+  for (size_t i = 0; i < n; ++i) input += elotagSzam("A", i) + ", " + elotagSzam("A", i + 1) + "\n";
   input += "\n";
   for (size_t i = 0; i < n; ++i)
-    input += explain::elotagSzam("A", i) + " -> " + explain::elotagSzam("A", i + 1) + "\n";
-  input += "A0 -> " + explain::elotagSzam("A", n) + "\n";
+    input += elotagSzam("A", i) + " -> " + elotagSzam("A", i + 1) + "\n";
+  input += "A0 -> " + elotagSzam("A", n) + "\n";
   const RunResult r = explain(input, {"-t", "in.txt"});
   EXPECT_EQ(0, r.status);
   EXPECT_NE(std::string::npos, r.out.find("    R" + std::to_string(explain::kNyomKorlat) + ": "));
@@ -403,8 +402,7 @@ TEST(ExplainText, LongTraceIsCutAndSaysSo) {
 TEST(ExplainText, LargeTableauIsCutAndSaysSo) {
   // One attribute per component and no dependency: a lossy join of explain::kTablaKorlat + 2 rows.
   std::string input;
-  for (size_t i = 0; i < explain::kTablaKorlat + 2; ++i)
-    input += explain::elotagSzam("A", i) + "\n";
+  for (size_t i = 0; i < explain::kTablaKorlat + 2; ++i) input += elotagSzam("A", i) + "\n";
   const RunResult r = explain(input, {"-t", "in.txt"});
   EXPECT_EQ(0, r.status);
   EXPECT_NE(std::string::npos,

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "analysis/schema_closure.h"
-#include "core/closure.h"
+#include "core/editable_closure.h"
 
 namespace dekompviz {
 
@@ -50,16 +50,16 @@ std::vector<IdFuggosegT> redundansElhagy(const std::vector<IdFuggosegT>& E, std:
   IdLists bal;
   IdLists jobb;
   toLists(M, bal, jobb);
-  ClosureDeps L = prepareClosure(bal, jobb, n, ClosureList::kAsGiven);
-  ClosureWork work;
+  EditableClosure closures(bal, jobb, n);
+  const ClosureDeps& L = closures.deps();
   for (std::uint32_t g = 0; g < M.size(); ++g) {
     // Without all of X's own dependencies: whatever X still reaches needs none of them.
     ClosureCall without_X;
     without_X.skip_first = g;
     without_X.skip_last = g + 1;
-    counterClosure(L, work, M[g].X, without_X);
+    closures.closure(M[g].X, without_X);
     for (const AttrId a : M[g].Y) {
-      if (work.joined.marked(a)) switchOff(L, g, a);
+      if (closures.joined(a)) closures.switchOff(g, a);
     }
     for (std::uint32_t p = L.jobb.start[g]; p < L.jobb.start[g + 1]; ++p) {
       if (L.off[p] != 0) continue;
@@ -67,7 +67,7 @@ std::vector<IdFuggosegT> redundansElhagy(const std::vector<IdFuggosegT>& E, std:
       ClosureCall without_a;
       without_a.skip_right = p;
       without_a.target = std::span<const AttrId>(&a, 1);
-      if (counterClosure(L, work, M[g].X, without_a) == ClosureEnd::kTarget) switchOff(L, g, a);
+      if (closures.closure(M[g].X, without_a) == ClosureEnd::kTarget) closures.switchOff(g, a);
     }
   }
   std::vector<IdFuggosegT> G;

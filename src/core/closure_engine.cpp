@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <iterator>
 #include <unordered_map>
 
 #include "core/bit_set.h"
@@ -273,6 +274,12 @@ bool ClosureEngine::closureWithin(std::span<const AttrId> S, std::span<const Att
   s.target_ids.clear();
   forEachOutside(S, R, [&](AttrId b) { s.target_ids.push_back(b); });
   if (s.target_ids.empty()) return true;  // R within S: nothing to add
+  if (s.L.bal.size() == 0) {
+    // No dependency with a left side: the closure of S is S and the closure of the empty set.
+    std::set_intersection(s.target_ids.begin(), s.target_ids.end(), s.L.C0.begin(), s.L.C0.end(),
+                          std::back_inserter(added));
+    return true;
+  }
   if (!s.masks) return s.fromCounters(S, s.target_ids, added, budget);
   const std::vector<std::uint64_t>* closure = s.fromMasks(S, R, budget);
   if (closure == nullptr) return false;

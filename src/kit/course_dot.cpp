@@ -35,7 +35,7 @@ void graf(std::ostream& out, const JelentesT& j, const std::vector<IdFuggosegT>&
 void szintezis(std::ostream& out, const JelentesT& j, const SzintezisT& s, const char* cim) {
   out << "graph course {\n  label=" << dotString(cim) << ";\n  labelloc=t;\n  node [shape=box];\n";
   for (size_t i = 0; i < s.vagasok.size(); ++i) {
-    std::string cimke = "R" + std::to_string(i + 1);
+    std::string cimke = elotagSzam("R", i + 1);
     cimke += ": ";
     cimke += dotLista(nevek(j.S, s.vagasok[i]));
     out << "  c" << i + 1 << " [label=" << dotString(rovidit(cimke, kDotCimkeMax));
@@ -65,7 +65,10 @@ void kiirDot(std::ostream& out, const JelentesT& j) {
     graf(out, j, j.fedes, {}, "minimal cover");
   } else if (j.kulcsok) {
     std::string cim = "keys:";
-    for (const IdSet& K : j.kulcsok->kulcsok) cim += " " + halmazSzoveg(j.S, K);
+    for (const IdSet& K : j.kulcsok->kulcsok) {
+      cim += ' ';
+      cim += halmazSzoveg(j.S, K);
+    }
     if (j.kulcsok->korlatos) cim += " ...";
     graf(out, j, osszevon(minimalisFedes(j.S.F, j.S.n)), j.kulcsok->elsodleges, cim);
   } else if (j.szintezis3) {

@@ -50,7 +50,7 @@ const SzovegekT kAngol = {
     },
 
     [](size_t k, string_view kozos, string_view hozzaadott) {
-      const string R = "R" + to_string(k);
+      const string R = elotagSzam("R", k);
       return R + ": Z \u2229 " + R + " = " + s(kozos) + ", adds " + s(hozzaadott);
     },
     "no component adds more",
@@ -127,7 +127,7 @@ const SzovegekT kMagyar = {
     },
 
     [](size_t k, string_view kozos, string_view hozzaadott) {
-      const string R = "R" + to_string(k);
+      const string R = elotagSzam("R", k);
       return R + ": Z \u2229 " + R + " = " + s(kozos) + ", hozz\u00E1ad: " + s(hozzaadott);
     },
     "t\u00F6bbet egyik komponens sem ad",

@@ -33,14 +33,6 @@ struct NezetT {
 std::vector<size_t> kivalaszt(const ForrasT& f, const MagyarazatT& m, bool csak_elveszett,
                               std::optional<size_t> sor);
 
-// elotag followed by n in decimal, as in "b3" or "row 2". Spelled out because g++ 12 warns
-// falsely (-Wrestrict) on "literal" + std::to_string(n) in optimised builds.
-inline std::string elotagSzam(std::string_view elotag, size_t n) {
-  std::string s(elotag);
-  s += std::to_string(n);
-  return s;
-}
-
 }  // namespace dekompviz::explain
 
 #endif  // DEKOMPVIZ_KIT_EXPLAIN_VIEW_H_

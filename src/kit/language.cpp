@@ -31,6 +31,12 @@ std::string kitolt(std::string_view tmpl, std::initializer_list<std::string_view
   return out;
 }
 
+std::string elotagSzam(std::string_view elotag, size_t n) {
+  std::string s(elotag);
+  s += std::to_string(n);
+  return s;
+}
+
 std::string fajlNev(NyelvT nyelv, std::string_view fajl) {
   if (fajl != "-") return megjelenit(fajl);
   return nyelv == NyelvT::kMagyar ? "szabv\u00E1nyos bemenet" : "standard input";

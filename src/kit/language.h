@@ -7,6 +7,7 @@
 #ifndef DEKOMPVIZ_KIT_LANGUAGE_H_
 #define DEKOMPVIZ_KIT_LANGUAGE_H_
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -22,6 +23,10 @@ NyelvT nyelvKornyezetbol();
 
 // tmpl with each "{}" replaced by the next argument; surplus "{}" stay as they are.
 std::string kitolt(std::string_view tmpl, std::initializer_list<std::string_view> args);
+
+// elotag followed by n in decimal, as in "b3", "R2" or "row 2". Spelled out because g++ 12
+// warns falsely (-Wrestrict) on "literal" + std::to_string(n) in optimised builds.
+std::string elotagSzam(std::string_view elotag, size_t n);
 
 // "in.txt" as people read it (names.h), or "standard input" ("szabványos bemenet") for "-".
 std::string fajlNev(NyelvT nyelv, std::string_view fajl);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <memory>
 #include <new>
 
 #include "kit/checked_io.h"
@@ -56,17 +57,19 @@ class ReadFd {
 }  // namespace
 
 FeedEnd feedFile(int fd, CompactReader& reader) {
-  std::vector<char> block(kBlock);
+  // Uninitialised: a read writes only what it delivers, so a small file touches one page of the
+  // block where zeroing it would fault in all of them before the first byte.
+  const std::unique_ptr<char[]> block(new char[kBlock]);
   try {
     while (true) {
-      const ssize_t n = read(fd, block.data(), block.size());
+      const ssize_t n = read(fd, block.get(), kBlock);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) {
         reader.flushEcho();
         return FeedEnd::kReadError;
       }
       if (n == 0) break;
-      if (!reader.feed(std::string_view(block.data(), static_cast<size_t>(n)))) {
+      if (!reader.feed(std::string_view(block.get(), static_cast<size_t>(n)))) {
         return FeedEnd::kEchoError;
       }
     }

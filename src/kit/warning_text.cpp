@@ -87,10 +87,10 @@ string magyarFigyelmeztetes(const FigyelmeztetesT& w) {
       return "egyik komponens sem tartalmazza: " +
              halmazSzoveg(AttributumSetT(w.nevek.begin(), w.nevek.end()));
     case F::kIsmetlodoKomponens:
-      return "R" + to_string(w.komponens + 1) + " ugyanaz, mint R" + to_string(w.masik + 1) + " (" +
+      return elotagSzam("R", w.komponens + 1) + " ugyanaz, mint R" + to_string(w.masik + 1) + " (" +
              to_string(w.masik_sor) + ". sor)";
     case F::kBennfoglaltKomponens:
-      return "R" + to_string(w.komponens + 1) + " teljesen benne van ebben: R" +
+      return elotagSzam("R", w.komponens + 1) + " teljesen benne van ebben: R" +
              to_string(w.masik + 1) + " (" + to_string(w.masik_sor) + ". sor)";
     case F::kIsmetlodoFuggoseg:
       return "ugyanaz a f\u00FCgg\u0151s\u00E9g, mint ami itt \u00E1ll: " + to_string(w.masik_sor) +
