@@ -269,6 +269,26 @@ TEST_F(CourseE2E, BoundedAnswersSayItAndExitWithOne) {
                        "form are unknown.\n\nComponent 2: {A, B}\n"))
       << r.out;
   EXPECT_NE(std::string::npos, r.out.find("  Normal form: BCNF\n"));
+
+  // Issue 23: a cycle of 2,000 names, where the sets visited are few but their dependencies
+  // too wide to reduce within the limit: bounded at once, where it ran for minutes.
+  std::string kor;
+  for (int i = 0; i < 2000; ++i) kor += (i ? ", " : "") + std::string("c") + std::to_string(i);
+  kor += "\n\n";
+  for (int i = 0; i < 2000; ++i) {
+    kor += "c" + std::to_string(i) + " -> c" + std::to_string((i + 1) % 2000) + "\n";
+  }
+  e2e::writeFile(tmp_.work() / "kor.txt", kor);
+  r = course(tmp_, {"normal-forms", "kor.txt"});
+  EXPECT_EQ(1, r.status);
+  EXPECT_NE(std::string::npos,
+            r.out.find("\n  Limit reached (--limit): the 2000 dependencies found take more than "
+                       "320000 steps to reduce to a minimal cover; the normal form is unknown.\n"));
+  r = course(tmp_, {"-f", "json", "normal-forms", "kor.txt"});
+  const auto c = nlohmann::json::parse(r.out)["normal_forms"]["components"][0];
+  EXPECT_TRUE(c["bounded"]);
+  EXPECT_TRUE(c["cover_bounded"]);
+  EXPECT_TRUE(c["normal_form"].is_null());
 }
 
 TEST_F(CourseE2E, ErrorsExitWithTwoAndOneLine) {
@@ -300,6 +320,16 @@ TEST_F(CourseE2E, ErrorsExitWithTwoAndOneLine) {
        "dekompviz-course: --format dot is available for closure, cover, keys and synthesize\n"},
       {{},
        "dekompviz-course: A subcommand is required\n"
+       "Try 'dekompviz-course --help' for more information.\n"},
+      {{"kyes", "in.txt"},
+       "dekompviz-course: unknown subcommand 'kyes'; did you mean 'keys'?\n"
+       "Try 'dekompviz-course --help' for more information.\n"},
+      {{"frobnicate", "in.txt"},
+       "dekompviz-course: unknown subcommand 'frobnicate'; the subcommands are closure, cover, "
+       "keys, normal-forms, synthesize, all\n"
+       "Try 'dekompviz-course --help' for more information.\n"},
+      {{"keys", "--max-key", "5", "in.txt"},
+       "dekompviz-course: unknown option '--max-key'; did you mean '--max-keys'?\n"
        "Try 'dekompviz-course --help' for more information.\n"},
       {{"closure", "in.txt"},
        "dekompviz-course: --attrs is required\n"
@@ -433,6 +463,32 @@ TEST(CourseMemory, BudgetEndsTheRunWithItsMessage) {
     EXPECT_EQ(c.err, r.err);
     EXPECT_EQ(2, r.status);
   }
+}
+
+// Issue 23: an option of a subcommand may stand before it, as options of the program may stand
+// after it: the answer is the same wherever the user puts them.
+TEST_F(CourseE2E, OptionsGoWhereUsersPutThem) {
+  e2e::writeFile(tmp_.work() / "pairs.txt", "\nA -> B\nB -> A\nC -> D\nD -> C\n");
+  const std::vector<std::vector<std::string>> kSame[] = {
+      {{"keys", "--max-keys", "2", "pairs.txt"},
+       {"--max-keys", "2", "keys", "pairs.txt"},
+       {"--max-keys=2", "keys", "pairs.txt"},
+       {"keys", "pairs.txt", "--max-keys", "2"}},
+      {{"--lang", "hu", "closure", "-t", "-a", "A", "pairs.txt"},
+       {"-t", "-a", "A", "closure", "--lang", "hu", "pairs.txt"},
+       {"closure", "pairs.txt", "--attrs=A", "--lang=hu", "--trace"}},
+  };
+  for (const auto& runs : kSame) {
+    const RunResult first = course(tmp_, runs[0]);
+    for (const auto& args : runs) {
+      SCOPED_TRACE(args[0] + " " + args[1]);
+      const RunResult r = course(tmp_, args);
+      EXPECT_EQ("", r.err);
+      EXPECT_EQ(first.out, r.out);
+      EXPECT_EQ(first.status, r.status);
+    }
+  }
+  EXPECT_EQ(1, course(tmp_, {"--max-keys", "2", "keys", "pairs.txt"}).status);
 }
 
 TEST_F(CourseE2E, PicturesRenderWithDot) {

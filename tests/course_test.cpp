@@ -229,6 +229,32 @@ TEST(CourseProjection, WideComponentStopsAtTheLimitAndTheOthersGoOn) {
   EXPECT_TRUE(j.korlatos());
 }
 
+// Issue 23: the minimal cover of what the visits find is work the limit bounds too. A cycle of
+// 60 names in one component: 61 sets visited, then 60 dependencies of 59 names each to reduce.
+TEST(CourseProjection, TheLimitBoundsTheCoverOfWhatWasFound) {
+  std::string input;
+  for (int i = 0; i < 60; ++i) input += (i ? ", " : "") + std::string("C") + std::to_string(i);
+  input += "\n\n";
+  for (int i = 0; i < 60; ++i) {
+    input += "C" + std::to_string(i) + " -> C" + std::to_string((i + 1) % 60) + "\n";
+  }
+  const SemaT S = sema(input);
+  SchemaClosure closures(osszevon(minimalisFedes(S.F, S.n)), S.n);
+  const VetitesT bounded = vetit(closures, S.vagasok[0], S.n, 100);
+  EXPECT_TRUE(bounded.korlatos);
+  EXPECT_TRUE(bounded.fedes_korlatos);
+  EXPECT_EQ(61U, bounded.meglatogatott);
+  EXPECT_EQ(60U, bounded.talalt);
+  EXPECT_TRUE(bounded.G.empty());
+  EXPECT_EQ(60U, bounded.kulcsok.size());
+  const NormalFormT nf = normalForma(closures, S.vagasok[0], S.n, 100);
+  EXPECT_EQ(NormalFormaT::kUnknown, nf.forma);
+  const VetitesT whole = vetit(closures, S.vagasok[0], S.n, 20000);
+  EXPECT_FALSE(whole.korlatos);
+  EXPECT_FALSE(whole.G.empty());
+  EXPECT_EQ(NormalFormaT::kBCNF, normalForma(closures, S.vagasok[0], S.n, 20000).forma);
+}
+
 TEST(CourseClosure, TraceFiresInListOrderThenBreadthFirst) {
   const SemaT S = sema("\nC -> D\nA -> B\nB -> C\nA -> E\n-> F\n");
   const LezarasJelentesT l = lezarasLepesekkel(S, ids(S, {"A"}), true);

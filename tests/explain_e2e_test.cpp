@@ -692,6 +692,13 @@ TEST(ExplainStatus, ErrorsUsageAndVerdicts) {
       {"two inputs", {"in.txt", "ok.txt"}, 2, "dekompviz-explain: ", ""},
       {"unknown format", {"-f", "xml", "in.txt"}, 2, "dekompviz-explain: --format: xml", ""},
       {"unknown option", {"--bogus", "in.txt"}, 2, "dekompviz-explain: ", ""},
+      // Issue 23: a slip of an option's name is named with the option meant.
+      {"mistyped option",
+       {"in.txt", "--only-los"},
+       2,
+       "dekompviz-explain: unknown option '--only-los'; did you mean '--only-lost'?\n"
+       "Try 'dekompviz-explain --help' for more information.\n",
+       ""},
       {"missing file",
        {"missing.txt"},
        2,

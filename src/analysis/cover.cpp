@@ -24,8 +24,15 @@ std::vector<IdFuggosegT> szetvag(const std::vector<IdFuggosegT>& F) {
   return E;
 }
 
-// Step 2 for every dependency of E.
-void balSzukit(std::vector<IdFuggosegT>& E, std::uint32_t n) {
+// Spends one closure of the budget; false when there was none left.
+bool spend(size_t& closures_left) {
+  if (closures_left == 0) return false;
+  --closures_left;
+  return true;
+}
+
+// Step 2 for every dependency of E; false when the budget ran out.
+bool balSzukit(std::vector<IdFuggosegT>& E, std::uint32_t n, size_t& closures_left) {
   SchemaClosure closures(osszevon(E), n);
   IdSet T;
   for (IdFuggosegT& e : E) {
@@ -33,6 +40,7 @@ void balSzukit(std::vector<IdFuggosegT>& E, std::uint32_t n) {
     for (size_t i = 0; i < e.X.size();) {
       T = e.X;
       T.erase(T.begin() + static_cast<std::ptrdiff_t>(i));
+      if (!spend(closures_left)) return false;
       if (closures.reaches(T, a)) {
         e.X = T;  // the name is extraneous; the next one now sits at position i
       } else {
@@ -42,10 +50,13 @@ void balSzukit(std::vector<IdFuggosegT>& E, std::uint32_t n) {
   }
   std::sort(E.begin(), E.end(), fuggosegKisebb);
   E.erase(std::unique(E.begin(), E.end()), E.end());
+  return true;
 }
 
-// Step 3: takes every redundant name off the merged list and returns what is left.
-std::vector<IdFuggosegT> redundansElhagy(const std::vector<IdFuggosegT>& E, std::uint32_t n) {
+// Step 3: takes every redundant name off the merged list and returns what is left; nothing when
+// the budget ran out.
+std::optional<std::vector<IdFuggosegT>> redundansElhagy(const std::vector<IdFuggosegT>& E,
+                                                        std::uint32_t n, size_t& closures_left) {
   const std::vector<IdFuggosegT> M = osszevon(E);
   IdLists bal;
   IdLists jobb;
@@ -57,6 +68,7 @@ std::vector<IdFuggosegT> redundansElhagy(const std::vector<IdFuggosegT>& E, std:
     ClosureCall without_X;
     without_X.skip_first = g;
     without_X.skip_last = g + 1;
+    if (!spend(closures_left)) return std::nullopt;
     closures.closure(M[g].X, without_X);
     for (const AttrId a : M[g].Y) {
       if (closures.joined(a)) closures.switchOff(g, a);
@@ -67,6 +79,7 @@ std::vector<IdFuggosegT> redundansElhagy(const std::vector<IdFuggosegT>& E, std:
       ClosureCall without_a;
       without_a.skip_right = p;
       without_a.target = std::span<const AttrId>(&a, 1);
+      if (!spend(closures_left)) return std::nullopt;
       if (closures.closure(M[g].X, without_a) == ClosureEnd::kTarget) closures.switchOff(g, a);
     }
   }
@@ -94,9 +107,22 @@ std::vector<IdFuggosegT> osszevon(const std::vector<IdFuggosegT>& G) {
 }
 
 std::vector<IdFuggosegT> minimalisFedes(const std::vector<IdFuggosegT>& F, std::uint32_t n) {
+  size_t unbounded = SIZE_MAX;
+  return *minimalisFedes(F, n, unbounded);
+}
+
+std::optional<std::vector<IdFuggosegT>> minimalisFedes(const std::vector<IdFuggosegT>& F,
+                                                       std::uint32_t n, size_t& closures_left) {
+  size_t single = 0;  // what step 1 makes, counted before it is made
+  for (const IdFuggosegT& f : F) single += f.Y.size();
+  if (single > closures_left) {
+    closures_left = 0;
+    return std::nullopt;
+  }
+  closures_left -= single;
   std::vector<IdFuggosegT> E = szetvag(F);
-  balSzukit(E, n);
-  return redundansElhagy(E, n);
+  if (!balSzukit(E, n, closures_left)) return std::nullopt;
+  return redundansElhagy(E, n, closures_left);
 }
 
 }  // namespace dekompviz

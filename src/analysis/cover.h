@@ -19,7 +19,9 @@
 #ifndef DEKOMPVIZ_ANALYSIS_COVER_H_
 #define DEKOMPVIZ_ANALYSIS_COVER_H_
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "analysis/schema.h"
@@ -28,6 +30,14 @@ namespace dekompviz {
 
 // A minimal cover of F over ids below n, every right side a single name, in the order above.
 std::vector<IdFuggosegT> minimalisFedes(const std::vector<IdFuggosegT>& F, std::uint32_t n);
+
+// The same within a budget of work: every closure the steps compute spends one, and so does
+// every single dependency that step 1 makes, which step 3 may need a closure for. Nothing, with
+// the budget spent, when the cover needs more: a projection's dependencies can be many and wide
+// (a cycle of n names gives n dependencies of n - 1 names each), and their cover is part of the
+// work that the course's --limit bounds.
+std::optional<std::vector<IdFuggosegT>> minimalisFedes(const std::vector<IdFuggosegT>& F,
+                                                       std::uint32_t n, size_t& closures_left);
 
 // The dependencies of G with the same left side merged into one (G in the order above, so equal
 // left sides are adjacent); the result keeps that order.

@@ -122,8 +122,16 @@ VetitesT vetit(SchemaClosure& closures, const IdSet& S, std::uint32_t n, size_t 
     szint = std::move(kovetkezo);
   }
   if (!v.korlatos && !v.megsertes) v.szint = 0;
-  v.G = minimalisFedes(l.fuggosegek, n);
   std::sort(v.kulcsok.begin(), v.kulcsok.end(), halmazKisebb);
+  if (csak_megsertes) return v;
+  size_t left = korlat > SIZE_MAX / kCoverSteps ? SIZE_MAX : kCoverSteps * korlat;
+  if (auto G = minimalisFedes(l.fuggosegek, n, left)) {
+    v.G = std::move(*G);
+  } else if (!v.korlatos) {
+    v.korlatos = true;
+    v.fedes_korlatos = true;
+    v.talalt = l.fuggosegek.size();
+  }
   return v;
 }
 

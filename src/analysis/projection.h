@@ -17,7 +17,10 @@
 // Cost: one closure of the whole dependency list per visited set. The number of free sets can
 // still be exponential in |S| (no polynomial method exists: deciding whether a projection is in
 // BCNF is coNP-complete), so the visits are bounded by a limit; past it the result is partial
-// and says at which level it stopped.
+// and says at which level it stopped. The minimal cover of the dependencies found is bounded by
+// the limit too, at kCoverSteps steps per set (cover.h counts a step per closure and per single
+// dependency): the dependencies found can be many and wide, and a closure on them is cheaper
+// than the visit of a set.
 // Tested by tests/course_test.cpp.
 #ifndef DEKOMPVIZ_ANALYSIS_PROJECTION_H_
 #define DEKOMPVIZ_ANALYSIS_PROJECTION_H_
@@ -32,20 +35,27 @@
 
 namespace dekompviz {
 
+constexpr size_t kCoverSteps = 16;
+
 struct VetitesT {
   IdSet S;
   std::vector<IdFuggosegT> G;  // a minimal cover of the projection (partial when korlatos)
   std::vector<IdSet> kulcsok;  // the keys of S found, by size then by names
-  bool korlatos = false;       // the limit stopped the visits
+  bool korlatos = false;       // the limit stopped the visits or the cover
   size_t meglatogatott = 0;    // free sets whose closure was computed
   size_t szint = 0;            // the size of the sets being visited when it stopped
+  // The visits were all made, but the limit stopped the minimal cover of the talalt
+  // dependencies they found: G is empty, and the keys were all found.
+  bool fedes_korlatos = false;
+  size_t talalt = 0;
   // With csak_megsertes: the first X -> (X+ n S) - X, X not a superkey of S, with a non-empty
   // right side (a violation of BCNF), and the visits stop there.
   std::optional<IdFuggosegT> megsertes;
 };
 
 // The projection onto S of the list behind closures, over ids below n. At most korlat closures
-// are computed. REQUIRES: korlat >= 1.
+// are computed to visit sets, and the cover takes at most kCoverSteps * korlat steps. With
+// csak_megsertes nothing but the violation is asked for: no cover is made. REQUIRES: korlat >= 1.
 VetitesT vetit(SchemaClosure& closures, const IdSet& S, std::uint32_t n, size_t korlat,
                bool csak_megsertes = false);
 

@@ -1,27 +1,191 @@
-// command_line: how the companion programs parse their command line with CLI11: --help and
-// --version print and end the run with status 0, and a mistake prints what CLI11 says and a
-// pointer to --help and ends it with status 2. Header-only, so that the kit library itself
-// needs no command-line library: only the programs include it.
+// command_line: how the companion programs read their command line with CLI11. Before CLI11
+// parses, two things a user writes are put right:
+//  - an option of a subcommand written before it (dekompviz-course --max-keys 5 keys f) moves
+//    behind it, where CLI11 looks for it: options go where users put them;
+//  - a word that is neither an option nor a subcommand, but is a slip away from one (kyes,
+//    --only-los), ends the run with a "did you mean" instead of CLI11's generic complaint.
+// Then --help and --version print and end the run with status 0, and a mistake prints what
+// CLI11 says and a pointer to --help and ends it with status 2. Header-only, so that the kit
+// library itself needs no command-line library: only the programs include it.
+// Cost: linear in the arguments times the options and subcommands.
 // Tested end to end by tests/explain_e2e_test.cpp and tests/course_e2e_test.cpp.
 #ifndef DEKOMPVIZ_KIT_COMMAND_LINE_H_
 #define DEKOMPVIZ_KIT_COMMAND_LINE_H_
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <iostream>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "kit/checked_io.h"
 #include "kit/program.h"
 
 namespace dekompviz {
 
-// Parses argv into app. Returns the exit status when the run ends here (help, version, a
-// mistake), nothing when it goes on.
+namespace command_line {
+
+// The Damerau-Levenshtein distance of a and b (a swap of two neighbours counts one).
+inline size_t distance(std::string_view a, std::string_view b) {
+  std::vector<std::vector<size_t>> d(a.size() + 1, std::vector<size_t>(b.size() + 1, 0));
+  for (size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+  for (size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    for (size_t j = 1; j <= b.size(); ++j) {
+      d[i][j] = std::min(
+          {d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
+        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+      }
+    }
+  }
+  return d[a.size()][b.size()];
+}
+
+// The candidate word is a slip away from: at most one change in four letters, or a prefix of
+// three letters or more; the nearest when several are.
+inline std::optional<std::string> nearest(std::string_view word,
+                                          const std::vector<std::string>& candidates) {
+  std::optional<std::string> best;
+  size_t best_distance = SIZE_MAX;
+  for (const std::string& c : candidates) {
+    const size_t dist = distance(word, c);
+    const bool slip =
+        dist <= std::max<size_t>(1, c.size() / 4) || (word.size() >= 3 && c.starts_with(word));
+    if (slip && dist < best_distance) {
+      best = c;
+      best_distance = dist;
+    }
+  }
+  return best;
+}
+
+// The option of app named by token ("--limit", "--limit=5", "-a"), if any.
+inline const CLI::Option* optionOf(const CLI::App& app, std::string_view token) {
+  const std::string_view name = token.substr(0, token.find('='));
+  for (const CLI::Option* o : app.get_options()) {
+    for (const std::string& l : o->get_lnames()) {
+      if (name == "--" + l) return o;
+    }
+    for (const std::string& s : o->get_snames()) {
+      if (name == "-" + s) return o;
+    }
+  }
+  return nullptr;
+}
+
+// Whether an option written as token takes the next argument as its value.
+inline bool takesValue(const CLI::Option* o, std::string_view token) {
+  return o != nullptr && o->get_items_expected_min() > 0 && token.find('=') == std::string::npos;
+}
+
+// Every long option of apps, "--" included.
+inline std::vector<std::string> longOptions(const std::vector<const CLI::App*>& apps) {
+  std::vector<std::string> names;
+  for (const CLI::App* a : apps) {
+    for (const CLI::Option* o : a->get_options()) {
+      for (const std::string& l : o->get_lnames()) names.push_back("--" + l);
+    }
+  }
+  return names;
+}
+
+// "program: unknown KIND 'word'; did you mean 'guess'?" and the pointer to --help, when word is
+// a slip away from a candidate; nothing otherwise.
+inline std::optional<int> didYouMean(std::string_view program, std::string_view kind,
+                                     std::string_view word,
+                                     const std::vector<std::string>& candidates) {
+  const std::optional<std::string> guess = nearest(word, candidates);
+  if (!guess) return std::nullopt;
+  std::cerr << program << ": unknown " << kind << " '" << word << "'; did you mean '" << *guess
+            << "'?\n"
+            << "Try '" << program << " --help' for more information.\n";
+  return kHibaExit;
+}
+
+// Checks the long options of args[from ..] (up to "--") against apps.
+inline std::optional<int> checkOptions(std::string_view program,
+                                       const std::vector<std::string>& args, size_t from,
+                                       const std::vector<const CLI::App*>& apps) {
+  const std::vector<std::string> known = longOptions(apps);
+  for (size_t i = from; i < args.size() && args[i] != "--"; ++i) {
+    if (!args[i].starts_with("--")) continue;
+    const std::string name = args[i].substr(0, args[i].find('='));
+    if (std::find(known.begin(), known.end(), name) != known.end()) continue;
+    if (auto end = didYouMean(program, "option", name, known)) return end;
+  }
+  return std::nullopt;
+}
+
+}  // namespace command_line
+
+// Parses argv into app, after the two repairs above. Returns the exit status when the run ends
+// here (help, version, a mistake), nothing when it goes on.
 inline std::optional<int> parseCommandLine(CLI::App& app, int argc, char* argv[],
                                            std::string_view program) {
+  namespace cl = command_line;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::vector<const CLI::App*> subcommands;
+  std::vector<std::string> subcommand_names;
+  for (const CLI::App* s : app.get_subcommands([](CLI::App*) { return true; })) {
+    subcommands.push_back(s);
+    subcommand_names.push_back(s->get_name());
+  }
+  // Up to the first word that is no option or option value: the subcommand, where there are
+  // subcommands. Options before it are the app's or the subcommands'.
+  std::vector<const CLI::App*> all{&app};
+  all.insert(all.end(), subcommands.begin(), subcommands.end());
+  size_t at = 0;
+  const CLI::App* chosen = nullptr;
+  for (; at < args.size() && args[at] != "--"; ++at) {
+    const std::string& a = args[at];
+    if (!a.starts_with("-") || a.size() == 1) {
+      for (const CLI::App* s : subcommands) {
+        if (s->get_name() == a) chosen = s;
+      }
+      if (chosen == nullptr && !subcommands.empty()) {
+        if (auto end = cl::didYouMean(program, "subcommand", a, subcommand_names)) return end;
+        std::string list;
+        for (const std::string& s : subcommand_names) list += (list.empty() ? "" : ", ") + s;
+        std::cerr << program << ": unknown subcommand '" << a << "'; the subcommands are " << list
+                  << "\nTry '" << program << " --help' for more information.\n";
+        return kHibaExit;
+      }
+      break;
+    }
+    const CLI::Option* o = nullptr;
+    for (const CLI::App* s : all) {
+      if (o == nullptr) o = cl::optionOf(*s, a);
+    }
+    if (cl::takesValue(o, a)) ++at;
+  }
+  if (auto end = cl::checkOptions(
+          program, args, 0, chosen != nullptr ? std::vector<const CLI::App*>{&app, chosen} : all)) {
+    return end;
+  }
+  if (chosen != nullptr) {
+    // The subcommand's own options before it move right behind it.
+    std::vector<std::string> parent, moved;
+    for (size_t i = 0; i < at; ++i) {
+      const CLI::Option* own = cl::optionOf(app, args[i]);
+      std::vector<std::string>& to = own != nullptr ? parent : moved;
+      to.push_back(args[i]);
+      const CLI::Option* o = own != nullptr ? own : cl::optionOf(*chosen, args[i]);
+      if (cl::takesValue(o, args[i]) && i + 1 < at) to.push_back(args[++i]);
+    }
+    std::vector<std::string> reordered = parent;
+    reordered.push_back(args[at]);
+    reordered.insert(reordered.end(), moved.begin(), moved.end());
+    reordered.insert(reordered.end(), args.begin() + static_cast<std::ptrdiff_t>(at) + 1,
+                     args.end());
+    args = reordered;
+  }
   try {
-    app.parse(argc, argv);
+    // CLI11 takes the arguments last first.
+    std::reverse(args.begin(), args.end());
+    app.parse(args);
   } catch (const CLI::CallForHelp&) {
     std::cout << app.help();
     return flushConsole() ? 0 : hibaval(program, "error writing standard output");

@@ -100,6 +100,8 @@ void normal(JsonWriter& w, const JelentesT& j, const NormalFormT& nf, size_t i) 
   if (v.korlatos) {
     w.key("stopped_at_size");
     w.number(v.szint);
+    w.key("cover_bounded");
+    w.boolean(v.fedes_korlatos);
     w.key("normal_form");
     w.null();
   } else {

@@ -31,6 +31,7 @@ struct SzovegekT {
   const char* not_3nf;
   const char* not_2nf;
   const char* bounded;
+  const char* cover_bounded;
   const char* syn3_head;
   const char* bcnf_head;
   const char* key_added;
@@ -69,6 +70,8 @@ constexpr SzovegekT kAngol{
     "  Not 2NF: {} ({} is part of a key, {} is not prime)",
     "  Limit reached after {} sets (--limit), at sets of {} attributes: the dependencies above are "
     "only part of the projection; its keys and normal form are unknown.",
+    "  Limit reached (--limit): the {} dependencies found take more than {} steps to reduce to a "
+    "minimal cover; the normal form is unknown.",
     "3NF synthesis (dekompviz input):",
     "BCNF decomposition (dekompviz input):",
     "the last component is a key of R, added because no other component holds one",
@@ -115,6 +118,9 @@ constexpr SzovegekT kMagyar{
     "  A korl\xC3\xA1t {} halmaz ut\xC3\xA1n elfogyott (--limit), a(z) {} attrib\xC3\xBAtumos "
     "halmazokn\xC3\xA1l: a fenti f\xC3\xBCgg\xC5\x91s\xC3\xA9gek a vet\xC3\xBCletnek csak egy "
     "r\xC3\xA9sze; kulcsai \xC3\xA9s norm\xC3\xA1lform\xC3\xA1ja ismeretlen.",
+    "  A korl\xC3\xA1t elfogyott (--limit): a tal\xC3\xA1lt {} f\xC3\xBCgg\xC5\x91s\xC3\xA9g "
+    "minim\xC3\xA1lis fed\xC3\xA9s\xC3\xA9hez {} l\xC3\xA9p\xC3\xA9s nem el\xC3\xA9g; a "
+    "norm\xC3\xA1lforma ismeretlen.",
     "3NF szint\xC3\xA9zis (dekompviz bemenet):",
     "BCNF felbont\xC3\xA1s (dekompviz bemenet):",
     "az utols\xC3\xB3 v\xC3\xA1g\xC3\xA1s R egy kulcsa, mert m\xC3\xA1s v\xC3\xA1g\xC3\xA1s nem "

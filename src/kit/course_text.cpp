@@ -77,6 +77,10 @@ void normalFormak(std::ostream& out, const JelentesT& j, const SzovegekT& sz) {
     } else {
       out << kitolt(sz.component, {szam(i + 1), halmazSzoveg(j.S, v.S)}) << '\n';
     }
+    if (v.fedes_korlatos) {
+      out << kitolt(sz.cover_bounded, {szam(v.talalt), szam(kCoverSteps * j.keres.korlat)}) << '\n';
+      continue;
+    }
     out << kitolt(sz.deps_head, {szam(v.G.size())}) << '\n';
     for (const IdFuggosegT& f : v.G) out << "    " << fuggosegSzoveg(j.S, f) << '\n';
     if (v.korlatos) {
