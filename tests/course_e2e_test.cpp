@@ -90,7 +90,7 @@ TEST_F(CourseE2E, EachAnalysisInBothLanguages) {
        "R kulcsai (2):\n  {A, B}\n  {A, C}\nEls\xC5\x91"
        "dleges attrib\xC3\xBAtumok: {A, B, C}\n"},
       {{"normal-forms", "in.txt"},
-       "Component 1: {A, B, C}\n"
+       "Component R1: {A, B, C}\n"
        "  Dependencies that hold in it (2):\n"
        "    A -> B\n"
        "    B -> C\n"
@@ -100,14 +100,14 @@ TEST_F(CourseE2E, EachAnalysisInBothLanguages) {
        "  Not BCNF: B -> C ({B} is not a superkey)\n"
        "  Not 3NF: B -> C ({B} is not a superkey, C is not prime)\n"
        "\n"
-       "Component 2: {C, D}\n"
+       "Component R2: {C, D}\n"
        "  Dependencies that hold in it (1):\n"
        "    C -> D\n"
        "  Keys (1): {C}\n"
        "  Prime attributes: {C}\n"
        "  Normal form: BCNF\n"},
       {{"normal-forms", "--lang", "hu", "3nf.txt"},
-       "1. v\xC3\xA1g\xC3\xA1s: {A, B, C}\n"
+       "R1 komponens: {A, B, C}\n"
        "  Benne \xC3\xA9rv\xC3\xA9nyes f\xC3\xBCgg\xC5\x91s\xC3\xA9gek (2):\n"
        "    C -> B\n"
        "    A, B -> C\n"
@@ -141,7 +141,7 @@ TEST_F(CourseE2E, AllPrintsEverySectionAndTheNotesOfTheSynthesis) {
       "  {A, C}\n"
       "Prime attributes: {A, B, C}\n"
       "\n"
-      "Component 1: {A, B, C}\n"
+      "Component R1: {A, B, C}\n"
       "  Dependencies that hold in it (2):\n"
       "    C -> B\n"
       "    A, B -> C\n"
@@ -266,7 +266,7 @@ TEST_F(CourseE2E, BoundedAnswersSayItAndExitWithOne) {
   EXPECT_NE(std::string::npos,
             r.out.find("  Limit reached after 500 sets (--limit), at sets of 2 attributes: the "
                        "dependencies above are only part of the projection; its keys and normal "
-                       "form are unknown.\n\nComponent 2: {A, B}\n"))
+                       "form are unknown.\n\nComponent R2: {A, B}\n"))
       << r.out;
   EXPECT_NE(std::string::npos, r.out.find("  Normal form: BCNF\n"));
 

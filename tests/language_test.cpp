@@ -6,14 +6,18 @@
 
 #include <string>
 
+#include "kit/glossary.h"
+
 namespace dekompviz {
 namespace {
 
-TEST(Kitolt, FillsInOrderAndLeavesSurplusPlaces) {
+TEST(Kitolt, FillsInOrderOrByPositionAndLeavesSurplusPlaces) {
   EXPECT_EQ("a 1 b 2", kitolt("a {} b {}", {"1", "2"}));
   EXPECT_EQ("{} x x", kitolt("{} x {}", {"{}", "x"}));
   EXPECT_EQ("only {}", kitolt("only {}", {}));
   EXPECT_EQ("one two {}", kitolt("one {} {}", {"two"}));
+  EXPECT_EQ("b a b", kitolt("{1} {0} {1}", {"a", "b"}));
+  EXPECT_EQ("a {5} {x}", kitolt("{0} {5} {x}", {"a"}));
 }
 
 TEST(NyelvKornyezetbol, FirstSetVariableDecides) {

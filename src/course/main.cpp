@@ -31,6 +31,7 @@
 #include "kit/course_json.h"
 #include "kit/course_messages.h"
 #include "kit/course_text.h"
+#include "kit/glossary.h"
 #include "kit/program.h"
 #include "kit/source_file.h"
 #include "kit/warning_text.h"
@@ -67,13 +68,13 @@ std::optional<HibaT> beolvas(const OpcioT& o, ForrasT& forras) {
     case SourceError::kNone:
       break;
     case SourceError::kDirectory:
-      return HibaT{kitolt(sz.e_dir, {fajl})};
+      return HibaT{kitolt(sz[Szoveg::kEDir], {fajl})};
     case SourceError::kCannotOpen:
-      return HibaT{kitolt(sz.e_open, {fajl, std::strerror(r.error_number)})};
+      return HibaT{kitolt(sz[Szoveg::kEOpen], {fajl, std::strerror(r.error_number)})};
     case SourceError::kRead:
-      return HibaT{kitolt(sz.e_read, {fajl})};
+      return HibaT{kitolt(sz[Szoveg::kERead], {fajl})};
   }
-  if (forras.bemenet.nevek.size() == 0) return HibaT{kitolt(sz.e_empty, {fajl})};
+  if (forras.bemenet.nevek.size() == 0) return HibaT{kitolt(sz[Szoveg::kEEmpty], {fajl})};
   return std::nullopt;
 }
 
@@ -86,7 +87,8 @@ std::variant<JelentesT, HibaT> elemezve(OpcioT o, const ForrasT& forras) {
     for (const std::string& nev : readAttributumSet(*o.attrs + ",")) {
       const std::optional<AttrId> a = idOf(S, nev);
       if (!a) {
-        return HibaT{kitolt(sz.e_unknown, {"'" + nev + "'", fajlNev(o.nyelv, o.input_nev)})};
+        return HibaT{
+            kitolt(sz[Szoveg::kEUnknown], {"'" + nev + "'", fajlNev(o.nyelv, o.input_nev)})};
       }
       X.push_back(*a);
     }
@@ -115,7 +117,7 @@ std::variant<int, HibaT> run(const OpcioT& o) {
       kiirDot(std::cout, j);
       break;
   }
-  if (!flushConsole()) return HibaT{szovegek(o.nyelv).e_write};
+  if (!flushConsole()) return HibaT{szovegek(o.nyelv)[Szoveg::kEWrite]};
   return j.korlatos() ? kKorlatos : kTeljes;
 }
 
@@ -130,17 +132,15 @@ std::variant<int, HibaT> runSzintezis(const OpcioT& o) {
   const JelentesT& j = std::get<JelentesT>(elemzes);
   const SzintezisT& s = j.szintezis3 ? *j.szintezis3 : *j.bontas;
   std::cout << bemenetkent(j.S, s);
-  if (!flushConsole()) return HibaT{sz.e_write};
+  if (!flushConsole()) return HibaT{sz[Szoveg::kEWrite]};
   if (o.figyelmeztetesekkel) {
     for (const FigyelmeztetesT& w : forras.figyelmeztetesek) {
       std::cerr << kNev << ": " << fajlNev(o.nyelv, o.input_nev) << ", "
-                << (o.nyelv == NyelvT::kMagyar ? std::to_string(w.sor) + ". sor"
-                                               : "line " + std::to_string(w.sor))
-                << ": " << figyelmeztetesSzoveg(o.nyelv, w) << '\n';
+                << sorSzoveg(o.nyelv, w.sor) << ": " << figyelmeztetesSzoveg(o.nyelv, w) << '\n';
     }
   }
   for (const std::string& m : szintezisMegjegyzesek(j.S, s, o.nyelv)) {
-    std::cerr << kNev << ": " << sz.note << m << '\n';
+    std::cerr << kNev << ": " << sz[Szoveg::kNote] << m << '\n';
   }
   return j.korlatos() ? kKorlatos : kTeljes;
 }
@@ -245,7 +245,7 @@ int runCourse(int argc, char* argv[]) {
   o.keres.szintezis3 = (szintezis->parsed() && cel == "3nf") || mind->parsed();
   o.keres.bontas = (szintezis->parsed() && cel == "bcnf") || mind->parsed();
   if (o.forma == FormaT::kDot && (normal->parsed() || mind->parsed())) {
-    return hibaval(kNev, sz.e_dot);
+    return hibaval(kNev, sz[Szoveg::kEDot]);
   }
   try {
     const auto r = szintezis->parsed() && o.forma == FormaT::kText ? runSzintezis(o) : run(o);
@@ -253,7 +253,7 @@ int runCourse(int argc, char* argv[]) {
     return std::get<int>(r);
   } catch (const std::bad_alloc&) {
     const std::string note = budgetNote();
-    return hibaval(kNev, kitolt(sz.e_memory, {fajlNev(o.nyelv, o.input_nev)}) +
+    return hibaval(kNev, kitolt(sz[Szoveg::kEMemory], {fajlNev(o.nyelv, o.input_nev)}) +
                              (note.empty() ? "" : " (" + note + ")"));
   }
 }

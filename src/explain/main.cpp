@@ -29,6 +29,7 @@
 #include "kit/explain_messages.h"
 #include "kit/explain_text.h"
 #include "kit/explain_view.h"
+#include "kit/glossary.h"
 #include "kit/memory_budget.h"
 #include "kit/program.h"
 #include "kit/source_file.h"
@@ -68,18 +69,18 @@ std::variant<int, HibaT> run(KeresT& k) {
     case SourceError::kNone:
       break;
     case SourceError::kDirectory:
-      return HibaT{sz.konyvtar(fajl)};
+      return HibaT{kitolt(sz[Szoveg::kKonyvtar], {fajl})};
     case SourceError::kCannotOpen:
-      return HibaT{sz.nem_nyithato(fajl, std::strerror(olvasas.error_number))};
+      return HibaT{kitolt(sz[Szoveg::kNemNyithato], {fajl, std::strerror(olvasas.error_number)})};
     case SourceError::kRead:
-      return HibaT{sz.olvasasi_hiba(fajl)};
+      return HibaT{kitolt(sz[Szoveg::kOlvasasiHiba], {fajl})};
   }
 
   const MagyarazatT m = magyaraz(forras.bemenet, k.nezet.nyommal || k.forma == FormaT::kDot);
   k.nezet.mutatott = kivalaszt(forras, m, k.csak_elveszett, k.sor);
   if (k.sor && std::find(forras.fuggoseg_sorok.begin(), forras.fuggoseg_sorok.end(), *k.sor) ==
                    forras.fuggoseg_sorok.end()) {
-    return HibaT{sz.nincs_sor(fajl, *k.sor)};
+    return HibaT{kitolt(sz[Szoveg::kNincsSor], {fajl, std::to_string(*k.sor)})};
   }
   // A lossy tableau is printed with --trace, up to kTablaKorlat rows of every column: each
   // cell a few dozen bytes as a string or a JSON value while it is built.
@@ -103,7 +104,7 @@ std::variant<int, HibaT> run(KeresT& k) {
       kiirDot(std::cout, m, k.input_nev, k.nezet);
       break;
   }
-  if (!flushConsole()) return HibaT{sz.irasi_hiba};
+  if (!flushConsole()) return HibaT{sz[Szoveg::kIrasiHiba]};
   return m.elveszett == 0 ? kMegorzo : kElveszett;
 }
 
@@ -163,7 +164,7 @@ int runExplain(int argc, char* argv[]) {
     return std::get<int>(r);
   } catch (const std::bad_alloc&) {
     const std::string note = budgetNote();
-    return hibaval(kNev, sz.keves_memoria(fajlNev(k.nezet.nyelv, k.input_nev)) +
+    return hibaval(kNev, kitolt(sz[Szoveg::kKevesMemoria], {fajlNev(k.nezet.nyelv, k.input_nev)}) +
                              (note.empty() ? "" : " (" + note + ")"));
   }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kit/course_messages.h"
+#include "kit/glossary.h"
 #include "kit/names.h"
 
 namespace dekompviz::course {
@@ -31,27 +32,29 @@ void lezaras(std::ostream& out, const JelentesT& j, const SzovegekT& sz) {
   const LezarasJelentesT& l = *j.lezaras;
   out << halmazSzoveg(j.S, l.X) << "+ = " << halmazSzoveg(j.S, l.zart) << '\n';
   if (!l.nyommal) return;
-  out << kitolt(sz.closure_start, {halmazSzoveg(j.S, l.X)}) << '\n';
+  out << kitolt(sz[Szoveg::kClosureStart], {halmazSzoveg(j.S, l.X)}) << '\n';
   for (size_t i = 0; i < l.lepesek.size(); ++i) {
     const ZarLepesT& s = l.lepesek[i];
-    out << kitolt(sz.closure_step, {szam(i + 1), szam(s.g + 1), fuggosegSzoveg(j.S, j.S.F[s.g]),
-                                    halmazSzoveg(j.S, s.uj)})
+    out << kitolt(sz[Szoveg::kClosureStep],
+                  {szam(i + 1), szam(s.g + 1), fuggosegSzoveg(j.S, j.S.F[s.g]),
+                   halmazSzoveg(j.S, s.uj)})
         << '\n';
   }
 }
 
 void fedes(std::ostream& out, const JelentesT& j, const SzovegekT& sz) {
-  out << kitolt(j.keres.osszevon ? sz.cover_merged_head : sz.cover_head, {szam(j.fedes.size())})
+  out << kitolt(j.keres.osszevon ? sz[Szoveg::kCoverMergedHead] : sz[Szoveg::kCoverHead],
+                {szam(j.fedes.size())})
       << '\n';
   for (const IdFuggosegT& f : j.fedes) out << "  " << fuggosegSzoveg(j.S, f) << '\n';
 }
 
 void kulcsok(std::ostream& out, const JelentesT& j, const SzovegekT& sz) {
   const KulcsokT& k = *j.kulcsok;
-  out << kitolt(sz.keys_head, {szam(k.kulcsok.size())}) << '\n';
+  out << kitolt(sz[Szoveg::kKeysHead], {szam(k.kulcsok.size())}) << '\n';
   for (const IdSet& K : k.kulcsok) out << "  " << halmazSzoveg(j.S, K) << '\n';
-  out << kitolt(sz.prime, {halmazSzoveg(j.S, k.elsodleges)}) << '\n';
-  if (k.korlatos) out << kitolt(sz.keys_capped, {szam(k.kulcsok.size())}) << '\n';
+  out << kitolt(sz[Szoveg::kPrime], {halmazSzoveg(j.S, k.elsodleges)}) << '\n';
+  if (k.korlatos) out << kitolt(sz[Szoveg::kKeysCapped], {szam(k.kulcsok.size())}) << '\n';
 }
 
 std::string formaNev(NormalFormaT f, const SzovegekT& sz) {
@@ -63,7 +66,7 @@ std::string formaNev(NormalFormaT f, const SzovegekT& sz) {
     case NormalFormaT::k2NF:
       return "2NF";
     default:
-      return sz.nf_none;
+      return sz[Szoveg::kNfNone];
   }
 }
 
@@ -73,35 +76,36 @@ void normalFormak(std::ostream& out, const JelentesT& j, const SzovegekT& sz) {
     const VetitesT& v = nf.vetites;
     if (i > 0) out << '\n';
     if (j.S.vagasok.empty()) {
-      out << kitolt(sz.whole, {halmazSzoveg(j.S, v.S)}) << '\n';
+      out << kitolt(sz[Szoveg::kWhole], {halmazSzoveg(j.S, v.S)}) << '\n';
     } else {
-      out << kitolt(sz.component, {szam(i + 1), halmazSzoveg(j.S, v.S)}) << '\n';
+      out << kitolt(sz[Szoveg::kComponent], {szam(i + 1), halmazSzoveg(j.S, v.S)}) << '\n';
     }
     if (v.fedes_korlatos) {
-      out << kitolt(sz.cover_bounded, {szam(v.talalt), szam(kCoverSteps * j.keres.korlat)}) << '\n';
+      out << kitolt(sz[Szoveg::kCoverBounded], {szam(v.talalt), szam(kCoverSteps * j.keres.korlat)})
+          << '\n';
       continue;
     }
-    out << kitolt(sz.deps_head, {szam(v.G.size())}) << '\n';
+    out << kitolt(sz[Szoveg::kDepsHead], {szam(v.G.size())}) << '\n';
     for (const IdFuggosegT& f : v.G) out << "    " << fuggosegSzoveg(j.S, f) << '\n';
     if (v.korlatos) {
-      out << kitolt(sz.bounded, {szam(v.meglatogatott), szam(v.szint)}) << '\n';
+      out << kitolt(sz[Szoveg::kBounded], {szam(v.meglatogatott), szam(v.szint)}) << '\n';
       continue;
     }
     std::string kulcsok;
     for (size_t k = 0; k < v.kulcsok.size(); ++k) {
       kulcsok += (k > 0 ? ", " : "") + halmazSzoveg(j.S, v.kulcsok[k]);
     }
-    out << kitolt(sz.keys_line, {szam(v.kulcsok.size()), kulcsok}) << '\n';
-    out << kitolt(sz.prime_line, {halmazSzoveg(j.S, nf.elsodleges)}) << '\n';
-    out << kitolt(sz.nf, {formaNev(nf.forma, sz)}) << '\n';
+    out << kitolt(sz[Szoveg::kKeysLine], {szam(v.kulcsok.size()), kulcsok}) << '\n';
+    out << kitolt(sz[Szoveg::kPrimeLine], {halmazSzoveg(j.S, nf.elsodleges)}) << '\n';
+    out << kitolt(sz[Szoveg::kNf], {formaNev(nf.forma, sz)}) << '\n';
     const auto tanu = [&](const std::optional<IdFuggosegT>& f, const char* tmpl) {
       if (!f) return;
       out << kitolt(tmpl, {fuggosegSzoveg(j.S, *f), halmazSzoveg(j.S, f->X), nevsor(j.S, f->Y)})
           << '\n';
     };
-    tanu(nf.bcnf_tanu, sz.not_bcnf);
-    tanu(nf.nf3_tanu, sz.not_3nf);
-    tanu(nf.nf2_tanu, sz.not_2nf);
+    tanu(nf.bcnf_tanu, sz[Szoveg::kNotBcnf]);
+    tanu(nf.nf3_tanu, sz[Szoveg::kNot3nf]);
+    tanu(nf.nf2_tanu, sz[Szoveg::kNot2nf]);
   }
 }
 
@@ -117,7 +121,7 @@ void szintezis(std::ostream& out, const JelentesT& j, const SzintezisT& s, const
     start = nl + 1;
   }
   for (const std::string& m : szintezisMegjegyzesek(j.S, s, ny)) {
-    out << "  " << sz.note << m << '\n';
+    out << "  " << sz[Szoveg::kNote] << m << '\n';
   }
 }
 
@@ -151,9 +155,11 @@ std::string fuggosegSzoveg(const SemaT& S, const IdFuggosegT& f) {
 std::vector<std::string> szintezisMegjegyzesek(const SemaT& S, const SzintezisT& s, NyelvT ny) {
   const SzovegekT& sz = szovegek(ny);
   std::vector<std::string> m;
-  if (s.kulcs_hozzaadva) m.emplace_back(sz.key_added);
-  for (const IdFuggosegT& f : s.elveszett) m.push_back(kitolt(sz.lost, {fuggosegSzoveg(S, f)}));
-  for (const IdSet& C : s.korlatos) m.push_back(kitolt(sz.unchecked, {halmazSzoveg(S, C)}));
+  if (s.kulcs_hozzaadva) m.emplace_back(sz[Szoveg::kKeyAdded]);
+  for (const IdFuggosegT& f : s.elveszett)
+    m.push_back(kitolt(sz[Szoveg::kLost], {fuggosegSzoveg(S, f)}));
+  for (const IdSet& C : s.korlatos)
+    m.push_back(kitolt(sz[Szoveg::kUnchecked], {halmazSzoveg(S, C)}));
   return m;
 }
 
@@ -182,11 +188,11 @@ void kiirSzoveg(std::ostream& out, const JelentesT& j, NyelvT ny) {
   }
   if (j.szintezis3) {
     elvalaszt();
-    szintezis(out, j, *j.szintezis3, sz.syn3_head, ny);
+    szintezis(out, j, *j.szintezis3, sz[Szoveg::kSyn3Head], ny);
   }
   if (j.bontas) {
     elvalaszt();
-    szintezis(out, j, *j.bontas, sz.bcnf_head, ny);
+    szintezis(out, j, *j.bontas, sz[Szoveg::kBcnfHead], ny);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "kit/explain_messages.h"
+#include "kit/glossary.h"
 #include "kit/names.h"
 
 namespace dekompviz::explain {
@@ -157,20 +158,23 @@ void fuggosegElek(std::ostream& out, const RajzT& r, size_t i) {
 
 void cimEsJelmagyarazat(std::ostream& out, const MagyarazatT& m, const std::string& input_nev,
                         NyelvT nyelv) {
+  using S = Szoveg;
   const SzovegekT& sz = szovegek(nyelv);
-  const std::string cim = sz.cim(rovidit(fajlNev(nyelv, input_nev), kDotNevMax), m.elveszett,
-                                 m.fuggosegek.size(), m.vesztesegmentes());
+  const std::string cim =
+      kitolt(sz[m.elveszett == 0 ? S::kCimMegorzo : S::kCimElveszett],
+             {rovidit(fajlNev(nyelv, input_nev), kDotNevMax), itelet(m.elveszett),
+              sz[m.vesztesegmentes() ? S::kIgen : S::kNem], std::to_string(m.elveszett),
+              std::to_string(m.fuggosegek.size())});
   const auto jel = [&](const char* szin, const char* jel, const char* szoveg) {
     return std::string("<TD><FONT COLOR=\"") + szin + "\">" + jel +
            "</FONT></TD><TD ALIGN=\"LEFT\">" + htmlSzoveg(szoveg) + "</TD>";
   };
   out << "  label=<<TABLE BORDER=\"0\" CELLSPACING=\"0\" CELLPADDING=\"2\">"
       << "<TR><TD COLSPAN=\"10\"><FONT POINT-SIZE=\"16\">" << htmlSzoveg(cim)
-      << "</FONT></TD></TR><TR>" << jel("black", "&#9632;", sz.jelmagyarazat_belul)
-      << jel(kKek, "&#9632;", sz.jelmagyarazat_levezetett)
-      << jel("red", "&#9632;", sz.jelmagyarazat_elveszett)
-      << jel("gray40", "&#9633;", sz.jelmagyarazat_nem_fedett)
-      << jel("gray60", "&#183;&#183;&#183;", sz.jelmagyarazat_masolat) << "</TR></TABLE>>;\n";
+      << "</FONT></TD></TR><TR>" << jel("black", "&#9632;", sz[S::kJelBelul])
+      << jel(kKek, "&#9632;", sz[S::kJelLevezetett]) << jel("red", "&#9632;", sz[S::kJelElveszett])
+      << jel("gray40", "&#9633;", sz[S::kJelNemFedett])
+      << jel("gray60", "&#183;&#183;&#183;", sz[S::kJelMasolat]) << "</TR></TABLE>>;\n";
 }
 
 }  // namespace

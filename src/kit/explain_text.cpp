@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kit/explain_messages.h"
+#include "kit/glossary.h"
 #include "kit/names.h"
 #include "kit/warning_text.h"
 
@@ -13,13 +14,25 @@ namespace dekompviz::explain {
 
 namespace {
 
+using S = Szoveg;
+
+std::string szam(size_t n) { return std::to_string(n); }
+
 std::string indoklas(const SzovegekT& sz, const FuggosegT& f, const MegorzesT& e) {
-  if (!e.megorzott)
-    return sz.elveszett(halmazSzoveg(e.veszteseg->Z), halmazSzoveg(e.veszteseg->hianyzik));
+  if (!e.megorzott) {
+    return kitolt(sz[S::kElveszett],
+                  {halmazSzoveg(e.veszteseg->Z), halmazSzoveg(e.veszteseg->hianyzik)});
+  }
   // Trivial comes first: a dependency within its own left side holds whatever the components.
-  if (trivialis(f)) return sz.trivialis;
-  if (e.vagas) return sz.belul(*e.vagas + 1);
-  return sz.levezetett({e.lepesek.begin(), e.lepesek.size()});
+  if (trivialis(f)) return sz[S::kTrivialis];
+  if (e.vagas) return kitolt(sz[S::kBelul], {szam(*e.vagas + 1)});
+  if (e.lepesek.size() == 1) return kitolt(sz[S::kLevezetettEgy], {szam(e.lepesek[0] + 1)});
+  std::string nevek;
+  for (const size_t k : e.lepesek) {
+    if (!nevek.empty()) nevek += ", ";
+    nevek += komponensNev(k + 1);
+  }
+  return kitolt(sz[S::kLevezetettTobb], {nevek});
 }
 
 void nyom(std::ostream& out, const SzovegekT& sz, const FuggosegT& f, const MegorzesT& e) {
@@ -29,11 +42,14 @@ void nyom(std::ostream& out, const SzovegekT& sz, const FuggosegT& f, const Mego
   const size_t n = std::min(lepesek.size(), kNyomKorlat);
   for (size_t i = 0; i < n; ++i) {
     const ZLepesT& l = lepesek[i];
-    out << "    " << sz.lepes(l.vagas + 1, halmazSzoveg(l.Z_metszet_R), halmazSzoveg(l.hozzaadott))
+    out << "    "
+        << kitolt(sz[S::kLepes],
+                  {szam(l.vagas + 1), halmazSzoveg(l.Z_metszet_R), halmazSzoveg(l.hozzaadott)})
         << '\n';
   }
-  if (n < lepesek.size()) out << "    " << sz.csonkolt(lepesek.size() - n) << '\n';
-  if (!e.megorzott) out << "    " << sz.nincs_tobb << '\n';
+  if (n < lepesek.size())
+    out << "    " << kitolt(sz[S::kCsonkolt], {szam(lepesek.size() - n)}) << '\n';
+  if (!e.megorzott) out << "    " << sz[S::kNincsTobb] << '\n';
 }
 
 // The tableau with a column per attribute, each as wide as its widest entry (in bytes, which
@@ -44,7 +60,7 @@ void tabla(std::ostream& out, const SzovegekT& sz, const ChaseT& c) {
   for (const std::string& o : c.oszlopok) cellak[0].push_back(megjelenit(o));
   const size_t sorok = std::min(c.sorok, kTablaKorlat);
   for (size_t r = 0; r < sorok; ++r) {
-    cellak.push_back({sz.tabla_sor(r + 1)});
+    cellak.push_back({kitolt(sz[S::kTablaSor], {szam(r + 1)})});
     for (size_t j = 0; j < c.oszlopok.size(); ++j)
       cellak.back().push_back(jel(dekompviz::jel(c, r, j)));
   }
@@ -52,7 +68,7 @@ void tabla(std::ostream& out, const SzovegekT& sz, const ChaseT& c) {
   for (const auto& sor : cellak) {
     for (size_t j = 0; j < sor.size(); ++j) szeles[j] = std::max(szeles[j], sor[j].size());
   }
-  out << sz.tabla << '\n';
+  out << sz[S::kTabla] << '\n';
   for (const auto& sor : cellak) {
     std::string line = " ";
     for (size_t j = 0; j < sor.size(); ++j) {
@@ -60,34 +76,44 @@ void tabla(std::ostream& out, const SzovegekT& sz, const ChaseT& c) {
     }
     out << line.substr(0, line.find_last_not_of(' ') + 1) << '\n';
   }
-  if (sorok < c.sorok) out << "  " << sz.tabla_csonkolt(c.sorok - sorok) << '\n';
+  if (sorok < c.sorok)
+    out << "  " << kitolt(sz[S::kTablaCsonkolt], {szam(c.sorok - sorok)}) << '\n';
 }
 
 void chaseLepesek(std::ostream& out, const SzovegekT& sz, const ForrasT& forras,
                   const MagyarazatT& m) {
   if (m.chase_naplo.lepesek.empty()) return;
-  out << sz.chase_lepesek << '\n';
+  out << sz[S::kChaseLepesek] << '\n';
   for (const EgyenlitesT& e : egyenlitesek(m)) {
     const FuggosegT& f = m.fuggosegek[e.fuggoseg];
     out << "  "
-        << sz.chase_lepes(forras.fuggoseg_sorok[e.fuggoseg],
-                          halmazSzoveg(f.left) + " -> " + halmazSzoveg(f.right), e.sor1 + 1,
-                          e.sor2 + 1, halmazSzoveg(f.left), halmazSzoveg(e.Y))
+        << kitolt(sz[S::kChaseLepes],
+                  {szam(forras.fuggoseg_sorok[e.fuggoseg]),
+                   halmazSzoveg(f.left) + " -> " + halmazSzoveg(f.right), szam(e.sor1 + 1),
+                   szam(e.sor2 + 1), halmazSzoveg(f.left), halmazSzoveg(e.Y)})
         << '\n';
   }
-  if (m.chase_naplo.kihagyott > 0) out << "  " << sz.csonkolt(m.chase_naplo.kihagyott) << '\n';
+  if (m.chase_naplo.kihagyott > 0) {
+    out << "  " << kitolt(sz[S::kCsonkolt], {szam(m.chase_naplo.kihagyott)}) << '\n';
+  }
+}
+
+// "yes (chase: row 2 becomes all a)" or "no (...)": the chase over the components' union.
+std::string chaseItelet(const SzovegekT& sz, const ChaseT& c) {
+  return c.teljes_sor ? kitolt(sz[S::kChaseIgen], {szam(*c.teljes_sor + 1)})
+                      : std::string(sz[S::kChaseNem]);
 }
 
 void osszekapcsolas(std::ostream& out, const SzovegekT& sz, const MagyarazatT& m) {
   const ChaseT& c = m.osszekapcsolas;
   if (m.lefedi()) {
-    out << sz.vesztesegmentes << sz.chase(c.teljes_sor) << '\n';
+    out << sz[S::kVesztesegmentes] << chaseItelet(sz, c) << '\n';
     return;
   }
   const AttributumSetT unio(c.oszlopok.begin(),
                             c.oszlopok.begin() + static_cast<std::ptrdiff_t>(c.sema_meret));
-  out << sz.vesztesegmentes << sz.nem_fedi(halmazSzoveg(c.nem_fedett)) << '\n'
-      << "  " << sz.unio_folott(halmazSzoveg(unio)) << sz.chase(c.teljes_sor) << '\n';
+  out << sz[S::kVesztesegmentes] << kitolt(sz[S::kNemFedi], {halmazSzoveg(c.nem_fedett)}) << '\n'
+      << "  " << kitolt(sz[S::kUnioFolott], {halmazSzoveg(unio)}) << chaseItelet(sz, c) << '\n';
 }
 
 }  // namespace
@@ -95,23 +121,26 @@ void osszekapcsolas(std::ostream& out, const SzovegekT& sz, const MagyarazatT& m
 void kiirSzoveg(std::ostream& out, const ForrasT& forras, const MagyarazatT& m, const NezetT& v) {
   const SzovegekT& sz = szovegek(v.nyelv);
   if (v.figyelmeztetesekkel) kiirFigyelmeztetesek(out, v.nyelv, forras.figyelmeztetesek, v.sor);
-  out << sz.komponensek << '\n';
+  out << sz[S::kKomponensek] << '\n';
   for (size_t i = 0; i < m.vagasok.size(); ++i) {
-    out << "  " << sz.komponens(i + 1, forras.vagas_sorok[i]) << ": " << halmazSzoveg(m.vagasok[i])
-        << '\n';
+    out << "  " << kitolt(sz[S::kKomponens], {szam(i + 1), szam(forras.vagas_sorok[i])}) << ": "
+        << halmazSzoveg(m.vagasok[i]) << '\n';
   }
   out << '\n'
       << (v.mutatott.size() == m.fuggosegek.size()
-              ? std::string(sz.fuggosegek)
-              : sz.mutatott(v.mutatott.size(), m.fuggosegek.size()))
+              ? std::string(sz[S::kFuggosegek])
+              : kitolt(sz[S::kMutatott], {szam(v.mutatott.size()), szam(m.fuggosegek.size())}))
       << '\n';
   for (const size_t i : v.mutatott) {
     const FuggosegT& f = m.fuggosegek[i];
-    out << "  " << sz.sor(forras.fuggoseg_sorok[i]) << ": " << halmazSzoveg(f.left) << " -> "
-        << halmazSzoveg(f.right) << "  " << indoklas(sz, f, m.megorzes[i]) << '\n';
+    out << "  " << sorSzoveg(v.nyelv, forras.fuggoseg_sorok[i]) << ": " << halmazSzoveg(f.left)
+        << " -> " << halmazSzoveg(f.right) << "  " << indoklas(sz, f, m.megorzes[i]) << '\n';
     if (v.nyommal) nyom(out, sz, f, m.megorzes[i]);
   }
-  out << '\n' << sz.megorzo(m.elveszett, m.fuggosegek.size()) << '\n';
+  out << '\n'
+      << kitolt(sz[m.elveszett == 0 ? S::kMegorzoIgen : S::kMegorzoNem],
+                {itelet(m.elveszett), szam(m.elveszett), szam(m.fuggosegek.size())})
+      << '\n';
   osszekapcsolas(out, sz, m);
   if (!v.nyommal) return;
   chaseLepesek(out, sz, forras, m);

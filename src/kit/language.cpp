@@ -3,9 +3,10 @@
 
 #include <cstdlib>
 
-#include "kit/names.h"
-
 namespace dekompviz {
+
+// The Hungarian messages rely on \u escapes becoming UTF-8.
+static_assert(sizeof("\u0151") == 3, "the execution character set must be UTF-8");
 
 NyelvT nyelvKornyezetbol() {
   for (const char* valtozo : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -18,15 +19,23 @@ NyelvT nyelvKornyezetbol() {
 
 std::string kitolt(std::string_view tmpl, std::initializer_list<std::string_view> args) {
   std::string out;
-  auto arg = args.begin();
+  size_t next = 0;  // the argument of the next "{}"
   size_t i = 0;
   while (i < tmpl.size()) {
-    if (arg != args.end() && tmpl.compare(i, 2, "{}") == 0) {
-      out += *arg++;
-      i += 2;
-    } else {
-      out += tmpl[i++];
+    if (tmpl[i] == '{') {
+      if (tmpl.compare(i, 2, "{}") == 0 && next < args.size()) {
+        out += args.begin()[next++];
+        i += 2;
+        continue;
+      }
+      if (i + 2 < tmpl.size() && tmpl[i + 1] >= '0' && tmpl[i + 1] <= '9' && tmpl[i + 2] == '}' &&
+          static_cast<size_t>(tmpl[i + 1] - '0') < args.size()) {
+        out += args.begin()[tmpl[i + 1] - '0'];
+        i += 3;
+        continue;
+      }
     }
+    out += tmpl[i++];
   }
   return out;
 }
@@ -35,11 +44,6 @@ std::string elotagSzam(std::string_view elotag, size_t n) {
   std::string s(elotag);
   s += std::to_string(n);
   return s;
-}
-
-std::string fajlNev(NyelvT nyelv, std::string_view fajl) {
-  if (fajl != "-") return megjelenit(fajl);
-  return nyelv == NyelvT::kMagyar ? "szabv\u00E1nyos bemenet" : "standard input";
 }
 
 }  // namespace dekompviz

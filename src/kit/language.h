@@ -1,12 +1,21 @@
-// language: the two languages the companion programs and the page speak, how the environment
-// chooses one, and the one way a sentence takes its values. A sentence with "{}" is a template:
-// kitolt puts its arguments in place of the "{}" in order and never looks into them (a printed
-// empty set is "{}" too), so that the languages may order the values as each needs ("line 4"
-// is "4. sor").
+// language: the one message system of the companion programs: two languages, how the
+// environment chooses one, message catalogs, and the one way a message takes its values.
+//
+// A catalog holds the messages of one program (or of the glossary, glossary.h) in one language,
+// indexed by the program's enum of messages. Each message is a template: kitolt puts its
+// arguments in place of "{}" in order, or of "{0}" .. "{9}" by position, so that each language
+// orders the values as it needs ("line 4" is "4. sor", "2 of 5" is "5-b\u0151l 2"), and never
+// looks into them (a printed empty set is "{}" too). The catalogs are filled by key, so that
+// no table depends on the order of another, and a test checks that no message is missing.
+//
+// The trap: the sources stay ASCII, so every Hungarian letter is a \u escape, which the compiler
+// encodes as UTF-8 (its default execution character set; a static_assert in language.cpp pins
+// it).
 // Tested by tests/language_test.cpp.
 #ifndef DEKOMPVIZ_KIT_LANGUAGE_H_
 #define DEKOMPVIZ_KIT_LANGUAGE_H_
 
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <string>
@@ -21,15 +30,23 @@ enum class NyelvT { kAngol, kMagyar };
 // otherwise (also when none is set).
 NyelvT nyelvKornyezetbol();
 
-// tmpl with each "{}" replaced by the next argument; surplus "{}" stay as they are.
+// The messages of one catalog in one language, indexed by Kulcs, an enum whose last member
+// kSzama counts the messages.
+template <typename Kulcs>
+struct KatalogusT {
+  std::array<const char*, static_cast<size_t>(Kulcs::kSzama)> sablonok{};
+
+  constexpr const char*& operator[](Kulcs k) { return sablonok[static_cast<size_t>(k)]; }
+  constexpr const char* operator[](Kulcs k) const { return sablonok[static_cast<size_t>(k)]; }
+};
+
+// tmpl with each "{}" replaced by the next argument and each "{N}" by argument N (from 0);
+// a place without an argument stays as it is.
 std::string kitolt(std::string_view tmpl, std::initializer_list<std::string_view> args);
 
 // elotag followed by n in decimal, as in "b3", "R2" or "row 2". Spelled out because g++ 12
 // warns falsely (-Wrestrict) on "literal" + std::to_string(n) in optimised builds.
 std::string elotagSzam(std::string_view elotag, size_t n);
-
-// "in.txt" as people read it (names.h), or "standard input" ("szabványos bemenet") for "-".
-std::string fajlNev(NyelvT nyelv, std::string_view fajl);
 
 }  // namespace dekompviz
 

@@ -2,12 +2,10 @@
 // people read them (names.h).
 #include "kit/warning_text.h"
 
+#include "kit/glossary.h"
 #include "kit/names.h"
 
 namespace dekompviz {
-
-// The Hungarian sentences rely on \u escapes becoming UTF-8.
-static_assert(sizeof("\u0151") == 3, "the execution character set must be UTF-8");
 
 namespace {
 
@@ -30,79 +28,54 @@ string fuggoseg(const FuggosegT& f) {
   return halmazSzoveg(f.left) + " -> " + halmazSzoveg(f.right);
 }
 
-string angolFigyelmeztetes(const FigyelmeztetesT& w) {
-  using F = FigyelmeztetesFajtaT;
-  switch (w.fajta) {
-    case F::kNyilANevben:
-      return w.komponens_szakaszban ? "a component name holds an arrow: " + idezett(w.nevek) +
-                                          "; is the blank line before the dependencies missing?"
-                                    : "a name holds an arrow: " + idezett(w.nevek) +
-                                          "; a line splits only at its first '-' and its first '>'";
-    case F::kKotojel:
-      return "the left side ends at the '-' in column " + to_string(w.oszlop) + " (" +
-             idezett(w.nevek) + "), before the arrow: read as " + fuggoseg(w.olvasott);
-    case F::kRovidites:
-      return idezett({w.nevek[0]}) + " is read as one name, though " +
-             lista({w.nevek.begin() + 1, w.nevek.end()}) +
-             " are names of their own; separate attributes with commas";
-    case F::kNemFedett:
-      return "no component holds " + halmazSzoveg(AttributumSetT(w.nevek.begin(), w.nevek.end()));
-    case F::kIsmetlodoKomponens:
-      return "component " + to_string(w.komponens + 1) + " repeats component " +
-             to_string(w.masik + 1) + " (line " + to_string(w.masik_sor) + ")";
-    case F::kBennfoglaltKomponens:
-      return "component " + to_string(w.komponens + 1) + " lies within component " +
-             to_string(w.masik + 1) + " (line " + to_string(w.masik_sor) + ")";
-    case F::kIsmetlodoFuggoseg:
-      return "repeats the dependency of line " + to_string(w.masik_sor);
-    case F::kNincsNyil:
-      return "no arrow \"->\": read as " + fuggoseg(w.olvasott);
-    case F::kBennfoglalasKorlat:
-      return "the search for components within others stopped here, at component " +
-             to_string(w.komponens + 1) + ", past its budget of work";
-  }
-  return "";
-}
+using M = Mondat;
 
-string magyarFigyelmeztetes(const FigyelmeztetesT& w) {
-  using F = FigyelmeztetesFajtaT;
-  switch (w.fajta) {
-    case F::kNyilANevben:
-      return w.komponens_szakaszban
-                 ? "egy komponensn\u00E9v nyilat tartalmaz: " + idezett(w.nevek) +
-                       "; hi\u00E1nyzik az \u00FCres sor a f\u00FCgg\u0151s\u00E9gek el\u0151tt?"
-                 : "egy n\u00E9v nyilat tartalmaz: " + idezett(w.nevek) +
-                       "; egy sor csak az els\u0151 '-' \u00E9s az els\u0151 '>' jeln\u00E9l "
-                       "v\u00E1lik kett\u00E9";
-    case F::kKotojel:
-      return "a bal oldal v\u00E9get \u00E9r a '-' jeln\u00E9l (oszlop: " + to_string(w.oszlop) +
-             ", " + idezett(w.nevek) +
-             "), m\u00E9g a ny\u00EDl el\u0151tt; beolvasva: " + fuggoseg(w.olvasott);
-    case F::kRovidites:
-      return idezett({w.nevek[0]}) + " egyetlen n\u00E9vk\u00E9nt olvasva, pedig " +
-             lista({w.nevek.begin() + 1, w.nevek.end()}) +
-             " \u00F6n\u00E1ll\u00F3 nevek is; az attrib\u00FAtumokat vessz\u0151 "
-             "v\u00E1lasztja el";
-    case F::kNemFedett:
-      return "egyik komponens sem tartalmazza: " +
-             halmazSzoveg(AttributumSetT(w.nevek.begin(), w.nevek.end()));
-    case F::kIsmetlodoKomponens:
-      return elotagSzam("R", w.komponens + 1) + " ugyanaz, mint R" + to_string(w.masik + 1) + " (" +
-             to_string(w.masik_sor) + ". sor)";
-    case F::kBennfoglaltKomponens:
-      return elotagSzam("R", w.komponens + 1) + " teljesen benne van ebben: R" +
-             to_string(w.masik + 1) + " (" + to_string(w.masik_sor) + ". sor)";
-    case F::kIsmetlodoFuggoseg:
-      return "ugyanaz a f\u00FCgg\u0151s\u00E9g, mint ami itt \u00E1ll: " + to_string(w.masik_sor) +
-             ". sor";
-    case F::kNincsNyil:
-      return "nincs benne \"->\" ny\u00EDl; beolvasva: " + fuggoseg(w.olvasott);
-    case F::kBennfoglalasKorlat:
-      return "a bennfoglalt komponensek keres\u00E9se itt le\u00E1llt (R" +
-             to_string(w.komponens + 1) + "): el\u00E9rte a munkakorl\u00E1tj\u00E1t";
-  }
-  return "";
-}
+constexpr KatalogusT<Mondat> kAngol = [] {
+  KatalogusT<Mondat> k;
+  k[M::kFejlec] = "Warnings:";
+  k[M::kNyilKomponensben] =
+      "a component name holds an arrow: {}; is the blank line before the dependencies missing?";
+  k[M::kNyilFuggosegben] =
+      "a name holds an arrow: {}; a line splits only at its first '-' and its first '>'";
+  k[M::kKotojel] = "the left side ends at the '-' in column {} ({}), before the arrow: read as {}";
+  k[M::kRovidites] =
+      "{} is read as one name, though {} are names of their own; separate attributes with commas";
+  k[M::kNemFedett] = "no component holds {}";
+  k[M::kIsmetlodoKomponens] = "component R{} repeats component R{} (line {})";
+  k[M::kBennfoglaltKomponens] = "component R{} lies within component R{} (line {})";
+  k[M::kIsmetlodoFuggoseg] = "repeats the dependency of line {}";
+  k[M::kNincsNyil] = "no arrow \"->\": read as {}";
+  k[M::kBennfoglalasKorlat] =
+      "the search for components within others stopped here, at component R{}, past its budget "
+      "of work";
+  return k;
+}();
+
+constexpr KatalogusT<Mondat> kMagyar = [] {
+  KatalogusT<Mondat> k;
+  k[M::kFejlec] = "Figyelmeztet\u00E9sek:";
+  k[M::kNyilKomponensben] =
+      "egy komponensn\u00E9v nyilat tartalmaz: {}; hi\u00E1nyzik az \u00FCres sor a "
+      "f\u00FCgg\u0151s\u00E9gek el\u0151tt?";
+  k[M::kNyilFuggosegben] =
+      "egy n\u00E9v nyilat tartalmaz: {}; egy sor csak az els\u0151 '-' \u00E9s az els\u0151 '>' "
+      "jeln\u00E9l v\u00E1lik kett\u00E9";
+  k[M::kKotojel] =
+      "a bal oldal v\u00E9get \u00E9r a '-' jeln\u00E9l (oszlop: {}, {}), m\u00E9g a ny\u00EDl "
+      "el\u0151tt; beolvasva: {}";
+  k[M::kRovidites] =
+      "{} egyetlen n\u00E9vk\u00E9nt olvasva, pedig {} \u00F6n\u00E1ll\u00F3 nevek is; az "
+      "attrib\u00FAtumokat vessz\u0151 v\u00E1lasztja el";
+  k[M::kNemFedett] = "egyik komponens sem tartalmazza: {}";
+  k[M::kIsmetlodoKomponens] = "R{} ugyanaz, mint R{} ({}. sor)";
+  k[M::kBennfoglaltKomponens] = "R{} teljesen benne van ebben: R{} ({}. sor)";
+  k[M::kIsmetlodoFuggoseg] = "ugyanaz a f\u00FCgg\u0151s\u00E9g, mint ami itt \u00E1ll: {}. sor";
+  k[M::kNincsNyil] = "nincs benne \"->\" ny\u00EDl; beolvasva: {}";
+  k[M::kBennfoglalasKorlat] =
+      "a bennfoglalt komponensek keres\u00E9se itt le\u00E1llt (R{}): el\u00E9rte a "
+      "munkakorl\u00E1tj\u00E1t";
+  return k;
+}();
 
 void olvasottJson(JsonWriter& w, const FuggosegT& f) {
   w.beginObject();
@@ -115,21 +88,49 @@ void olvasottJson(JsonWriter& w, const FuggosegT& f) {
 
 }  // namespace
 
+const KatalogusT<Mondat>& mondatok(NyelvT nyelv) {
+  return nyelv == NyelvT::kMagyar ? kMagyar : kAngol;
+}
+
 std::string figyelmeztetesSzoveg(NyelvT nyelv, const FigyelmeztetesT& w) {
-  return nyelv == NyelvT::kMagyar ? magyarFigyelmeztetes(w) : angolFigyelmeztetes(w);
+  using F = FigyelmeztetesFajtaT;
+  const KatalogusT<Mondat>& m = mondatok(nyelv);
+  switch (w.fajta) {
+    case F::kNyilANevben:
+      return kitolt(m[w.komponens_szakaszban ? M::kNyilKomponensben : M::kNyilFuggosegben],
+                    {idezett(w.nevek)});
+    case F::kKotojel:
+      return kitolt(m[M::kKotojel], {to_string(w.oszlop), idezett(w.nevek), fuggoseg(w.olvasott)});
+    case F::kRovidites:
+      return kitolt(m[M::kRovidites],
+                    {idezett({w.nevek[0]}), lista({w.nevek.begin() + 1, w.nevek.end()})});
+    case F::kNemFedett:
+      return kitolt(m[M::kNemFedett],
+                    {halmazSzoveg(AttributumSetT(w.nevek.begin(), w.nevek.end()))});
+    case F::kIsmetlodoKomponens:
+    case F::kBennfoglaltKomponens:
+      return kitolt(
+          m[w.fajta == F::kIsmetlodoKomponens ? M::kIsmetlodoKomponens : M::kBennfoglaltKomponens],
+          {to_string(w.komponens + 1), to_string(w.masik + 1), to_string(w.masik_sor)});
+    case F::kIsmetlodoFuggoseg:
+      return kitolt(m[M::kIsmetlodoFuggoseg], {to_string(w.masik_sor)});
+    case F::kNincsNyil:
+      return kitolt(m[M::kNincsNyil], {fuggoseg(w.olvasott)});
+    case F::kBennfoglalasKorlat:
+      return kitolt(m[M::kBennfoglalasKorlat], {to_string(w.komponens + 1)});
+  }
+  return "";
 }
 
 void kiirFigyelmeztetesek(std::ostream& out, NyelvT nyelv,
                           const std::vector<FigyelmeztetesT>& figyelmeztetesek,
                           std::optional<size_t> sor) {
-  const bool magyar = nyelv == NyelvT::kMagyar;
   bool fejlec = false;
   for (const FigyelmeztetesT& w : figyelmeztetesek) {
     if (sor && w.sor != *sor) continue;
-    if (!fejlec) out << (magyar ? "Figyelmeztet\u00E9sek:" : "Warnings:") << '\n';
+    if (!fejlec) out << mondatok(nyelv)[M::kFejlec] << '\n';
     fejlec = true;
-    out << "  " << (magyar ? to_string(w.sor) + ". sor" : "line " + to_string(w.sor)) << ": "
-        << figyelmeztetesSzoveg(nyelv, w) << '\n';
+    out << "  " << sorSzoveg(nyelv, w.sor) << ": " << figyelmeztetesSzoveg(nyelv, w) << '\n';
   }
   if (fejlec) out << '\n';
 }

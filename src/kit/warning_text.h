@@ -16,6 +16,25 @@
 
 namespace dekompviz {
 
+// The sentences of the warnings, one per kind (two for an arrow in a name: on a component line
+// or not), and the heading of their block.
+enum class Mondat : size_t {
+  kFejlec,                // "Warnings:"
+  kNyilKomponensben,      // the names
+  kNyilFuggosegben,       // the names
+  kKotojel,               // the column, the word, what was read
+  kRovidites,             // the name, the names it is made of
+  kNemFedett,             // the names
+  kIsmetlodoKomponens,    // this component, the other, its line
+  kBennfoglaltKomponens,  // this component, the larger one, its line
+  kIsmetlodoFuggoseg,     // the other line
+  kNincsNyil,             // what was read
+  kBennfoglalasKorlat,    // the component
+  kSzama,
+};
+
+const KatalogusT<Mondat>& mondatok(NyelvT nyelv);
+
 // The warning as a sentence, without its line.
 std::string figyelmeztetesSzoveg(NyelvT nyelv, const FigyelmeztetesT& w);
 

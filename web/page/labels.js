@@ -1,4 +1,5 @@
-// labels: every text of the page in Hungarian and in English. The listing, the verdict words
+// labels: every text of the page in Hungarian and in English, in the words of the glossary
+// (src/kit/glossary.h): a component is "komponens", component k is Rk, the tableau "tabló". The listing, the verdict words
 // and the report are dekompviz's own bytes and are never translated; the explanation around
 // them is. A function entry takes the values it names.
 // Tested by web/tests/page.test.mjs (both languages on a lost dependency).
@@ -39,14 +40,14 @@ export const kLabels = {
     why: 'Indoklás',
     preserved: 'megőrzött',
     lost: 'elveszett',
-    inside: (k, line, names) => `a(z) ${k}. komponensen belül érvényes (${line}. sor: ${names})`,
-    derived: (ks) => `levezethető a(z) ${ks}. komponensen át`,
+    inside: (k, line, names) => `az R${k} komponensen belül érvényes (${line}. sor: ${names})`,
+    derived: (ks) => `levezethető az ${ks} ${ks.includes(',') ? 'komponenseken' : 'komponensen'} át`,
     trivial: 'a jobb oldal része a bal oldalnak',
     lostWhy: (z, missing) => `a komponensek a bal oldalból Z = ${z} halmazt érik el; hiányzik: ${missing}`,
     shownRows: (n, all) => `Az első ${n} függőség látszik a(z) ${all} közül.`,
     showAll: 'Mind mutatása',
     join: 'Veszteségmentes összekapcsolás',
-    lossless: (row) => `veszteségmentes: a táblázat ${row}. sora csupa „a”`,
+    lossless: (row) => `veszteségmentes: a tabló ${row}. sora csupa „a”`,
     lossy: 'nem veszteségmentes: egyik sor sem lett csupa „a”',
     notCovered: (names) => `Egy komponens sem tartalmazza: ${names}`,
     unionChase: (verdict) => `A komponensek uniója fölött: ${verdict}`,
@@ -99,7 +100,7 @@ export const kLabels = {
     why: 'Why',
     preserved: 'preserved',
     lost: 'lost',
-    inside: (k, line, names) => `holds inside component ${k} (line ${line}: ${names})`,
+    inside: (k, line, names) => `holds inside component R${k} (line ${line}: ${names})`,
     derived: (ks) => `derived across component${ks.includes(',') ? 's' : ''} ${ks}`,
     trivial: 'its right side lies within its left side',
     lostWhy: (z, missing) => `the components reach Z = ${z} from its left side; missing: ${missing}`,

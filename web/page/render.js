@@ -39,7 +39,7 @@ function why(d, explain, L, encoding) {
       return L.inside(w.component, c.line, setText(c.attributes, encoding));
     }
     case 'derived':
-      return L.derived(w.components.join(', '));
+      return L.derived(w.components.map((k) => `R${k}`).join(', '));
     case 'trivial':
       return L.trivial;
     default:

@@ -1,0 +1,113 @@
+// course_messages: the two catalogs, filled by key.
+#include "kit/course_messages.h"
+
+namespace dekompviz::course {
+
+namespace {
+
+using S = Szoveg;
+
+constexpr SzovegekT kAngol = [] {
+  SzovegekT k;
+  k[S::kClosureStart] = "  start: {}";
+  k[S::kClosureStep] = "  {}. dependency {} ({}) adds {}";
+  k[S::kCoverHead] = "Minimal cover of F ({} dependencies):";
+  k[S::kCoverMergedHead] = "Minimal cover of F, merged by left side ({} lines):";
+  k[S::kKeysHead] = "Candidate keys of R ({}):";
+  k[S::kPrime] = "Prime attributes: {}";
+  k[S::kKeysCapped] =
+      "Stopped after {} keys (--max-keys): there are more, and the prime attributes are those of "
+      "the keys found.";
+  k[S::kComponent] = "Component R{}: {}";
+  k[S::kWhole] = "No components in the file; R as a whole: {}";
+  k[S::kDepsHead] = "  Dependencies that hold in it ({}):";
+  k[S::kKeysLine] = "  Keys ({}): {}";
+  k[S::kPrimeLine] = "  Prime attributes: {}";
+  k[S::kNf] = "  Normal form: {}";
+  k[S::kNfNone] = "none of 2NF, 3NF and BCNF";
+  k[S::kNotBcnf] = "  Not BCNF: {} ({} is not a superkey)";
+  k[S::kNot3nf] = "  Not 3NF: {} ({} is not a superkey, {} is not prime)";
+  k[S::kNot2nf] = "  Not 2NF: {} ({} is part of a key, {} is not prime)";
+  k[S::kBounded] =
+      "  Limit reached after {} sets (--limit), at sets of {} attributes: the dependencies above "
+      "are only part of the projection; its keys and normal form are unknown.";
+  k[S::kCoverBounded] =
+      "  Limit reached (--limit): the {} dependencies found take more than {} steps to reduce to a "
+      "minimal cover; the normal form is unknown.";
+  k[S::kSyn3Head] = "3NF synthesis (dekompviz input):";
+  k[S::kBcnfHead] = "BCNF decomposition (dekompviz input):";
+  k[S::kKeyAdded] = "the last component is a key of R, added because no other component holds one";
+  k[S::kLost] = "lost dependency: {}";
+  k[S::kUnchecked] = "the component made of {} was not checked for BCNF: limit reached (--limit)";
+  k[S::kNote] = "note: ";
+  k[S::kEOpen] = "cannot open {}: {}";
+  k[S::kEDir] = "{}: Is a directory";
+  k[S::kERead] = "error reading {}";
+  k[S::kEEmpty] = "{}: the schema is empty: no component or dependency names an attribute";
+  k[S::kEUnknown] = "--attrs: {} is not an attribute of {}";
+  k[S::kEWrite] = "error writing standard output";
+  k[S::kEMemory] = "not enough memory for {}";
+  k[S::kEDot] = "--format dot is available for closure, cover, keys and synthesize";
+  return k;
+}();
+
+constexpr SzovegekT kMagyar = [] {
+  SzovegekT k;
+  k[S::kClosureStart] = "  kiindul\u00E1s: {}";
+  k[S::kClosureStep] =
+      "  {}. l\u00E9p\u00E9s: a(z) {}. f\u00FCgg\u0151s\u00E9g ({}) hozz\u00E1adja: {}";
+  k[S::kCoverHead] = "F minim\u00E1lis fed\u00E9se ({} f\u00FCgg\u0151s\u00E9g):";
+  k[S::kCoverMergedHead] =
+      "F minim\u00E1lis fed\u00E9se, bal oldal szerint \u00F6sszevonva ({} sor):";
+  k[S::kKeysHead] = "R kulcsai ({}):";
+  k[S::kPrime] = "Els\u0151dleges attrib\u00FAtumok: {}";
+  k[S::kKeysCapped] =
+      "A keres\u00E9s {} kulcs ut\u00E1n le\u00E1llt (--max-keys): t\u00F6bb kulcs is van, \u00E9s "
+      "az els\u0151dleges attrib\u00FAtumok csak a megtal\u00E1lt kulcsok\u00E9i.";
+  k[S::kComponent] = "R{} komponens: {}";
+  k[S::kWhole] = "A f\u00E1jlban nincs komponens; R eg\u00E9szben: {}";
+  k[S::kDepsHead] = "  Benne \u00E9rv\u00E9nyes f\u00FCgg\u0151s\u00E9gek ({}):";
+  k[S::kKeysLine] = "  Kulcsok ({}): {}";
+  k[S::kPrimeLine] = "  Els\u0151dleges attrib\u00FAtumok: {}";
+  k[S::kNf] = "  Norm\u00E1lforma: {}";
+  k[S::kNfNone] = "se 2NF, se 3NF, se BCNF";
+  k[S::kNotBcnf] = "  Nem BCNF: {} ({} nem szuperkulcs)";
+  k[S::kNot3nf] = "  Nem 3NF: {} ({} nem szuperkulcs, {} nem els\u0151dleges)";
+  k[S::kNot2nf] = "  Nem 2NF: {} ({} egy kulcs val\u00F3di r\u00E9sze, {} nem els\u0151dleges)";
+  k[S::kBounded] =
+      "  A korl\u00E1t {} halmaz ut\u00E1n elfogyott (--limit), a(z) {} attrib\u00FAtumos "
+      "halmazokn\u00E1l: a fenti f\u00FCgg\u0151s\u00E9gek a vet\u00FCletnek csak egy r\u00E9sze; "
+      "kulcsai \u00E9s norm\u00E1lform\u00E1ja ismeretlen.";
+  k[S::kCoverBounded] =
+      "  A korl\u00E1t elfogyott (--limit): a tal\u00E1lt {} f\u00FCgg\u0151s\u00E9g "
+      "minim\u00E1lis fed\u00E9s\u00E9hez {} l\u00E9p\u00E9s nem el\u00E9g; a norm\u00E1lforma "
+      "ismeretlen.";
+  k[S::kSyn3Head] = "3NF szint\u00E9zis (dekompviz bemenet):";
+  k[S::kBcnfHead] = "BCNF sz\u00E9tv\u00E1g\u00E1s (dekompviz bemenet):";
+  k[S::kKeyAdded] =
+      "az utols\u00F3 komponens R egy kulcsa, mert m\u00E1s komponens nem tartalmaz kulcsot";
+  k[S::kLost] = "elveszett f\u00FCgg\u0151s\u00E9g: {}";
+  k[S::kUnchecked] =
+      "a(z) {} komponens BCNF-s\u00E9g\u00E9t a korl\u00E1t miatt nem ellen\u0151rizt\u00FCk "
+      "(--limit)";
+  k[S::kNote] = "megjegyz\u00E9s: ";
+  k[S::kEOpen] = "nem nyithat\u00F3 meg: {}: {}";
+  k[S::kEDir] = "{}: k\u00F6nyvt\u00E1r";
+  k[S::kERead] = "olvas\u00E1si hiba: {}";
+  k[S::kEEmpty] =
+      "{}: a s\u00E9ma \u00FCres: egyetlen komponens vagy f\u00FCgg\u0151s\u00E9g sem nevez meg "
+      "attrib\u00FAtumot";
+  k[S::kEUnknown] = "--attrs: {} nem attrib\u00FAtuma a(z) {} s\u00E9m\u00E1j\u00E1nak";
+  k[S::kEWrite] = "hiba a szabv\u00E1nyos kimenet \u00EDr\u00E1sakor";
+  k[S::kEMemory] = "nincs el\u00E9g mem\u00F3ria: {}";
+  k[S::kEDot] =
+      "--format dot csak a closure, cover, keys \u00E9s synthesize parancsn\u00E1l "
+      "v\u00E1laszthat\u00F3";
+  return k;
+}();
+
+}  // namespace
+
+const SzovegekT& szovegek(NyelvT nyelv) { return nyelv == NyelvT::kMagyar ? kMagyar : kAngol; }
+
+}  // namespace dekompviz::course
