@@ -456,12 +456,7 @@ TEST(CourseMemory, BudgetEndsTheRunWithItsMessage) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    TempDir tmp;
-    const RunResult r =
-        e2e::runProgram(tmp, DEKOMPVIZ_COURSE_BIN, c.args, e2e::Stdout::kCapture, "", c.child);
-    EXPECT_EQ("", r.out);
-    EXPECT_EQ(c.err, r.err);
-    EXPECT_EQ(2, r.status);
+    e2e::expectError(DEKOMPVIZ_COURSE_BIN, c.args, c.child, c.err);
   }
 }
 

@@ -1,11 +1,11 @@
 // Helpers of the end-to-end tests: a temporary working directory, file snapshots, and a runner
 // that starts a real binary (dekompviz, dekompviz-explain, dot) with exact arguments and
 // captures what it prints.
-// REQUIRES: DEKOMPVIZ_BIN names the binary under test.
 #ifndef DEKOMPVIZ_TESTS_E2E_UTIL_H_
 #define DEKOMPVIZ_TESTS_E2E_UTIL_H_
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -63,6 +63,7 @@ class TempDir {
     std::error_code ec;
     fs::remove_all(path_, ec);
   }
+  fs::path root() const { return path_; }
   fs::path work() const { return path_ / "work"; }
   fs::path stdinFile() const { return path_ / "stdin"; }
   fs::path stdoutFile() const { return path_ / "stdout"; }
@@ -163,11 +164,23 @@ inline RunResult runProgram(const TempDir& tmp, const std::string& bin,
   return r;
 }
 
+// Runs bin and expects an error: nothing on standard output, err on standard error, status 2.
+inline void expectError(const std::string& bin, const std::vector<std::string>& args,
+                        const ChildT& child, const std::string& err) {
+  TempDir tmp;
+  const RunResult r = runProgram(tmp, bin, args, Stdout::kCapture, "", child);
+  EXPECT_EQ("", r.out);
+  EXPECT_EQ(err, r.err);
+  EXPECT_EQ(2, r.status);
+}
+
+#ifdef DEKOMPVIZ_BIN
 // Runs dekompviz itself.
 inline RunResult runTool(const TempDir& tmp, const std::vector<std::string>& args,
                          Stdout mode = Stdout::kCapture, const ChildT& child = {}) {
   return runProgram(tmp, DEKOMPVIZ_BIN, args, mode, "", child);
 }
+#endif  // DEKOMPVIZ_BIN
 
 }  // namespace e2e
 

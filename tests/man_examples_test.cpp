@@ -8,21 +8,18 @@
 // starts with the built programs; each must exit with status 0. The roff escapes of a line are
 // turned into the characters a terminal shows (\- is "-", \[:u] is a UTF-8 u with umlaut); an
 // escape the test does not know fails the test instead of being guessed.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "e2e_util.h"
 #include "kit/utf8.h"
 
 namespace dekompviz {
@@ -30,11 +27,6 @@ namespace dekompviz {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 std::string utf8(unsigned long code) {
   std::string s;
@@ -147,54 +139,6 @@ std::vector<ExampleT> readExamples(const fs::path& page) {
   return examples;
 }
 
-struct RunResult {
-  std::string out;
-  int status = -1;
-};
-
-// Runs command with sh -c in cwd; PATH starts with bin.
-RunResult runShell(const fs::path& cwd, const fs::path& bin, const std::string& command,
-                   const fs::path& out) {
-  const char* old_path = std::getenv("PATH");
-  const std::string path = bin.string() + ":" + (old_path != nullptr ? old_path : "/usr/bin:/bin");
-  const pid_t pid = fork();
-  if (pid == 0) {
-    // open and dup2, not freopen: the parent's unflushed stdout buffer must not be written twice.
-    if (chdir(cwd.c_str()) != 0) _exit(126);
-    const int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0 || dup2(fd, STDOUT_FILENO) < 0) _exit(126);
-    close(fd);
-    setenv("PATH", path.c_str(), 1);
-    execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int wstatus = 0;
-  waitpid(pid, &wstatus, 0);
-  RunResult r;
-  r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-  r.out = readFile(out);
-  return r;
-}
-
-// A fresh directory, removed with everything in it at the end of the test.
-class TempDir {
- public:
-  TempDir() {
-    std::string tmpl = (fs::temp_directory_path() / "dekompviz-man-XXXXXX").string();
-    path_ = mkdtemp(tmpl.data());
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
 // The built programs, by the paths that the build passes in, separated by ':'.
 std::vector<fs::path> programs() {
   std::vector<fs::path> files;
@@ -221,17 +165,19 @@ TEST_P(ManExamples, RunAsShown) {
   const std::vector<ExampleT> examples = readExamples(page);
   ASSERT_FALSE(examples.empty()) << GetParam() << ": no \"$ \" command inside .EX/.EE of EXAMPLES";
 
-  TempDir tmp;
-  const fs::path bin = tmp.path() / "bin";
-  const fs::path work = tmp.path() / "work";
+  e2e::TempDir tmp;
+  const fs::path bin = tmp.root() / "bin";
   fs::create_directories(bin);
-  fs::create_directories(work);
   for (const fs::path& p : programs()) fs::create_symlink(p, bin / p.filename());
-  fs::copy(DEKOMPVIZ_EXAMPLES, work / "examples", fs::copy_options::recursive);
+  fs::copy(DEKOMPVIZ_EXAMPLES, tmp.work() / "examples", fs::copy_options::recursive);
+  const char* old_path = std::getenv("PATH");
+  e2e::ChildT child;
+  child.env = {{"PATH", bin.string() + ":" + (old_path != nullptr ? old_path : "/usr/bin:/bin")}};
 
   for (const ExampleT& e : examples) {
     SCOPED_TRACE(GetParam() + ":" + std::to_string(e.line) + ": " + e.command);
-    const RunResult r = runShell(work, bin, e.command, tmp.path() / "stdout");
+    const e2e::RunResult r =
+        e2e::runProgram(tmp, "/bin/sh", {"-c", e.command}, e2e::Stdout::kCapture, "", child);
     EXPECT_EQ(e.want, r.out);
     EXPECT_EQ(0, r.status);
   }

@@ -2,7 +2,6 @@
 #include "analysis/keys.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "analysis/schema_closure.h"
 #include "core/bit_set.h"
@@ -67,22 +66,6 @@ IdSet elsoKulcs(Search& k) {
     K.insert(std::upper_bound(K.begin(), K.end(), *miss), *miss);
   }
   return minimalizal(k, std::move(K));
-}
-
-BitSet bitsOf(const IdSet& ids, size_t words) {
-  BitSet b(words, 0);
-  for (const AttrId a : ids) setBit(b, a);
-  return b;
-}
-
-IdSet idsOf(const BitSet& b) {
-  IdSet ids;
-  for (size_t w = 0; w < b.size(); ++w) {
-    for (std::uint64_t word = b[w]; word != 0; word &= word - 1) {
-      ids.push_back(static_cast<AttrId>(w * 64 + static_cast<size_t>(std::countr_zero(word))));
-    }
-  }
-  return ids;
 }
 
 }  // namespace

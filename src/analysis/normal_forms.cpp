@@ -5,6 +5,21 @@
 
 namespace dekompviz {
 
+const char* normalFormaNev(NormalFormaT f) {
+  switch (f) {
+    case NormalFormaT::kBCNF:
+      return "BCNF";
+    case NormalFormaT::k3NF:
+      return "3NF";
+    case NormalFormaT::k2NF:
+      return "2NF";
+    case NormalFormaT::kNone:
+    case NormalFormaT::kUnknown:
+      break;
+  }
+  return nullptr;
+}
+
 NormalFormT normalForma(SchemaClosure& closures, const IdSet& S, std::uint32_t n, size_t korlat) {
   NormalFormT nf;
   nf.vetites = vetit(closures, S, n, korlat);

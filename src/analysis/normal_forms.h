@@ -34,6 +34,9 @@ struct NormalFormT {
   std::optional<IdFuggosegT> nf2_tanu;          // K - c -> a, a not prime
 };
 
+// "BCNF", "3NF" or "2NF"; nothing for none of them and for an unknown form.
+const char* normalFormaNev(NormalFormaT f);
+
 // The normal form of S under the list behind closures, over ids below n; korlat bounds the
 // projection.
 NormalFormT normalForma(SchemaClosure& closures, const IdSet& S, std::uint32_t n, size_t korlat);

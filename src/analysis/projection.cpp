@@ -2,7 +2,6 @@
 #include "analysis/projection.h"
 
 #include <algorithm>
-#include <bit>
 #include <map>
 
 #include "analysis/cover.h"
@@ -44,22 +43,6 @@ BitSet lezartHelyi(Visit& l, const IdSet& X) {
   return b;
 }
 
-IdSet idsOf(const BitSet& b) {
-  IdSet ids;
-  for (size_t w = 0; w < b.size(); ++w) {
-    for (std::uint64_t word = b[w]; word != 0; word &= word - 1) {
-      ids.push_back(static_cast<AttrId>(w * 64 + static_cast<size_t>(std::countr_zero(word))));
-    }
-  }
-  return ids;
-}
-
-size_t count(const BitSet& b) {
-  size_t c = 0;
-  for (const std::uint64_t w : b) c += static_cast<size_t>(std::popcount(w));
-  return c;
-}
-
 }  // namespace
 
 VetitesT vetit(SchemaClosure& closures, const IdSet& S, std::uint32_t n, size_t korlat,
@@ -77,7 +60,7 @@ VetitesT vetit(SchemaClosure& closures, const IdSet& S, std::uint32_t n, size_t 
     BitSet uj = c;
     for (const AttrId i : X) clearBit(uj, i);
     const bool kulcs = bitsWithin(l.S_bits, c);
-    if (count(uj) > 0) {
+    if (bitCount(uj) > 0) {
       IdFuggosegT f{globalisan(S, X), globalisan(S, idsOf(uj))};
       if (!kulcs && csak_megsertes && !v.megsertes) v.megsertes = f;
       l.fuggosegek.push_back(std::move(f));

@@ -5,6 +5,7 @@
 #ifndef DEKOMPVIZ_CORE_BIT_SET_H_
 #define DEKOMPVIZ_CORE_BIT_SET_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -18,6 +19,13 @@ inline size_t wordsFor(size_t n) { return (n + 63) / 64; }
 inline void setBit(BitSet& s, std::uint32_t a) { s[a / 64] |= std::uint64_t{1} << (a % 64); }
 inline void clearBit(BitSet& s, std::uint32_t a) { s[a / 64] &= ~(std::uint64_t{1} << (a % 64)); }
 inline bool hasBit(const BitSet& s, std::uint32_t a) { return (s[a / 64] >> (a % 64)) & 1U; }
+
+// The set of ids over words words, and back: the ids of a set, ascending.
+BitSet bitsOf(const std::vector<std::uint32_t>& ids, size_t words);
+std::vector<std::uint32_t> idsOf(const BitSet& s);
+
+// How many ids s holds.
+size_t bitCount(const BitSet& s);
 
 // Whether every bit of a is in b. REQUIRES: a.size() <= b.size().
 inline bool bitsWithin(const BitSet& a, const BitSet& b) {

@@ -11,10 +11,7 @@ namespace {
 
 void fuggoseg(JsonWriter& w, const SemaT& S, const IdFuggosegT& f) {
   w.beginObject();
-  w.key("left");
-  w.names(nevek(S, f.X));
-  w.key("right");
-  w.names(nevek(S, f.Y));
+  w.sides(nevek(S, f.X), nevek(S, f.Y));
   w.endObject();
 }
 
@@ -38,22 +35,6 @@ void tanu(JsonWriter& w, const SemaT& S, const std::optional<IdFuggosegT>& f) {
   }
 }
 
-const char* formaNev(NormalFormaT f) {
-  switch (f) {
-    case NormalFormaT::kBCNF:
-      return "BCNF";
-    case NormalFormaT::k3NF:
-      return "3NF";
-    case NormalFormaT::k2NF:
-      return "2NF";
-    case NormalFormaT::kNone:
-      return "none";
-    case NormalFormaT::kUnknown:
-      break;
-  }
-  return nullptr;
-}
-
 void lezaras(JsonWriter& w, const SemaT& S, const LezarasJelentesT& l) {
   w.beginObject();
   w.key("attributes");
@@ -67,10 +48,7 @@ void lezaras(JsonWriter& w, const SemaT& S, const LezarasJelentesT& l) {
       w.beginObject();
       w.key("dependency");
       w.number(s.g + 1);
-      w.key("left");
-      w.names(nevek(S, S.F[s.g].X));
-      w.key("right");
-      w.names(nevek(S, S.F[s.g].Y));
+      w.sides(nevek(S, S.F[s.g].X), nevek(S, S.F[s.g].Y));
       w.key("adds");
       w.names(nevek(S, s.uj));
       w.endObject();
@@ -110,7 +88,8 @@ void normal(JsonWriter& w, const JelentesT& j, const NormalFormT& nf, size_t i) 
     w.key("prime");
     w.names(nevek(j.S, nf.elsodleges));
     w.key("normal_form");
-    w.string(formaNev(nf.forma));
+    const char* forma = normalFormaNev(nf.forma);
+    w.string(forma != nullptr ? forma : "none");
     w.key("violations");
     w.beginObject();
     w.key("BCNF");

@@ -58,16 +58,8 @@ void kulcsok(std::ostream& out, const JelentesT& j, const SzovegekT& sz) {
 }
 
 std::string formaNev(NormalFormaT f, const SzovegekT& sz) {
-  switch (f) {
-    case NormalFormaT::kBCNF:
-      return "BCNF";
-    case NormalFormaT::k3NF:
-      return "3NF";
-    case NormalFormaT::k2NF:
-      return "2NF";
-    default:
-      return sz[Szoveg::kNfNone];
-  }
+  const char* nev = normalFormaNev(f);
+  return nev != nullptr ? nev : sz[Szoveg::kNfNone];
 }
 
 void normalFormak(std::ostream& out, const JelentesT& j, const SzovegekT& sz) {

@@ -22,10 +22,7 @@ void fuggoseg(JsonWriter& w, const ForrasT& forras, const MagyarazatT& m, size_t
   w.beginObject();
   w.key("line");
   w.number(forras.fuggoseg_sorok[i]);
-  w.key("left");
-  w.names(f.left);
-  w.key("right");
-  w.names(f.right);
+  w.sides(f.left, f.right);
   w.key("preserved");
   w.boolean(e.megorzott);
   w.key("witness");

@@ -39,6 +39,14 @@ class JsonWriter {
     for (const auto& n : nevek) name(n);
     endArray();
   }
+  // The two sides of a dependency, "left": [...], "right": [...], inside an open object.
+  template <typename Left, typename Right>
+  void sides(const Left& bal, const Right& jobb) {
+    key("left");
+    names(bal);
+    key("right");
+    names(jobb);
+  }
 
  private:
   void item();

@@ -79,10 +79,7 @@ constexpr KatalogusT<Mondat> kMagyar = [] {
 
 void olvasottJson(JsonWriter& w, const FuggosegT& f) {
   w.beginObject();
-  w.key("left");
-  w.names(f.left);
-  w.key("right");
-  w.names(f.right);
+  w.sides(f.left, f.right);
   w.endObject();
 }
 
