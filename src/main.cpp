@@ -85,14 +85,14 @@ bool writeAll(int fd, std::string_view bytes) {
 
 // A file descriptor closed with the object; closing a file open for reading cannot lose data,
 // so its result is not looked at (the report is closed, and checked, by hand).
-class FdT {
+class Descriptor {
  public:
-  explicit FdT(int fd) : fd_(fd) {}
-  ~FdT() {
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
     if (fd_ >= 0) close(fd_);
   }
-  FdT(const FdT&) = delete;
-  FdT& operator=(const FdT&) = delete;
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
   int get() const { return fd_; }
   // Closes now; whether the system accepted everything written. Never retried on EINTR: the
   // descriptor may be gone already.
@@ -107,11 +107,11 @@ class FdT {
 };
 
 std::optional<HibaT> run(const std::string& input_nev, const std::string& output_nev) {
-  const FdT input(open(input_nev.c_str(), O_RDONLY | O_CLOEXEC));
+  const Descriptor input(open(input_nev.c_str(), O_RDONLY | O_CLOEXEC));
   // A directory counts as a file that cannot be opened.
   if (input.get() < 0 || isDirectory(input_nev)) return HibaT{kNemNyithato, input_nev};
   if (ugyanazAFajl(input_nev, output_nev)) return HibaT{kUgyanaz, input_nev};
-  FdT output(open(output_nev.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+  Descriptor output(open(output_nev.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
   if (output.get() < 0) return HibaT{kNemNyithato, output_nev};
 
   // The file is read in large blocks and each block is parsed where it lies; the echo leaves

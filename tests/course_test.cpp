@@ -33,39 +33,39 @@ using course::fuggosegSzoveg;
 using course::halmazSzoveg;
 
 // The schema views the names of the input it was read from: every input read here stays.
-SemaT sema(const std::string& input) {
+SemaT semaOfText(const std::string& input) {
   static std::vector<std::unique_ptr<ForrasT>> olvasottak;
   olvasottak.push_back(std::make_unique<ForrasT>());
   readSourceBytes(input, *olvasottak.back());
   return semaOf(olvasottak.back()->bemenet);
 }
 
-IdSet R(const SemaT& S) { return teljesR(S); }
+IdSet R(const SemaT& sema) { return teljesR(sema); }
 
-IdSet ids(const SemaT& S, const AttributumSetT& nevek) {
+IdSet ids(const SemaT& sema, const AttributumSetT& nevek) {
   IdSet out;
-  for (const std::string& n : nevek) out.push_back(*idOf(S, n));
+  for (const std::string& n : nevek) out.push_back(*idOf(sema, n));
   return out;
 }
 
-FuggosegSetT nevesen(const SemaT& S, const std::vector<IdFuggosegT>& G) {
+FuggosegSetT nevesen(const SemaT& sema, const std::vector<IdFuggosegT>& G) {
   FuggosegSetT F;
-  for (const IdFuggosegT& f : G) F.push_back({nevekOf(S, f.X), nevekOf(S, f.Y)});
+  for (const IdFuggosegT& f : G) F.push_back({nevekOf(sema, f.X), nevekOf(sema, f.Y)});
   return F;
 }
 
-FuggosegSetT fNevesen(const SemaT& S) { return nevesen(S, S.F); }
+FuggosegSetT fNevesen(const SemaT& sema) { return nevesen(sema, sema.F); }
 
 // "A -> B; B -> C" in the text's own form.
-std::string dump(const SemaT& S, const std::vector<IdFuggosegT>& G) {
+std::string dump(const SemaT& sema, const std::vector<IdFuggosegT>& G) {
   std::string out;
-  for (const IdFuggosegT& f : G) out += (out.empty() ? "" : "; ") + fuggosegSzoveg(S, f);
+  for (const IdFuggosegT& f : G) out += (out.empty() ? "" : "; ") + fuggosegSzoveg(sema, f);
   return out;
 }
 
-std::string dump(const SemaT& S, const std::vector<IdSet>& v) {
+std::string dump(const SemaT& sema, const std::vector<IdSet>& v) {
   std::string out;
-  for (const IdSet& x : v) out += (out.empty() ? "" : " ") + halmazSzoveg(S, x);
+  for (const IdSet& x : v) out += (out.empty() ? "" : " ") + halmazSzoveg(sema, x);
   return out;
 }
 
@@ -83,10 +83,10 @@ std::string dump(const std::vector<AttributumSetT>& v) {
   return out;
 }
 
-std::vector<AttributumSetT> nevesen(const SemaT& S, const std::vector<IdSet>& v) {
+std::vector<AttributumSetT> nevesen(const SemaT& sema, const std::vector<IdSet>& v) {
   std::vector<AttributumSetT> out;
   out.reserve(v.size());
-  for (const IdSet& x : v) out.push_back(nevekOf(S, x));
+  for (const IdSet& x : v) out.push_back(nevekOf(sema, x));
   return out;
 }
 
@@ -109,16 +109,16 @@ TEST(CourseCover, TextbookExamples) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.input);
-    const SemaT S = sema(c.input);
-    const std::vector<IdFuggosegT> G = minimalisFedes(S.F, S.n);
-    EXPECT_EQ(c.want, dump(S, G));
-    EXPECT_TRUE(course_ref::minimalisFedes(fNevesen(S), nevesen(S, G)));
+    const SemaT sema = semaOfText(c.input);
+    const std::vector<IdFuggosegT> G = minimalisFedes(sema.F, sema.n);
+    EXPECT_EQ(c.want, dump(sema, G));
+    EXPECT_TRUE(course_ref::minimalisFedes(fNevesen(sema), nevesen(sema, G)));
   }
 }
 
 TEST(CourseCover, MergedByLeftSide) {
-  const SemaT S = sema("\nA -> C\nA -> B\nB -> D\n");
-  EXPECT_EQ("A -> B, C; B -> D", dump(S, osszevon(minimalisFedes(S.F, S.n))));
+  const SemaT sema = semaOfText("\nA -> C\nA -> B\nB -> D\n");
+  EXPECT_EQ("A -> B, C; B -> D", dump(sema, osszevon(minimalisFedes(sema.F, sema.n))));
 }
 
 TEST(CourseKeys, TextbookExamples) {
@@ -136,10 +136,10 @@ TEST(CourseKeys, TextbookExamples) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.input);
-    const SemaT S = sema(c.input);
-    const KulcsokT k = kulcsokKeres(R(S), osszevon(minimalisFedes(S.F, S.n)), S.n, 256);
-    EXPECT_EQ(c.keys, dump(S, k.kulcsok));
-    EXPECT_EQ(c.prime, halmazSzoveg(S, k.elsodleges));
+    const SemaT sema = semaOfText(c.input);
+    const KulcsokT k = kulcsokKeres(R(sema), osszevon(minimalisFedes(sema.F, sema.n)), sema.n, 256);
+    EXPECT_EQ(c.keys, dump(sema, k.kulcsok));
+    EXPECT_EQ(c.prime, halmazSzoveg(sema, k.elsodleges));
     EXPECT_FALSE(k.korlatos);
   }
 }
@@ -157,17 +157,17 @@ std::string parok(int n) {
 }
 
 TEST(CourseKeys, ExponentiallyManyKeysAreCapped) {
-  const SemaT S = sema(parok(10));
-  const std::vector<IdFuggosegT> G = osszevon(minimalisFedes(S.F, S.n));
-  const KulcsokT minden = kulcsokKeres(R(S), G, S.n, 5000);
+  const SemaT sema = semaOfText(parok(10));
+  const std::vector<IdFuggosegT> G = osszevon(minimalisFedes(sema.F, sema.n));
+  const KulcsokT minden = kulcsokKeres(R(sema), G, sema.n, 5000);
   EXPECT_EQ(1024U, minden.kulcsok.size());
   EXPECT_FALSE(minden.korlatos);
   EXPECT_EQ(20U, minden.elsodleges.size());
-  const KulcsokT keves = kulcsokKeres(R(S), G, S.n, 256);
+  const KulcsokT keves = kulcsokKeres(R(sema), G, sema.n, 256);
   EXPECT_EQ(256U, keves.kulcsok.size());
   EXPECT_TRUE(keves.korlatos);
   // Exactly 1024 keys with a cap of 1024 is complete, not capped.
-  EXPECT_FALSE(kulcsokKeres(R(S), G, S.n, 1024).korlatos);
+  EXPECT_FALSE(kulcsokKeres(R(sema), G, sema.n, 1024).korlatos);
   for (const IdSet& K : keves.kulcsok) ASSERT_EQ(10U, K.size());
 }
 
@@ -189,12 +189,12 @@ TEST(CourseNormalForms, TextbookExamples) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.input);
-    const SemaT S = sema(c.input);
-    SchemaClosure closures(osszevon(minimalisFedes(S.F, S.n)), S.n);
-    const NormalFormT nf = normalForma(closures, S.vagasok[0], S.n, 20000);
+    const SemaT sema = semaOfText(c.input);
+    SchemaClosure closures(osszevon(minimalisFedes(sema.F, sema.n)), sema.n);
+    const NormalFormT nf = normalForma(closures, sema.vagasok[0], sema.n, 20000);
     EXPECT_EQ(c.want, nf.forma);
     const auto d = [&](const std::optional<IdFuggosegT>& f) {
-      return f ? fuggosegSzoveg(S, *f) : "";
+      return f ? fuggosegSzoveg(sema, *f) : "";
     };
     EXPECT_EQ(c.bcnf, d(nf.bcnf_tanu));
     EXPECT_EQ(c.nf3, d(nf.nf3_tanu));
@@ -203,22 +203,22 @@ TEST(CourseNormalForms, TextbookExamples) {
 }
 
 TEST(CourseProjection, ProjectionThroughNamesOutsideTheComponent) {
-  const SemaT S = sema("A, C\nB\n\nA -> B\nB -> C\n");
-  SchemaClosure closures(S.F, S.n);
-  const VetitesT v = vetit(closures, S.vagasok[0], S.n, 100);
-  EXPECT_EQ("A -> C", dump(S, v.G));
-  EXPECT_EQ("{A}", dump(S, v.kulcsok));
+  const SemaT sema = semaOfText("A, C\nB\n\nA -> B\nB -> C\n");
+  SchemaClosure closures(sema.F, sema.n);
+  const VetitesT v = vetit(closures, sema.vagasok[0], sema.n, 100);
+  EXPECT_EQ("A -> C", dump(sema, v.G));
+  EXPECT_EQ("{A}", dump(sema, v.kulcsok));
 }
 
 TEST(CourseProjection, WideComponentStopsAtTheLimitAndTheOthersGoOn) {
   std::string input;
   for (int i = 0; i < 300; ++i) input += (i ? ", " : "") + std::string("X") + std::to_string(i);
   input += "\nA, B\n\nA -> B\n";
-  const SemaT S = sema(input);
+  const SemaT sema = semaOfText(input);
   KeresT k;
   k.normal = true;
   k.korlat = 1000;
-  const JelentesT j = elemez(S, k);
+  const JelentesT j = elemez(sema, k);
   ASSERT_EQ(2U, j.normal.size());
   EXPECT_TRUE(j.normal[0].vetites.korlatos);
   EXPECT_EQ(NormalFormaT::kUnknown, j.normal[0].forma);
@@ -238,30 +238,30 @@ TEST(CourseProjection, TheLimitBoundsTheCoverOfWhatWasFound) {
   for (int i = 0; i < 60; ++i) {
     input += "C" + std::to_string(i) + " -> C" + std::to_string((i + 1) % 60) + "\n";
   }
-  const SemaT S = sema(input);
-  SchemaClosure closures(osszevon(minimalisFedes(S.F, S.n)), S.n);
-  const VetitesT bounded = vetit(closures, S.vagasok[0], S.n, 100);
+  const SemaT sema = semaOfText(input);
+  SchemaClosure closures(osszevon(minimalisFedes(sema.F, sema.n)), sema.n);
+  const VetitesT bounded = vetit(closures, sema.vagasok[0], sema.n, 100);
   EXPECT_TRUE(bounded.korlatos);
   EXPECT_TRUE(bounded.fedes_korlatos);
   EXPECT_EQ(61U, bounded.meglatogatott);
   EXPECT_EQ(60U, bounded.talalt);
   EXPECT_TRUE(bounded.G.empty());
   EXPECT_EQ(60U, bounded.kulcsok.size());
-  const NormalFormT nf = normalForma(closures, S.vagasok[0], S.n, 100);
+  const NormalFormT nf = normalForma(closures, sema.vagasok[0], sema.n, 100);
   EXPECT_EQ(NormalFormaT::kUnknown, nf.forma);
-  const VetitesT whole = vetit(closures, S.vagasok[0], S.n, 20000);
+  const VetitesT whole = vetit(closures, sema.vagasok[0], sema.n, 20000);
   EXPECT_FALSE(whole.korlatos);
   EXPECT_FALSE(whole.G.empty());
-  EXPECT_EQ(NormalFormaT::kBCNF, normalForma(closures, S.vagasok[0], S.n, 20000).forma);
+  EXPECT_EQ(NormalFormaT::kBCNF, normalForma(closures, sema.vagasok[0], sema.n, 20000).forma);
 }
 
 TEST(CourseClosure, TraceFiresInListOrderThenBreadthFirst) {
-  const SemaT S = sema("\nC -> D\nA -> B\nB -> C\nA -> E\n-> F\n");
-  const LezarasJelentesT l = lezarasLepesekkel(S, ids(S, {"A"}), true);
+  const SemaT sema = semaOfText("\nC -> D\nA -> B\nB -> C\nA -> E\n-> F\n");
+  const LezarasJelentesT l = lezarasLepesekkel(sema, ids(sema, {"A"}), true);
   std::string lepesek;
   for (const ZarLepesT& s : l.lepesek) lepesek += std::to_string(s.g + 1) + " ";
   EXPECT_EQ("5 2 4 3 1 ", lepesek);
-  EXPECT_EQ("{A, B, C, D, E, F}", halmazSzoveg(S, l.zart));
+  EXPECT_EQ("{A, B, C, D, E, F}", halmazSzoveg(sema, l.zart));
 }
 
 // Random schemas: every analysis agrees with the definitions.
@@ -299,60 +299,60 @@ TEST(CourseAgreement, RandomSchemasAgreeWithTheDefinitions) {
   for (int eset = 0; eset < 400; ++eset) {
     const std::string input = v.bemenet();
     SCOPED_TRACE(input);
-    const SemaT S = sema(input);
-    const FuggosegSetT F = fNevesen(S);
+    const SemaT sema = semaOfText(input);
+    const FuggosegSetT F = fNevesen(sema);
     // Closure of a random set.
     {
       IdSet X;
-      for (AttrId a = 0; a < S.n; ++a) {
+      for (AttrId a = 0; a < sema.n; ++a) {
         if (v.egesz(0, 2) == 0) X.push_back(a);
       }
-      const AttributumSetT want = course_ref::lezaras(F, nevekOf(S, X));
-      ASSERT_EQ(want, nevekOf(S, lezarasLepesekkel(S, X, false).zart));
+      const AttributumSetT want = course_ref::lezaras(F, nevekOf(sema, X));
+      ASSERT_EQ(want, nevekOf(sema, lezarasLepesekkel(sema, X, false).zart));
       // The traced closure's steps add up to the closure, each by a dependency that holds.
-      const LezarasJelentesT l = lezarasLepesekkel(S, X, true);
+      const LezarasJelentesT l = lezarasLepesekkel(sema, X, true);
       IdSet Z = X;
       for (const ZarLepesT& s : l.lepesek) {
-        ASSERT_TRUE(idResze(S.F[s.g].X, Z));
+        ASSERT_TRUE(idResze(sema.F[s.g].X, Z));
         Z = idUnio(Z, s.uj);
       }
-      ASSERT_EQ(want, nevekOf(S, Z));
-      SchemaClosure closures(S.F, S.n);
-      ASSERT_EQ(want, nevekOf(S, closures.within(X, teljesR(S))));
+      ASSERT_EQ(want, nevekOf(sema, Z));
+      SchemaClosure closures(sema.F, sema.n);
+      ASSERT_EQ(want, nevekOf(sema, closures.within(X, teljesR(sema))));
     }
-    const std::vector<IdFuggosegT> fedes = minimalisFedes(S.F, S.n);
+    const std::vector<IdFuggosegT> fedes = minimalisFedes(sema.F, sema.n);
     // Past 1024 names the closures take the counters instead of the masks: the same cover.
     {
       std::string szeles;
       for (int i = 0; i < 1100; ++i)
         szeles.append("z").append(std::to_string(10000 + i)).append("\n");
       szeles += input;
-      const SemaT Sz = sema(szeles);
-      ASSERT_EQ(dump(S, fedes), dump(Sz, minimalisFedes(Sz.F, Sz.n)));
+      const SemaT sema_z = semaOfText(szeles);
+      ASSERT_EQ(dump(sema, fedes), dump(sema_z, minimalisFedes(sema_z.F, sema_z.n)));
     }
-    ASSERT_TRUE(course_ref::minimalisFedes(F, nevesen(S, fedes))) << dump(S, fedes);
+    ASSERT_TRUE(course_ref::minimalisFedes(F, nevesen(sema, fedes))) << dump(sema, fedes);
     const std::vector<IdFuggosegT> G = osszevon(fedes);
-    const KulcsokT k = kulcsokKeres(R(S), G, S.n, 100000);
-    ASSERT_EQ(dump(course_ref::kulcsok(nevekOf(S, R(S)), F)), dump(nevesen(S, k.kulcsok)));
-    SchemaClosure closures(G, S.n);
-    for (const IdSet& C : S.vagasok) {
-      const AttributumSetT Cn = nevekOf(S, C);
-      const NormalFormT nf = normalForma(closures, C, S.n, 100000);
+    const KulcsokT k = kulcsokKeres(R(sema), G, sema.n, 100000);
+    ASSERT_EQ(dump(course_ref::kulcsok(nevekOf(sema, R(sema)), F)), dump(nevesen(sema, k.kulcsok)));
+    SchemaClosure closures(G, sema.n);
+    for (const IdSet& C : sema.vagasok) {
+      const AttributumSetT Cn = nevekOf(sema, C);
+      const NormalFormT nf = normalForma(closures, C, sema.n, 100000);
       ASSERT_FALSE(nf.vetites.korlatos);
-      ASSERT_TRUE(course_ref::ekvivalens(course_ref::vetulet(Cn, F), nevesen(S, nf.vetites.G)));
-      ASSERT_EQ(dump(course_ref::kulcsok(Cn, F)), dump(nevesen(S, nf.vetites.kulcsok)));
+      ASSERT_TRUE(course_ref::ekvivalens(course_ref::vetulet(Cn, F), nevesen(sema, nf.vetites.G)));
+      ASSERT_EQ(dump(course_ref::kulcsok(Cn, F)), dump(nevesen(sema, nf.vetites.kulcsok)));
       const int want = course_ref::normalForma(Cn, F);
       const int got = nf.forma == NormalFormaT::kBCNF  ? 4
                       : nf.forma == NormalFormaT::k3NF ? 3
                       : nf.forma == NormalFormaT::k2NF ? 2
                                                        : 1;
-      ASSERT_EQ(want, got) << halmazSzoveg(S, C);
+      ASSERT_EQ(want, got) << halmazSzoveg(sema, C);
       ++formak[want];
       // Every witness holds in the component.
       for (const auto* t : {&nf.bcnf_tanu, &nf.nf3_tanu, &nf.nf2_tanu}) {
         if (*t) {
           ASSERT_TRUE(idResze((*t)->X, C) && idResze((*t)->Y, C));
-          ASSERT_TRUE(course_ref::kovetkezik(F, {nevekOf(S, (*t)->X), nevekOf(S, (*t)->Y)}));
+          ASSERT_TRUE(course_ref::kovetkezik(F, {nevekOf(sema, (*t)->X), nevekOf(sema, (*t)->Y)}));
         }
       }
     }
@@ -364,44 +364,44 @@ TEST(CourseAgreement, RandomSchemasAgreeWithTheDefinitions) {
 
 void szintezisTulajdonsagok(const std::string& input) {
   SCOPED_TRACE(input);
-  const SemaT S = sema(input);
-  const FuggosegSetT F = fNevesen(S);
-  const std::vector<IdFuggosegT> fedes = minimalisFedes(S.F, S.n);
-  SchemaClosure closures(osszevon(fedes), S.n);
+  const SemaT sema = semaOfText(input);
+  const FuggosegSetT F = fNevesen(sema);
+  const std::vector<IdFuggosegT> fedes = minimalisFedes(sema.F, sema.n);
+  SchemaClosure closures(osszevon(fedes), sema.n);
   const auto vagasok = [&](const SzintezisT& s) {
     VagasokT v;
-    for (const IdSet& C : s.vagasok) v.push_back(nevekOf(S, C));
+    for (const IdSet& C : s.vagasok) v.push_back(nevekOf(sema, C));
     return v;
   };
   // Every name of R is in some component.
   const auto lefed = [&](const SzintezisT& s) {
     IdSet u;
     for (const IdSet& C : s.vagasok) u = idUnio(u, C);
-    return u == R(S);
+    return u == R(sema);
   };
 
-  const SzintezisT s3 = szintezis3NF(S, fedes);
+  const SzintezisT s3 = szintezis3NF(sema, fedes);
   ASSERT_TRUE(lefed(s3));
   EXPECT_EQ(kFuggosegorzo, megoriz(vagasok(s3), F));
   EXPECT_TRUE(chase(vagasok(s3), F).vesztesegmentes());
   for (const IdSet& C : s3.vagasok) {
-    const NormalFormT nf = normalForma(closures, C, S.n, 100000);
+    const NormalFormT nf = normalForma(closures, C, sema.n, 100000);
     EXPECT_TRUE(nf.forma == NormalFormaT::k3NF || nf.forma == NormalFormaT::kBCNF)
-        << halmazSzoveg(S, C);
+        << halmazSzoveg(sema, C);
     if (C.size() <= 10) {
-      EXPECT_GE(course_ref::normalForma(nevekOf(S, C), F), 3);
+      EXPECT_GE(course_ref::normalForma(nevekOf(sema, C), F), 3);
     }
   }
 
-  const SzintezisT b = bontasBCNF(S, fedes, 100000);
+  const SzintezisT b = bontasBCNF(sema, fedes, 100000);
   ASSERT_TRUE(lefed(b));
   EXPECT_TRUE(b.korlatos.empty());
   EXPECT_TRUE(chase(vagasok(b), F).vesztesegmentes());
   for (const IdSet& C : b.vagasok) {
-    EXPECT_EQ(NormalFormaT::kBCNF, normalForma(closures, C, S.n, 100000).forma)
-        << halmazSzoveg(S, C);
+    EXPECT_EQ(NormalFormaT::kBCNF, normalForma(closures, C, sema.n, 100000).forma)
+        << halmazSzoveg(sema, C);
     if (C.size() <= 10) {
-      EXPECT_EQ(4, course_ref::normalForma(nevekOf(S, C), F));
+      EXPECT_EQ(4, course_ref::normalForma(nevekOf(sema, C), F));
     }
   }
   // The lost dependencies are exactly those the decomposition does not preserve.
@@ -412,13 +412,13 @@ void szintezisTulajdonsagok(const std::string& input) {
                              [&] {
                                FuggosegSetT P;
                                for (const IdSet& C : b.vagasok) {
-                                 FuggosegSetT p = course_ref::vetulet(nevekOf(S, C), F);
+                                 FuggosegSetT p = course_ref::vetulet(nevekOf(sema, C), F);
                                  P.splice(P.end(), p);
                                }
                                return P;
                              }(),
-                             {nevekOf(S, f.X), nevekOf(S, f.Y)}))
-        << fuggosegSzoveg(S, f);
+                             {nevekOf(sema, f.X), nevekOf(sema, f.Y)}))
+        << fuggosegSzoveg(sema, f);
   }
   EXPECT_EQ(b.elveszett.empty() ? kFuggosegorzo : kNemFuggosegorzo, megoriz(vagasok(b), F));
 }
@@ -435,14 +435,14 @@ TEST(CourseSynthesis, TextbookExamples) {
 }
 
 TEST(CourseSynthesis, ThreeNFAddsAKeyAndBCNFListsWhatItLoses) {
-  SemaT S = sema("A, B, C, D\n\nA -> B\n");
-  SzintezisT s = szintezis3NF(S, minimalisFedes(S.F, S.n));
-  EXPECT_EQ("A, B\nA, C, D\n\nA -> B\n", bemenetkent(S, s));
+  SemaT sema = semaOfText("A, B, C, D\n\nA -> B\n");
+  SzintezisT s = szintezis3NF(sema, minimalisFedes(sema.F, sema.n));
+  EXPECT_EQ("A, B\nA, C, D\n\nA -> B\n", bemenetkent(sema, s));
   EXPECT_TRUE(s.kulcs_hozzaadva);
-  S = sema("\nA, B -> C\nC -> B\n");
-  s = bontasBCNF(S, minimalisFedes(S.F, S.n), 100);
-  EXPECT_EQ("B, C\nA, C\n\nC -> B\nA, B -> C\n", bemenetkent(S, s));
-  EXPECT_EQ("A, B -> C", dump(S, s.elveszett));
+  sema = semaOfText("\nA, B -> C\nC -> B\n");
+  s = bontasBCNF(sema, minimalisFedes(sema.F, sema.n), 100);
+  EXPECT_EQ("B, C\nA, C\n\nC -> B\nA, B -> C\n", bemenetkent(sema, s));
+  EXPECT_EQ("A, B -> C", dump(sema, s.elveszett));
 }
 
 TEST(CourseSynthesis, RandomSchemasHaveTheProperties) {

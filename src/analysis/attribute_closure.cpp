@@ -8,11 +8,11 @@
 
 namespace dekompviz {
 
-LezarasJelentesT lezarasLepesekkel(const SemaT& S, const IdSet& X, bool nyommal) {
+LezarasJelentesT lezarasLepesekkel(const SemaT& sema, const IdSet& X, bool nyommal) {
   IdLists bal;
   IdLists jobb;
-  toLists(S.F, bal, jobb);
-  const ClosureDeps L = prepareClosure(bal, jobb, S.n, ClosureList::kAsGiven);
+  toLists(sema.F, bal, jobb);
+  const ClosureDeps L = prepareClosure(bal, jobb, sema.n, ClosureList::kAsGiven);
   ClosureWork work;
   std::vector<ClosureStep> steps;
   ClosureCall call;

@@ -29,8 +29,8 @@ struct LezarasJelentesT {
   bool nyommal = false;
 };
 
-// The closure of X under S.F. REQUIRES: X ascending, every id below S.n.
-LezarasJelentesT lezarasLepesekkel(const SemaT& S, const IdSet& X, bool nyommal);
+// The closure of X under sema.F. REQUIRES: X ascending, every id below sema.n.
+LezarasJelentesT lezarasLepesekkel(const SemaT& sema, const IdSet& X, bool nyommal);
 
 }  // namespace dekompviz
 

@@ -19,30 +19,30 @@ bool JelentesT::korlatos() const {
   return bontas && !bontas->korlatos.empty();
 }
 
-JelentesT elemez(SemaT S, const KeresT& keres) {
+JelentesT elemez(SemaT beolvasott, const KeresT& keres) {
   JelentesT j;
-  j.S = std::move(S);
+  j.sema = std::move(beolvasott);
   j.keres = keres;
-  const SemaT& Sm = j.S;
-  if (keres.lezaras_X) j.lezaras = lezarasLepesekkel(Sm, *keres.lezaras_X, keres.nyom);
+  const SemaT& sema = j.sema;
+  if (keres.lezaras_X) j.lezaras = lezarasLepesekkel(sema, *keres.lezaras_X, keres.nyom);
   if (!(keres.fedes || keres.kulcsok || keres.normal || keres.szintezis3 || keres.bontas)) {
     return j;
   }
-  const std::vector<IdFuggosegT> fedes = minimalisFedes(Sm.F, Sm.n);
+  const std::vector<IdFuggosegT> fedes = minimalisFedes(sema.F, sema.n);
   const std::vector<IdFuggosegT> osszevont = osszevon(fedes);
   if (keres.fedes) j.fedes = keres.osszevon ? osszevont : fedes;
-  if (keres.kulcsok) j.kulcsok = kulcsokKeres(teljesR(Sm), osszevont, Sm.n, keres.max_kulcs);
+  if (keres.kulcsok) j.kulcsok = kulcsokKeres(teljesR(sema), osszevont, sema.n, keres.max_kulcs);
   if (keres.normal) {
-    SchemaClosure closures(osszevont, Sm.n);
-    if (Sm.vagasok.empty()) {
-      j.normal.push_back(normalForma(closures, teljesR(Sm), Sm.n, keres.korlat));
+    SchemaClosure closures(osszevont, sema.n);
+    if (sema.vagasok.empty()) {
+      j.normal.push_back(normalForma(closures, teljesR(sema), sema.n, keres.korlat));
     }
-    for (const IdSet& C : Sm.vagasok) {
-      j.normal.push_back(normalForma(closures, C, Sm.n, keres.korlat));
+    for (const IdSet& C : sema.vagasok) {
+      j.normal.push_back(normalForma(closures, C, sema.n, keres.korlat));
     }
   }
-  if (keres.szintezis3) j.szintezis3 = szintezis3NF(Sm, fedes);
-  if (keres.bontas) j.bontas = bontasBCNF(Sm, fedes, keres.korlat);
+  if (keres.szintezis3) j.szintezis3 = szintezis3NF(sema, fedes);
+  if (keres.bontas) j.bontas = bontasBCNF(sema, fedes, keres.korlat);
   return j;
 }
 

@@ -32,7 +32,7 @@ struct KeresT {
 };
 
 struct JelentesT {
-  SemaT S;
+  SemaT sema;
   KeresT keres;
   std::optional<LezarasJelentesT> lezaras;
   std::vector<IdFuggosegT> fedes;  // the minimal cover (merged when keres.osszevon), when asked
@@ -46,8 +46,8 @@ struct JelentesT {
   bool korlatos() const;
 };
 
-// Runs what keres asks for on S.
-JelentesT elemez(SemaT S, const KeresT& keres);
+// Runs what keres asks for on the schema.
+JelentesT elemez(SemaT sema, const KeresT& keres);
 
 }  // namespace dekompviz
 

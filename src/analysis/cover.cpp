@@ -13,15 +13,15 @@ namespace {
 
 // Step 1: single names on the right, trivial ones dropped, duplicates dropped, sorted.
 std::vector<IdFuggosegT> szetvag(const std::vector<IdFuggosegT>& F) {
-  std::vector<IdFuggosegT> E;
+  std::vector<IdFuggosegT> single;
   for (const IdFuggosegT& f : F) {
     for (const AttrId a : f.Y) {
-      if (!std::binary_search(f.X.begin(), f.X.end(), a)) E.push_back({f.X, {a}});
+      if (!std::binary_search(f.X.begin(), f.X.end(), a)) single.push_back({f.X, {a}});
     }
   }
-  std::sort(E.begin(), E.end(), fuggosegKisebb);
-  E.erase(std::unique(E.begin(), E.end()), E.end());
-  return E;
+  std::sort(single.begin(), single.end(), fuggosegKisebb);
+  single.erase(std::unique(single.begin(), single.end()), single.end());
+  return single;
 }
 
 // Spends one closure of the budget; false when there was none left.
@@ -31,11 +31,11 @@ bool spend(size_t& closures_left) {
   return true;
 }
 
-// Step 2 for every dependency of E; false when the budget ran out.
-bool balSzukit(std::vector<IdFuggosegT>& E, std::uint32_t n, size_t& closures_left) {
-  SchemaClosure closures(osszevon(E), n);
+// Step 2 for every dependency of single; false when the budget ran out.
+bool balSzukit(std::vector<IdFuggosegT>& single, std::uint32_t n, size_t& closures_left) {
+  SchemaClosure closures(osszevon(single), n);
   IdSet T;
-  for (IdFuggosegT& e : E) {
+  for (IdFuggosegT& e : single) {
     const AttrId a = e.Y[0];
     for (size_t i = 0; i < e.X.size();) {
       T = e.X;
@@ -48,29 +48,29 @@ bool balSzukit(std::vector<IdFuggosegT>& E, std::uint32_t n, size_t& closures_le
       }
     }
   }
-  std::sort(E.begin(), E.end(), fuggosegKisebb);
-  E.erase(std::unique(E.begin(), E.end()), E.end());
+  std::sort(single.begin(), single.end(), fuggosegKisebb);
+  single.erase(std::unique(single.begin(), single.end()), single.end());
   return true;
 }
 
 // Step 3: takes every redundant name off the merged list and returns what is left; nothing when
 // the budget ran out.
-std::optional<std::vector<IdFuggosegT>> redundansElhagy(const std::vector<IdFuggosegT>& E,
+std::optional<std::vector<IdFuggosegT>> redundansElhagy(const std::vector<IdFuggosegT>& single,
                                                         std::uint32_t n, size_t& closures_left) {
-  const std::vector<IdFuggosegT> M = osszevon(E);
+  const std::vector<IdFuggosegT> merged = osszevon(single);
   IdLists bal;
   IdLists jobb;
-  toLists(M, bal, jobb);
+  toLists(merged, bal, jobb);
   EditableClosure closures(bal, jobb, n);
   const ClosureDeps& L = closures.deps();
-  for (std::uint32_t g = 0; g < M.size(); ++g) {
+  for (std::uint32_t g = 0; g < merged.size(); ++g) {
     // Without all of X's own dependencies: whatever X still reaches needs none of them.
     ClosureCall without_X;
     without_X.skip_first = g;
     without_X.skip_last = g + 1;
     if (!spend(closures_left)) return std::nullopt;
-    closures.closure(M[g].X, without_X);
-    for (const AttrId a : M[g].Y) {
+    closures.closure(merged[g].X, without_X);
+    for (const AttrId a : merged[g].Y) {
       if (closures.joined(a)) closures.switchOff(g, a);
     }
     for (std::uint32_t p = L.jobb.start[g]; p < L.jobb.start[g + 1]; ++p) {
@@ -80,13 +80,13 @@ std::optional<std::vector<IdFuggosegT>> redundansElhagy(const std::vector<IdFugg
       without_a.skip_right = p;
       without_a.target = std::span<const AttrId>(&a, 1);
       if (!spend(closures_left)) return std::nullopt;
-      if (closures.closure(M[g].X, without_a) == ClosureEnd::kTarget) closures.switchOff(g, a);
+      if (closures.closure(merged[g].X, without_a) == ClosureEnd::kTarget) closures.switchOff(g, a);
     }
   }
   std::vector<IdFuggosegT> G;
-  for (std::uint32_t g = 0; g < M.size(); ++g) {
+  for (std::uint32_t g = 0; g < merged.size(); ++g) {
     for (std::uint32_t p = L.jobb.start[g]; p < L.jobb.start[g + 1]; ++p) {
-      if (L.off[p] == 0) G.push_back({M[g].X, {L.jobb.ids[p]}});
+      if (L.off[p] == 0) G.push_back({merged[g].X, {L.jobb.ids[p]}});
     }
   }
   return G;
@@ -95,15 +95,15 @@ std::optional<std::vector<IdFuggosegT>> redundansElhagy(const std::vector<IdFugg
 }  // namespace
 
 std::vector<IdFuggosegT> osszevon(const std::vector<IdFuggosegT>& G) {
-  std::vector<IdFuggosegT> M;
+  std::vector<IdFuggosegT> merged;
   for (const IdFuggosegT& f : G) {
-    if (!M.empty() && M.back().X == f.X) {
-      M.back().Y = idUnio(M.back().Y, f.Y);
+    if (!merged.empty() && merged.back().X == f.X) {
+      merged.back().Y = idUnio(merged.back().Y, f.Y);
     } else {
-      M.push_back(f);
+      merged.push_back(f);
     }
   }
-  return M;
+  return merged;
 }
 
 std::vector<IdFuggosegT> minimalisFedes(const std::vector<IdFuggosegT>& F, std::uint32_t n) {
@@ -113,16 +113,16 @@ std::vector<IdFuggosegT> minimalisFedes(const std::vector<IdFuggosegT>& F, std::
 
 std::optional<std::vector<IdFuggosegT>> minimalisFedes(const std::vector<IdFuggosegT>& F,
                                                        std::uint32_t n, size_t& closures_left) {
-  size_t single = 0;  // what step 1 makes, counted before it is made
-  for (const IdFuggosegT& f : F) single += f.Y.size();
-  if (single > closures_left) {
+  size_t made = 0;  // what step 1 makes, counted before it is made
+  for (const IdFuggosegT& f : F) made += f.Y.size();
+  if (made > closures_left) {
     closures_left = 0;
     return std::nullopt;
   }
-  closures_left -= single;
-  std::vector<IdFuggosegT> E = szetvag(F);
-  if (!balSzukit(E, n, closures_left)) return std::nullopt;
-  return redundansElhagy(E, n, closures_left);
+  closures_left -= made;
+  std::vector<IdFuggosegT> single = szetvag(F);
+  if (!balSzukit(single, n, closures_left)) return std::nullopt;
+  return redundansElhagy(single, n, closures_left);
 }
 
 }  // namespace dekompviz

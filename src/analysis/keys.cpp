@@ -25,29 +25,29 @@ struct Search {
   std::vector<std::uint8_t> on_left;   // per name: on some left side
 };
 
-// S shrunk to a key of R, trying its names in ascending order. Two kinds of names need no
-// closure: one on no right side can never be derived, so it stays; one on a right side but on no
+// K, a superkey, shrunk to a key of R, trying its names in ascending order. Two kinds of names need
+// no closure: one on no right side can never be derived, so it stays; one on a right side but on no
 // left side is derived from any superkey without it (the rest of R is, and so a left side that
-// yields it) and helps derive nothing, so it goes. REQUIRES: S is a superkey of R.
-IdSet minimalizal(Search& k, IdSet S) {
+// yields it) and helps derive nothing, so it goes. REQUIRES: K is a superkey of R.
+IdSet minimalizal(Search& k, IdSet K) {
   IdSet T;
-  for (size_t i = 0; i < S.size();) {
-    const AttrId a = S[i];
+  for (size_t i = 0; i < K.size();) {
+    const AttrId a = K[i];
     bool drop = false;
     if (k.on_right[a] != 0 && k.on_left[a] == 0) {
       drop = true;
     } else if (k.on_right[a] != 0) {
-      T = S;
+      T = K;
       T.erase(T.begin() + static_cast<std::ptrdiff_t>(i));
       drop = k.closures.superkey(T, k.R);
     }
     if (drop) {
-      S.erase(S.begin() + static_cast<std::ptrdiff_t>(i));  // the next name is now at i
+      K.erase(K.begin() + static_cast<std::ptrdiff_t>(i));  // the next name is now at i
     } else {
       ++i;
     }
   }
-  return S;
+  return K;
 }
 
 // The first key: grown from the names on no right side (every key holds them) by the smallest
@@ -85,18 +85,18 @@ KulcsokT kulcsokKeres(const IdSet& R, const std::vector<IdFuggosegT>& F, std::ui
   known.push_back(bitsOf(out.kulcsok[0], words));
   for (size_t i = 0; i < out.kulcsok.size() && !out.korlatos; ++i) {
     for (const IdFuggosegT& f : F) {
-      // S = X u (K - Y)
-      BitSet S = known[i];
-      for (const AttrId a : f.Y) clearBit(S, a);
-      for (const AttrId a : f.X) setBit(S, a);
+      // X u (K - Y), which holds a key
+      BitSet candidate = known[i];
+      for (const AttrId a : f.Y) clearBit(candidate, a);
+      for (const AttrId a : f.X) setBit(candidate, a);
       const bool ismert = std::any_of(known.begin(), known.end(),
-                                      [&](const BitSet& K) { return bitsWithin(K, S); });
+                                      [&](const BitSet& K) { return bitsWithin(K, candidate); });
       if (ismert) continue;
       if (out.kulcsok.size() == max_kulcs) {
         out.korlatos = true;
         break;
       }
-      out.kulcsok.push_back(minimalizal(k, idsOf(S)));
+      out.kulcsok.push_back(minimalizal(k, idsOf(candidate)));
       known.push_back(bitsOf(out.kulcsok.back(), words));
     }
   }

@@ -20,9 +20,9 @@ const char* normalFormaNev(NormalFormaT f) {
   return nullptr;
 }
 
-NormalFormT normalForma(SchemaClosure& closures, const IdSet& S, std::uint32_t n, size_t korlat) {
+NormalFormT normalForma(SchemaClosure& closures, const IdSet& R, std::uint32_t n, size_t korlat) {
   NormalFormT nf;
-  nf.vetites = vetit(closures, S, n, korlat);
+  nf.vetites = vetit(closures, R, n, korlat);
   if (nf.vetites.korlatos) return nf;
   const VetitesT& v = nf.vetites;
   for (const IdSet& K : v.kulcsok) nf.elsodleges = idUnio(nf.elsodleges, K);
@@ -30,7 +30,7 @@ NormalFormT normalForma(SchemaClosure& closures, const IdSet& S, std::uint32_t n
     return std::binary_search(nf.elsodleges.begin(), nf.elsodleges.end(), a);
   };
   for (const IdFuggosegT& f : v.G) {
-    if (closures.superkey(f.X, S)) continue;
+    if (closures.superkey(f.X, R)) continue;
     if (!nf.bcnf_tanu) nf.bcnf_tanu = f;
     if (!prim(f.Y[0])) {
       nf.nf3_tanu = f;
@@ -41,8 +41,8 @@ NormalFormT normalForma(SchemaClosure& closures, const IdSet& S, std::uint32_t n
     for (size_t c = 0; c < K.size() && !nf.nf2_tanu; ++c) {
       IdSet T = K;
       T.erase(T.begin() + static_cast<std::ptrdiff_t>(c));
-      const IdSet zart = closures.within(T, S);
-      for (const AttrId a : S) {
+      const IdSet zart = closures.within(T, R);
+      for (const AttrId a : R) {
         if (!prim(a) && std::binary_search(zart.begin(), zart.end(), a)) {
           nf.nf2_tanu = IdFuggosegT{T, {a}};
           break;

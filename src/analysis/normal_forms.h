@@ -2,7 +2,7 @@
 // dependency as the witness for each level it misses.
 //
 // The definitions (tests/reference/course_reference.cpp checks them over every dependency of the
-// projection): BCNF, every non-trivial X -> a that holds in S has X a superkey of S; 3NF, or a
+// projection): BCNF, every non-trivial X -> a that holds in R has X a superkey of R; 3NF, or a
 // is prime; 2NF, no non-prime a depends on a proper subset of a key. Here the first two are
 // decided on the minimal cover of the projection alone, which is enough: the first dependency of
 // any derivation of a violating X -> a from the cover has its left side within X, so it violates
@@ -27,7 +27,7 @@ enum class NormalFormaT { kUnknown, kNone, k2NF, k3NF, kBCNF };
 
 struct NormalFormT {
   VetitesT vetites;
-  IdSet elsodleges;                             // the prime attributes of S
+  IdSet elsodleges;                             // the prime attributes of R
   NormalFormaT forma = NormalFormaT::kUnknown;  // kUnknown exactly when the projection was bounded
   std::optional<IdFuggosegT> bcnf_tanu;         // X -> a of the cover, X not a superkey
   std::optional<IdFuggosegT> nf3_tanu;          // the same with a not prime
@@ -37,9 +37,9 @@ struct NormalFormT {
 // "BCNF", "3NF" or "2NF"; nothing for none of them and for an unknown form.
 const char* normalFormaNev(NormalFormaT f);
 
-// The normal form of S under the list behind closures, over ids below n; korlat bounds the
+// The normal form of R under the list behind closures, over ids below n; korlat bounds the
 // projection.
-NormalFormT normalForma(SchemaClosure& closures, const IdSet& S, std::uint32_t n, size_t korlat);
+NormalFormT normalForma(SchemaClosure& closures, const IdSet& R, std::uint32_t n, size_t korlat);
 
 }  // namespace dekompviz
 

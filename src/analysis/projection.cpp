@@ -11,8 +11,8 @@ namespace dekompviz {
 
 namespace {
 
-// A free, non-superkey set of the current level, in local ids (positions in S), with its
-// closure cut back to S as local bits.
+// A free, non-superkey set of the current level, in local ids (positions in R), with its
+// closure cut back to R as local bits.
 struct Szabad {
   IdSet X;
   BitSet zart;
@@ -20,52 +20,52 @@ struct Szabad {
 
 struct Visit {
   SchemaClosure& closures;
-  const IdSet& S;
+  const IdSet& R;
   size_t words = 0;  // of a local bit set
-  BitSet S_bits;     // all of S, local
+  BitSet R_bits;     // all of R, local
   std::vector<IdFuggosegT> fuggosegek;
 };
 
-IdSet globalisan(const IdSet& S, const IdSet& helyi) {
+IdSet globalisan(const IdSet& R, const IdSet& helyi) {
   IdSet g;
   g.reserve(helyi.size());
-  for (const AttrId i : helyi) g.push_back(S[i]);
+  for (const AttrId i : helyi) g.push_back(R[i]);
   return g;
 }
 
-// (X+ n S) as local bits, X in local ids.
+// (X+ n R) as local bits, X in local ids.
 BitSet lezartHelyi(Visit& l, const IdSet& X) {
   BitSet b(l.words, 0);
   for (const AttrId i : X) setBit(b, i);
-  for (const AttrId a : l.closures.added(globalisan(l.S, X), l.S)) {
-    setBit(b, static_cast<AttrId>(std::lower_bound(l.S.begin(), l.S.end(), a) - l.S.begin()));
+  for (const AttrId a : l.closures.added(globalisan(l.R, X), l.R)) {
+    setBit(b, static_cast<AttrId>(std::lower_bound(l.R.begin(), l.R.end(), a) - l.R.begin()));
   }
   return b;
 }
 
 }  // namespace
 
-VetitesT vetit(SchemaClosure& closures, const IdSet& S, std::uint32_t n, size_t korlat,
+VetitesT vetit(SchemaClosure& closures, const IdSet& R, std::uint32_t n, size_t korlat,
                bool csak_megsertes) {
   VetitesT v;
-  v.S = S;
-  const auto k = static_cast<std::uint32_t>(S.size());
-  Visit l{closures, S, wordsFor(k), {}, {}};
-  l.S_bits.assign(l.words, 0);
-  for (std::uint32_t i = 0; i < k; ++i) setBit(l.S_bits, i);
+  v.R = R;
+  const auto k = static_cast<std::uint32_t>(R.size());
+  Visit l{closures, R, wordsFor(k), {}, {}};
+  l.R_bits.assign(l.words, 0);
+  for (std::uint32_t i = 0; i < k; ++i) setBit(l.R_bits, i);
 
   // Records the visited free set X with closure c: its dependency, and whether it is a key.
   // Returns true when X is not a superkey (so it stays for the next level).
   const auto rogzit = [&](const IdSet& X, const BitSet& c) {
     BitSet uj = c;
     for (const AttrId i : X) clearBit(uj, i);
-    const bool kulcs = bitsWithin(l.S_bits, c);
+    const bool kulcs = bitsWithin(l.R_bits, c);
     if (bitCount(uj) > 0) {
-      IdFuggosegT f{globalisan(S, X), globalisan(S, idsOf(uj))};
+      IdFuggosegT f{globalisan(R, X), globalisan(R, idsOf(uj))};
       if (!kulcs && csak_megsertes && !v.megsertes) v.megsertes = f;
       l.fuggosegek.push_back(std::move(f));
     }
-    if (kulcs) v.kulcsok.push_back(globalisan(S, X));
+    if (kulcs) v.kulcsok.push_back(globalisan(R, X));
     return !kulcs;
   };
 

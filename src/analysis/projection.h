@@ -1,13 +1,13 @@
-// projection: the dependencies that hold within one component S, as a minimal cover, and the
-// keys of S, from the closures of well-chosen subsets of S.
+// projection: the dependencies that hold within one component R, as a minimal cover, and the
+// keys of R, from the closures of well-chosen subsets of R.
 //
-// By definition (tests/reference/course_reference.cpp) the projection is X -> (X+ n S) for
-// every X within S: 2^|S| closures. Most of them are implied by the others, and two rules skip
+// By definition (tests/reference/course_reference.cpp) the projection is X -> (X+ n R) for
+// every X within R: 2^|R| closures. Most of them are implied by the others, and two rules skip
 // them without losing a dependency:
 //   - a set X holding a name b that the rest of X already determines has (X - b)+ = X+, so X
 //     adds nothing; neither does any superset of X. Only "free" sets are visited: sets none of
 //     whose names lies in the closure of the others.
-//   - a superset of a key of S adds nothing either; a free set whose closure holds S is a key
+//   - a superset of a key of R adds nothing either; a free set whose closure holds R is a key
 //     (its proper subsets are free and are not superkeys), so the keys come out on the way.
 // Free sets are visited level by level (by size, then by names); a set of level k+1 is only
 // formed from a free non-superkey X of level k and a name b > max(X) outside X+, and is kept
@@ -15,7 +15,7 @@
 // name of it is in the closure of the rest. The first violation of BCNF is therefore one with a
 // smallest left side.
 // Cost: one closure of the whole dependency list per visited set. The number of free sets can
-// still be exponential in |S| (no polynomial method exists: deciding whether a projection is in
+// still be exponential in |R| (no polynomial method exists: deciding whether a projection is in
 // BCNF is coNP-complete), so the visits are bounded by a limit; past it the result is partial
 // and says at which level it stopped. The minimal cover of the dependencies found is bounded by
 // the limit too, at kCoverSteps steps per set (cover.h counts a step per closure and per single
@@ -38,9 +38,9 @@ namespace dekompviz {
 constexpr size_t kCoverSteps = 16;
 
 struct VetitesT {
-  IdSet S;
+  IdSet R;
   std::vector<IdFuggosegT> G;  // a minimal cover of the projection (partial when korlatos)
-  std::vector<IdSet> kulcsok;  // the keys of S found, by size then by names
+  std::vector<IdSet> kulcsok;  // the keys of R found, by size then by names
   bool korlatos = false;       // the limit stopped the visits or the cover
   size_t meglatogatott = 0;    // free sets whose closure was computed
   size_t szint = 0;            // the size of the sets being visited when it stopped
@@ -48,15 +48,15 @@ struct VetitesT {
   // dependencies they found: G is empty, and the keys were all found.
   bool fedes_korlatos = false;
   size_t talalt = 0;
-  // With csak_megsertes: the first X -> (X+ n S) - X, X not a superkey of S, with a non-empty
+  // With csak_megsertes: the first X -> (X+ n R) - X, X not a superkey of R, with a non-empty
   // right side (a violation of BCNF), and the visits stop there.
   std::optional<IdFuggosegT> megsertes;
 };
 
-// The projection onto S of the list behind closures, over ids below n. At most korlat closures
+// The projection onto R of the list behind closures, over ids below n. At most korlat closures
 // are computed to visit sets, and the cover takes at most kCoverSteps * korlat steps. With
 // csak_megsertes nothing but the violation is asked for: no cover is made. REQUIRES: korlat >= 1.
-VetitesT vetit(SchemaClosure& closures, const IdSet& S, std::uint32_t n, size_t korlat,
+VetitesT vetit(SchemaClosure& closures, const IdSet& R, std::uint32_t n, size_t korlat,
                bool csak_megsertes = false);
 
 }  // namespace dekompviz

@@ -22,7 +22,7 @@ IdSet ranked(std::span<const AttrId> ids, const std::vector<AttrId>& rank) {
 }  // namespace
 
 SemaT semaOf(const CompactInput& in) {
-  SemaT S;
+  SemaT sema;
   // Every name of in is in some list: the reader interns only what a list names.
   std::vector<AttrId> by_name(in.nevek.size());
   std::iota(by_name.begin(), by_name.end(), 0);
@@ -31,31 +31,32 @@ SemaT semaOf(const CompactInput& in) {
   std::vector<AttrId> rank(by_name.size());
   for (AttrId r = 0; r < by_name.size(); ++r) {
     rank[by_name[r]] = r;
-    S.nevek.push_back(in.nevek[by_name[r]]);
+    sema.nevek.push_back(in.nevek[by_name[r]]);
   }
-  S.n = static_cast<std::uint32_t>(S.nevek.size());
-  for (size_t i = 0; i < in.vagasok.size(); ++i) S.vagasok.push_back(ranked(in.vagasok[i], rank));
-  S.F.reserve(in.bal.size());
+  sema.n = static_cast<std::uint32_t>(sema.nevek.size());
+  for (size_t i = 0; i < in.vagasok.size(); ++i)
+    sema.vagasok.push_back(ranked(in.vagasok[i], rank));
+  sema.F.reserve(in.bal.size());
   for (size_t d = 0; d < in.bal.size(); ++d) {
-    S.F.push_back({ranked(in.bal[d], rank), ranked(in.jobb[d], rank)});
+    sema.F.push_back({ranked(in.bal[d], rank), ranked(in.jobb[d], rank)});
   }
-  return S;
+  return sema;
 }
 
-std::optional<AttrId> idOf(const SemaT& S, std::string_view name) {
-  const auto it = std::lower_bound(S.nevek.begin(), S.nevek.end(), name);
-  if (it == S.nevek.end() || *it != name) return std::nullopt;
-  return static_cast<AttrId>(it - S.nevek.begin());
+std::optional<AttrId> idOf(const SemaT& sema, std::string_view name) {
+  const auto it = std::lower_bound(sema.nevek.begin(), sema.nevek.end(), name);
+  if (it == sema.nevek.end() || *it != name) return std::nullopt;
+  return static_cast<AttrId>(it - sema.nevek.begin());
 }
 
-AttributumSetT nevekOf(const SemaT& S, const IdSet& ids) {
+AttributumSetT nevekOf(const SemaT& sema, const IdSet& ids) {
   AttributumSetT s;
-  for (const AttrId a : ids) s.emplace_hint(s.end(), S.nevek[a]);
+  for (const AttrId a : ids) s.emplace_hint(s.end(), sema.nevek[a]);
   return s;
 }
 
-IdSet teljesR(const SemaT& S) {
-  IdSet R(S.n);
+IdSet teljesR(const SemaT& sema) {
+  IdSet R(sema.n);
   std::iota(R.begin(), R.end(), 0);
   return R;
 }

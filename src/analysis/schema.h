@@ -43,13 +43,13 @@ struct SemaT {
 SemaT semaOf(const CompactInput& in);
 
 // The id of name, or none when name is not in R.
-std::optional<AttrId> idOf(const SemaT& S, std::string_view name);
+std::optional<AttrId> idOf(const SemaT& sema, std::string_view name);
 
 // The names of an id set.
-AttributumSetT nevekOf(const SemaT& S, const IdSet& ids);
+AttributumSetT nevekOf(const SemaT& sema, const IdSet& ids);
 
-// R itself: every id of S.
-IdSet teljesR(const SemaT& S);
+// R itself: every id of sema.
+IdSet teljesR(const SemaT& sema);
 
 // The order every list of dependencies is printed in: by left side (fewer attributes first,
 // then by names), then by right side the same way.

@@ -44,34 +44,34 @@ std::vector<IdSet> tartalmazottElhagy(const std::vector<IdSet>& v, std::uint32_t
 
 }  // namespace
 
-SzintezisT szintezis3NF(const SemaT& S, const std::vector<IdFuggosegT>& fedes) {
+SzintezisT szintezis3NF(const SemaT& sema, const std::vector<IdFuggosegT>& fedes) {
   SzintezisT s;
   s.F = osszevon(fedes);
   std::vector<IdSet> v;
   for (const IdFuggosegT& f : s.F) v.push_back(idUnio(f.X, f.Y));
-  s.vagasok = tartalmazottElhagy(v, S.n);
-  const IdSet R = teljesR(S);
-  SchemaClosure closures(s.F, S.n);
+  s.vagasok = tartalmazottElhagy(v, sema.n);
+  const IdSet R = teljesR(sema);
+  SchemaClosure closures(s.F, sema.n);
   const bool van_kulcs = std::any_of(s.vagasok.begin(), s.vagasok.end(),
                                      [&](const IdSet& C) { return closures.superkey(C, R); });
   if (!van_kulcs) {
-    s.vagasok.push_back(egyKulcs(R, s.F, S.n));
+    s.vagasok.push_back(egyKulcs(R, s.F, sema.n));
     s.kulcs_hozzaadva = true;
   }
   return s;
 }
 
-SzintezisT bontasBCNF(const SemaT& S, const std::vector<IdFuggosegT>& fedes, size_t korlat) {
+SzintezisT bontasBCNF(const SemaT& sema, const std::vector<IdFuggosegT>& fedes, size_t korlat) {
   SzintezisT s;
   s.F = osszevon(fedes);
-  SchemaClosure closures(s.F, S.n);
+  SchemaClosure closures(s.F, sema.n);
   // A stack of components still to check, the next one on top, so splits stay in place.
-  std::vector<IdSet> verem{teljesR(S)};
+  std::vector<IdSet> verem{teljesR(sema)};
   std::vector<IdSet> kesz;
   while (!verem.empty()) {
     IdSet C = std::move(verem.back());
     verem.pop_back();
-    const VetitesT v = vetit(closures, C, S.n, korlat, true);
+    const VetitesT v = vetit(closures, C, sema.n, korlat, true);
     if (v.megsertes) {
       const IdSet& X = v.megsertes->X;
       const IdSet& Y = v.megsertes->Y;
@@ -82,13 +82,13 @@ SzintezisT bontasBCNF(const SemaT& S, const std::vector<IdFuggosegT>& fedes, siz
     if (v.korlatos) s.korlatos.push_back(C);
     kesz.push_back(std::move(C));
   }
-  s.vagasok = tartalmazottElhagy(kesz, S.n);
+  s.vagasok = tartalmazottElhagy(kesz, sema.n);
 
   // The lost dependencies, by the main tool's own test on the merged cover.
   VagasokT vagasok;
-  for (const IdSet& C : s.vagasok) vagasok.push_back(nevekOf(S, C));
+  for (const IdSet& C : s.vagasok) vagasok.push_back(nevekOf(sema, C));
   FuggosegSetT F;
-  for (const IdFuggosegT& f : s.F) F.push_front({nevekOf(S, f.X), nevekOf(S, f.Y)});
+  for (const IdFuggosegT& f : s.F) F.push_front({nevekOf(sema, f.X), nevekOf(sema, f.Y)});
   const std::vector<MegorzesT> m = megorizReszletesen(vagasok, F);
   // m is newest first, the reverse of s.F.
   for (size_t i = 0; i < s.F.size(); ++i) {

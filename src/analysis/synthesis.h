@@ -5,17 +5,16 @@
 // dependency X -> Y; drop a component that lies within another; when no component holds a key
 // of R, add one. The result preserves every dependency and its join is lossless, and every
 // component is in 3NF.
-// BCNF decomposition (textbook): while some component S has a dependency X -> Y that holds in S
-// with X not a superkey of S, replace S by X u Y and S - Y, where Y = (X+ n S) - X. The first
-// violation of projection.h is taken (a smallest left side, then by names), components are
-// split in place (X u Y first), and finally a component that lies within another is dropped. The
-// join is lossless; dependencies may be lost, and they are listed.
-// Cost: the 3NF synthesis is polynomial (a containment test per pair of components sharing a
-// name, a superkey closure per component until one is found). The BCNF decomposition runs at
-// most |R| - 1 splits, each after a bounded projection; a component the limit stopped is kept
-// as it is and named.
-// Tested by tests/course_test.cpp (every result checked with megoriz, the chase and the normal
-// form of each component).
+// BCNF decomposition (textbook): while some component sema has a dependency X -> Y that holds in
+// sema with X not a superkey of sema, replace sema by X u Y and sema - Y, where Y = (X+ n sema) -
+// X. The first violation of projection.h is taken (a smallest left side, then by names), components
+// are split in place (X u Y first), and finally a component that lies within another is dropped.
+// The join is lossless; dependencies may be lost, and they are listed. Cost: the 3NF synthesis is
+// polynomial (a containment test per pair of components sharing a name, a superkey closure per
+// component until one is found). The BCNF decomposition runs at most |R| - 1 splits, each after a
+// bounded projection; a component the limit stopped is kept as it is and named. Tested by
+// tests/course_test.cpp (every result checked with megoriz, the chase and the normal form of each
+// component).
 #ifndef DEKOMPVIZ_ANALYSIS_SYNTHESIS_H_
 #define DEKOMPVIZ_ANALYSIS_SYNTHESIS_H_
 
@@ -34,9 +33,9 @@ struct SzintezisT {
   std::vector<IdSet> korlatos;         // BCNF: components the limit kept from being checked
 };
 
-// fedes is a minimal cover of the dependencies of S (minimalisFedes).
-SzintezisT szintezis3NF(const SemaT& S, const std::vector<IdFuggosegT>& fedes);
-SzintezisT bontasBCNF(const SemaT& S, const std::vector<IdFuggosegT>& fedes, size_t korlat);
+// fedes is a minimal cover of the dependencies of sema (minimalisFedes).
+SzintezisT szintezis3NF(const SemaT& sema, const std::vector<IdFuggosegT>& fedes);
+SzintezisT bontasBCNF(const SemaT& sema, const std::vector<IdFuggosegT>& fedes, size_t korlat);
 
 }  // namespace dekompviz
 

@@ -15,23 +15,23 @@ namespace dekompviz {
 namespace {
 
 // Appends the ids of the names of s as one list, giving new names the next ids.
-void hozzaad(IdLists& listak, NameTable& tabla, const AttributumSetT& s) {
-  for (const std::string& nev : s) listak.ids.push_back(tabla.intern(nev));
-  listak.endList();
+void appendIds(IdLists& lists, NameTable& table, const AttributumSetT& s) {
+  for (const std::string& name : s) lists.ids.push_back(table.intern(name));
+  lists.endList();
 }
 
 // Appends the ids of the names of s that the table already holds.
-void hozzaadIsmert(IdLists& listak, NameTable& tabla, const AttributumSetT& s) {
-  for (const std::string& nev : s) {
-    if (const std::uint32_t id = tabla.find(nev); id != NameTable::kNone) listak.ids.push_back(id);
+void appendKnownIds(IdLists& lists, const NameTable& table, const AttributumSetT& s) {
+  for (const std::string& name : s) {
+    if (const std::uint32_t id = table.find(name); id != NameTable::kNone) lists.ids.push_back(id);
   }
-  listak.endList();
+  lists.endList();
 }
 
-void reserveLike(Compiled& K, size_t components, size_t dependencies, size_t bal_db,
-                 size_t jobb_db) {
-  K.bal.ids.reserve(bal_db);
-  K.jobb.ids.reserve(jobb_db);
+void reserveLike(Compiled& K, size_t components, size_t dependencies, size_t left_ids,
+                 size_t right_ids) {
+  K.bal.ids.reserve(left_ids);
+  K.jobb.ids.reserve(right_ids);
   K.bal.start.reserve(dependencies + 1);
   K.jobb.start.reserve(dependencies + 1);
   K.vagasok.start.reserve(components + 1);
@@ -41,32 +41,32 @@ void reserveLike(Compiled& K, size_t components, size_t dependencies, size_t bal
 // not by id; lists are short, apart from the odd very wide component, so sorting each costs
 // far less than sorting the names themselves.
 void finish(Compiled& K) {
-  for (IdLists* listak : {&K.vagasok, &K.bal, &K.jobb}) {
-    for (size_t i = 0; i < listak->size(); ++i) {
-      std::sort(listak->ids.begin() + listak->start[i], listak->ids.begin() + listak->start[i + 1]);
+  for (IdLists* lists : {&K.vagasok, &K.bal, &K.jobb}) {
+    for (size_t i = 0; i < lists->size(); ++i) {
+      std::sort(lists->ids.begin() + lists->start[i], lists->ids.begin() + lists->start[i + 1]);
     }
   }
-  K.vagasai = invertLists(K.vagasok, K.nevek.size());
+  K.holders = invertLists(K.vagasok, K.nevek.size());
 }
 
 }  // namespace
 
 Compiled compile(const VagasokT& vagasok, const FuggosegSetT& F) {
   Compiled K;
-  size_t bal_db = 0;
-  size_t jobb_db = 0;
+  size_t left_ids = 0;
+  size_t right_ids = 0;
   for (const FuggosegT& f : F) {
-    bal_db += f.left.size();
-    jobb_db += f.right.size();
+    left_ids += f.left.size();
+    right_ids += f.right.size();
   }
-  reserveLike(K, vagasok.size(), F.size(), bal_db, jobb_db);
-  NameTable tabla(NameTable::Storage::kView, bal_db + jobb_db);
+  reserveLike(K, vagasok.size(), F.size(), left_ids, right_ids);
+  NameTable table(NameTable::Storage::kView, left_ids + right_ids);
   for (const FuggosegT& f : F) {
-    hozzaad(K.bal, tabla, f.left);
-    hozzaad(K.jobb, tabla, f.right);
+    appendIds(K.bal, table, f.left);
+    appendIds(K.jobb, table, f.right);
   }
-  for (const AttributumSetT& R : vagasok) hozzaadIsmert(K.vagasok, tabla, R);
-  K.nevek = tabla.names();
+  for (const AttributumSetT& R : vagasok) appendKnownIds(K.vagasok, table, R);
+  K.nevek = table.names();
   finish(K);
   return K;
 }
@@ -76,25 +76,25 @@ Compiled compile(const CompactInput& in) {
   reserveLike(K, in.vagasok.size(), in.bal.size(), in.bal.ids.size(), in.jobb.ids.size());
   // The list's traversal order is the file's, backwards; ids follow first appearance in it,
   // as compile gives them on the sets.
-  constexpr AttrId kNincs = NameTable::kNone;
-  std::vector<AttrId> uj(in.nevek.size(), kNincs);
-  const auto atvesz = [&](IdLists& listak, std::span<const AttrId> ids) {
+  constexpr AttrId kNone = NameTable::kNone;
+  std::vector<AttrId> renumbered(in.nevek.size(), kNone);
+  const auto take = [&](IdLists& lists, std::span<const AttrId> ids) {
     for (const AttrId a : ids) {
-      if (uj[a] == kNincs) {
-        uj[a] = static_cast<AttrId>(K.nevek.size());
+      if (renumbered[a] == kNone) {
+        renumbered[a] = static_cast<AttrId>(K.nevek.size());
         K.nevek.push_back(in.nevek[a]);
       }
-      listak.ids.push_back(uj[a]);
+      lists.ids.push_back(renumbered[a]);
     }
-    listak.endList();
+    lists.endList();
   };
   for (size_t d = in.bal.size(); d-- > 0;) {
-    atvesz(K.bal, in.bal[d]);
-    atvesz(K.jobb, in.jobb[d]);
+    take(K.bal, in.bal[d]);
+    take(K.jobb, in.jobb[d]);
   }
   for (size_t i = 0; i < in.vagasok.size(); ++i) {
     for (const AttrId a : in.vagasok[i]) {
-      if (uj[a] != kNincs) K.vagasok.ids.push_back(uj[a]);
+      if (renumbered[a] != kNone) K.vagasok.ids.push_back(renumbered[a]);
     }
     K.vagasok.endList();
   }

@@ -28,7 +28,7 @@ struct Compiled {
   IdLists vagasok;                      // component i: the ids of its names, ascending
   IdLists bal;                          // dependency d, in the list's traversal order: left side
   IdLists jobb;                         // dependency d: right side
-  IdLists vagasai;                      // attribute a: the components that hold it, ascending
+  IdLists holders;                      // attribute a: the components that hold it, ascending
 };
 
 // The compiled form of a decomposition and a dependency list.

@@ -1,5 +1,5 @@
 // component_index: the first holding component is found in ascending order because the
-// candidates come from K.vagasai, whose lists ascend, and a mask block yields its lowest bit.
+// candidates come from K.holders, whose lists ascend, and a mask block yields its lowest bit.
 #include "core/component_index.h"
 
 #include <algorithm>
@@ -18,7 +18,7 @@ ComponentIndex buildComponentIndex(const Compiled& K) {
   index.words = words;
   index.masks.assign(words * K.nevek.size(), 0);
   for (size_t a = 0; a < K.nevek.size(); ++a) {
-    for (const AttrId c : K.vagasai[a]) {
+    for (const AttrId c : K.holders[a]) {
       index.masks[a * words + c / 64] |= std::uint64_t{1} << (c % 64);
     }
   }
@@ -34,11 +34,11 @@ std::optional<size_t> componentHolding(const Compiled& K, const ComponentIndex& 
   }
   AttrId rarest = names[0];
   for (const AttrId a : names) {
-    if (K.vagasai[a].size() < K.vagasai[rarest].size()) rarest = a;
+    if (K.holders[a].size() < K.holders[rarest].size()) rarest = a;
   }
   if (index.words > 0) {
     size_t previous_block = SIZE_MAX;
-    for (const AttrId c : K.vagasai[rarest]) {
+    for (const AttrId c : K.holders[rarest]) {
       const size_t block = c / 64;
       if (block == previous_block) continue;
       previous_block = block;
@@ -48,9 +48,9 @@ std::optional<size_t> componentHolding(const Compiled& K, const ComponentIndex& 
     }
     return std::nullopt;
   }
-  for (const AttrId c : K.vagasai[rarest]) {
+  for (const AttrId c : K.holders[rarest]) {
     const bool holds_all = std::all_of(names.begin(), names.end(), [&](AttrId a) {
-      const auto list = K.vagasai[a];
+      const auto list = K.holders[a];
       return std::binary_search(list.begin(), list.end(), c);
     });
     if (holds_all) return c;

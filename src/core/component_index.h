@@ -21,7 +21,7 @@
 namespace dekompviz {
 
 struct ComponentIndex {
-  size_t words = 0;                  // 0: no masks, the lists of K.vagasai serve
+  size_t words = 0;                  // 0: no masks, the lists of K.holders serve
   std::vector<std::uint64_t> masks;  // attribute a: words [a*words, a*words + words)
 };
 

@@ -28,25 +28,25 @@ void kiiras(const VagasokT& v, const FuggosegSetT& f, std::ostream& out) {
 }
 
 bool kiiras(const CompactInput& in, const ByteWriter& write) {
-  const std::vector<std::string_view>& nevek = in.nevek.names();
+  const std::vector<std::string_view>& names = in.nevek.names();
   // Unsigned byte order of the distinct names, once: string_view compares as unsigned char.
-  std::vector<AttrId> sorrend(nevek.size());
-  for (AttrId a = 0; a < sorrend.size(); ++a) sorrend[a] = a;
-  std::sort(sorrend.begin(), sorrend.end(),
-            [&](AttrId a, AttrId b) { return nevek[a] < nevek[b]; });
-  std::vector<AttrId> rang(nevek.size());
-  for (AttrId r = 0; r < sorrend.size(); ++r) rang[sorrend[r]] = r;
+  std::vector<AttrId> by_name(names.size());
+  for (AttrId a = 0; a < by_name.size(); ++a) by_name[a] = a;
+  std::sort(by_name.begin(), by_name.end(),
+            [&](AttrId a, AttrId b) { return names[a] < names[b]; });
+  std::vector<AttrId> rank(names.size());
+  for (AttrId r = 0; r < by_name.size(); ++r) rank[by_name[r]] = r;
 
   std::string out = "Vagasok:\n";
-  std::vector<AttrId> rangok;
+  std::vector<AttrId> ranks;
   // A list holds each name once already (compact_input.h).
-  const auto lista = [&](std::span<const AttrId> ids) {
-    rangok.clear();
-    for (const AttrId a : ids) rangok.push_back(rang[a]);
-    std::sort(rangok.begin(), rangok.end());
-    for (const AttrId r : rangok) out.append(nevek[sorrend[r]]).push_back(',');
+  const auto list = [&](std::span<const AttrId> ids) {
+    ranks.clear();
+    for (const AttrId a : ids) ranks.push_back(rank[a]);
+    std::sort(ranks.begin(), ranks.end());
+    for (const AttrId r : ranks) out.append(names[by_name[r]]).push_back(',');
   };
-  const auto sorvege = [&] {
+  const auto endLine = [&] {
     out.push_back('\n');
     if (out.size() < CompactReader::kEchoBlock) return true;
     const bool ok = write(out);
@@ -54,15 +54,15 @@ bool kiiras(const CompactInput& in, const ByteWriter& write) {
     return ok;
   };
   for (size_t i = 0; i < in.vagasok.size(); ++i) {
-    lista(in.vagasok[i]);
-    if (!sorvege()) return false;
+    list(in.vagasok[i]);
+    if (!endLine()) return false;
   }
   out += "\nfuggosegek:\n";
   for (size_t d = in.bal.size(); d-- > 0;) {  // newest first
-    lista(in.bal[d]);
+    list(in.bal[d]);
     out += " -> ";
-    lista(in.jobb[d]);
-    if (!sorvege()) return false;
+    list(in.jobb[d]);
+    if (!endLine()) return false;
   }
   return write(out);
 }

@@ -155,7 +155,7 @@ bool classify(const Compiled& K, bool stop_at_lost, Classification& c) {
         continue;
       }
       const bool unheld = std::any_of(Y.begin(), Y.end(), [&](AttrId b) {
-        return K.vagasai[b].empty() && !std::binary_search(X.begin(), X.end(), b);
+        return K.holders[b].empty() && !std::binary_search(X.begin(), X.end(), b);
       });
       if (unheld) {
         if (stop_at_lost) return false;
@@ -178,7 +178,7 @@ bool classify(const Compiled& K, bool stop_at_lost, Classification& c) {
 // Whether some component R holding b has b in (R \ {b})+ (shortcut 3).
 bool producible(const Compiled& K, ClosureEngine& engine, AttrId b, std::vector<AttrId>& rest,
                 std::vector<AttrId>& added) {
-  for (const AttrId c : K.vagasai[b]) {
+  for (const AttrId c : K.holders[b]) {
     const auto R = K.vagasok[c];
     rest.clear();
     std::remove_copy(R.begin(), R.end(), std::back_inserter(rest), b);
@@ -266,7 +266,7 @@ void addToZ(Growth& z, const Compiled& K, AttrId b, std::uint32_t step, std::uin
   if (z.proven != nullptr && (*z.proven)[b] != kNoGroup) {
     for (const AttrId t : (*z.groups)[(*z.proven)[b]].targets) z.targets.reach(t);
   }
-  for (const AttrId c : K.vagasai[b]) {
+  for (const AttrId c : K.holders[b]) {
     if (z.counted.mark(c)) z.in_R[c] = 0;
     ++z.in_R[c];
     // A step never needs its own component again: the closure of what it added is the

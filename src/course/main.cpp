@@ -81,11 +81,11 @@ std::optional<HibaT> beolvas(const OpcioT& o, ForrasT& forras) {
 // The report the options ask for, on the schema of forras.
 std::variant<JelentesT, HibaT> elemezve(OpcioT o, const ForrasT& forras) {
   const SzovegekT& sz = szovegek(o.nyelv);
-  SemaT S = semaOf(forras.bemenet);
+  SemaT sema = semaOf(forras.bemenet);
   if (o.attrs) {
     IdSet X;
     for (const std::string& nev : readAttributumSet(*o.attrs + ",")) {
-      const std::optional<AttrId> a = idOf(S, nev);
+      const std::optional<AttrId> a = idOf(sema, nev);
       if (!a) {
         return HibaT{
             kitolt(sz[Szoveg::kEUnknown], {"'" + nev + "'", fajlNev(o.nyelv, o.input_nev)})};
@@ -94,7 +94,7 @@ std::variant<JelentesT, HibaT> elemezve(OpcioT o, const ForrasT& forras) {
     }
     o.keres.lezaras_X = std::move(X);  // ascending: the set ascends by name, ids too
   }
-  return elemez(std::move(S), o.keres);
+  return elemez(std::move(sema), o.keres);
 }
 
 std::variant<int, HibaT> run(const OpcioT& o) {
@@ -131,7 +131,7 @@ std::variant<int, HibaT> runSzintezis(const OpcioT& o) {
   if (const HibaT* h = std::get_if<HibaT>(&elemzes)) return *h;
   const JelentesT& j = std::get<JelentesT>(elemzes);
   const SzintezisT& s = j.szintezis3 ? *j.szintezis3 : *j.bontas;
-  std::cout << bemenetkent(j.S, s);
+  std::cout << bemenetkent(j.sema, s);
   if (!flushConsole()) return HibaT{sz[Szoveg::kEWrite]};
   if (o.figyelmeztetesekkel) {
     for (const FigyelmeztetesT& w : forras.figyelmeztetesek) {
@@ -139,7 +139,7 @@ std::variant<int, HibaT> runSzintezis(const OpcioT& o) {
                 << sorSzoveg(o.nyelv, w.sor) << ": " << figyelmeztetesSzoveg(o.nyelv, w) << '\n';
     }
   }
-  for (const std::string& m : szintezisMegjegyzesek(j.S, s, o.nyelv)) {
+  for (const std::string& m : szintezisMegjegyzesek(j.sema, s, o.nyelv)) {
     std::cerr << kNev << ": " << sz[Szoveg::kNote] << m << '\n';
   }
   return j.korlatos() ? kKorlatos : kTeljes;

@@ -17,8 +17,8 @@ void graf(std::ostream& out, const JelentesT& j, const std::vector<IdFuggosegT>&
   out << "digraph course {\n  rankdir=LR;\n  label=" << dotString(rovidit(cim, kDotCimkeMax))
       << ";\n  labelloc=t;\n"
       << "  node [shape=ellipse];\n";
-  for (AttrId a = 0; a < j.S.n; ++a) {
-    out << "  a" << a << " [label=" << dotString(dotNev(j.S.nevek[a]));
+  for (AttrId a = 0; a < j.sema.n; ++a) {
+    out << "  a" << a << " [label=" << dotString(dotNev(j.sema.nevek[a]));
     if (std::binary_search(kiemelt.begin(), kiemelt.end(), a)) {
       out << ", style=filled, fillcolor=lightblue";
     }
@@ -37,7 +37,7 @@ void szintezis(std::ostream& out, const JelentesT& j, const SzintezisT& s, const
   for (size_t i = 0; i < s.vagasok.size(); ++i) {
     std::string cimke = elotagSzam("R", i + 1);
     cimke += ": ";
-    cimke += dotLista(nevek(j.S, s.vagasok[i]));
+    cimke += dotLista(nevek(j.sema, s.vagasok[i]));
     out << "  c" << i + 1 << " [label=" << dotString(rovidit(cimke, kDotCimkeMax));
     if (s.kulcs_hozzaadva && i + 1 == s.vagasok.size()) out << ", style=dashed";
     out << "];\n";
@@ -49,7 +49,7 @@ void szintezis(std::ostream& out, const JelentesT& j, const SzintezisT& s, const
                             s.vagasok[k].end(), std::back_inserter(kozos));
       if (kozos.empty()) continue;
       out << "  c" << i + 1 << " -- c" << k + 1
-          << " [label=" << dotString(dotLista(nevek(j.S, kozos))) << "];\n";
+          << " [label=" << dotString(dotLista(nevek(j.sema, kozos))) << "];\n";
     }
   }
   out << "}\n";
@@ -59,18 +59,18 @@ void szintezis(std::ostream& out, const JelentesT& j, const SzintezisT& s, const
 
 void kiirDot(std::ostream& out, const JelentesT& j) {
   if (j.lezaras) {
-    graf(out, j, j.S.F, j.lezaras->zart,
-         halmazSzoveg(j.S, j.lezaras->X) + "+ = " + halmazSzoveg(j.S, j.lezaras->zart));
+    graf(out, j, j.sema.F, j.lezaras->zart,
+         halmazSzoveg(j.sema, j.lezaras->X) + "+ = " + halmazSzoveg(j.sema, j.lezaras->zart));
   } else if (j.keres.fedes) {
     graf(out, j, j.fedes, {}, "minimal cover");
   } else if (j.kulcsok) {
     std::string cim = "keys:";
     for (const IdSet& K : j.kulcsok->kulcsok) {
       cim += ' ';
-      cim += halmazSzoveg(j.S, K);
+      cim += halmazSzoveg(j.sema, K);
     }
     if (j.kulcsok->korlatos) cim += " ...";
-    graf(out, j, osszevon(minimalisFedes(j.S.F, j.S.n)), j.kulcsok->elsodleges, cim);
+    graf(out, j, osszevon(minimalisFedes(j.sema.F, j.sema.n)), j.kulcsok->elsodleges, cim);
   } else if (j.szintezis3) {
     szintezis(out, j, *j.szintezis3, "3NF synthesis");
   } else if (j.bontas) {

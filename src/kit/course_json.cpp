@@ -9,38 +9,38 @@ namespace dekompviz::course {
 
 namespace {
 
-void fuggoseg(JsonWriter& w, const SemaT& S, const IdFuggosegT& f) {
+void fuggoseg(JsonWriter& w, const SemaT& sema, const IdFuggosegT& f) {
   w.beginObject();
-  w.sides(nevek(S, f.X), nevek(S, f.Y));
+  w.sides(nevek(sema, f.X), nevek(sema, f.Y));
   w.endObject();
 }
 
-void fuggosegek(JsonWriter& w, const SemaT& S, const std::vector<IdFuggosegT>& F) {
+void fuggosegek(JsonWriter& w, const SemaT& sema, const std::vector<IdFuggosegT>& F) {
   w.beginArray();
-  for (const IdFuggosegT& f : F) fuggoseg(w, S, f);
+  for (const IdFuggosegT& f : F) fuggoseg(w, sema, f);
   w.endArray();
 }
 
-void halmazok(JsonWriter& w, const SemaT& S, const std::vector<IdSet>& v) {
+void halmazok(JsonWriter& w, const SemaT& sema, const std::vector<IdSet>& v) {
   w.beginArray();
-  for (const IdSet& x : v) w.names(nevek(S, x));
+  for (const IdSet& x : v) w.names(nevek(sema, x));
   w.endArray();
 }
 
-void tanu(JsonWriter& w, const SemaT& S, const std::optional<IdFuggosegT>& f) {
+void tanu(JsonWriter& w, const SemaT& sema, const std::optional<IdFuggosegT>& f) {
   if (f) {
-    fuggoseg(w, S, *f);
+    fuggoseg(w, sema, *f);
   } else {
     w.null();
   }
 }
 
-void lezaras(JsonWriter& w, const SemaT& S, const LezarasJelentesT& l) {
+void lezaras(JsonWriter& w, const SemaT& sema, const LezarasJelentesT& l) {
   w.beginObject();
   w.key("attributes");
-  w.names(nevek(S, l.X));
+  w.names(nevek(sema, l.X));
   w.key("closure");
-  w.names(nevek(S, l.zart));
+  w.names(nevek(sema, l.zart));
   if (l.nyommal) {
     w.key("steps");
     w.beginArray();
@@ -48,9 +48,9 @@ void lezaras(JsonWriter& w, const SemaT& S, const LezarasJelentesT& l) {
       w.beginObject();
       w.key("dependency");
       w.number(s.g + 1);
-      w.sides(nevek(S, S.F[s.g].X), nevek(S, S.F[s.g].Y));
+      w.sides(nevek(sema, sema.F[s.g].X), nevek(sema, sema.F[s.g].Y));
       w.key("adds");
-      w.names(nevek(S, s.uj));
+      w.names(nevek(sema, s.uj));
       w.endObject();
     }
     w.endArray();
@@ -62,15 +62,15 @@ void normal(JsonWriter& w, const JelentesT& j, const NormalFormT& nf, size_t i) 
   const VetitesT& v = nf.vetites;
   w.beginObject();
   w.key("component");
-  if (j.S.vagasok.empty()) {
+  if (j.sema.vagasok.empty()) {
     w.null();
   } else {
     w.number(i + 1);
   }
   w.key("attributes");
-  w.names(nevek(j.S, v.S));
+  w.names(nevek(j.sema, v.R));
   w.key("dependencies");
-  fuggosegek(w, j.S, v.G);
+  fuggosegek(w, j.sema, v.G);
   w.key("bounded");
   w.boolean(v.korlatos);
   w.key("sets_visited");
@@ -84,20 +84,20 @@ void normal(JsonWriter& w, const JelentesT& j, const NormalFormT& nf, size_t i) 
     w.null();
   } else {
     w.key("keys");
-    halmazok(w, j.S, v.kulcsok);
+    halmazok(w, j.sema, v.kulcsok);
     w.key("prime");
-    w.names(nevek(j.S, nf.elsodleges));
+    w.names(nevek(j.sema, nf.elsodleges));
     w.key("normal_form");
     const char* forma = normalFormaNev(nf.forma);
     w.string(forma != nullptr ? forma : "none");
     w.key("violations");
     w.beginObject();
     w.key("BCNF");
-    tanu(w, j.S, nf.bcnf_tanu);
+    tanu(w, j.sema, nf.bcnf_tanu);
     w.key("3NF");
-    tanu(w, j.S, nf.nf3_tanu);
+    tanu(w, j.sema, nf.nf3_tanu);
     w.key("2NF");
-    tanu(w, j.S, nf.nf2_tanu);
+    tanu(w, j.sema, nf.nf2_tanu);
     w.endObject();
   }
   w.endObject();
@@ -106,18 +106,18 @@ void normal(JsonWriter& w, const JelentesT& j, const NormalFormT& nf, size_t i) 
 void szintezis(JsonWriter& w, const JelentesT& j, const SzintezisT& s) {
   w.beginObject();
   w.key("components");
-  halmazok(w, j.S, s.vagasok);
+  halmazok(w, j.sema, s.vagasok);
   w.key("dependencies");
-  fuggosegek(w, j.S, s.F);
+  fuggosegek(w, j.sema, s.F);
   w.key("key_added");
   w.boolean(s.kulcs_hozzaadva);
   w.key("lost");
-  fuggosegek(w, j.S, s.elveszett);
+  fuggosegek(w, j.sema, s.elveszett);
   w.key("unchecked");
-  halmazok(w, j.S, s.korlatos);
+  halmazok(w, j.sema, s.korlatos);
   // dekompviz input, byte for byte: the lossless form carries the names' bytes.
   w.key("input");
-  w.name(bemenetkent(j.S, s));
+  w.name(bemenetkent(j.sema, s));
   w.endObject();
 }
 
@@ -138,10 +138,10 @@ void kiirJson(std::ostream& out, const JelentesT& j,
     w.endArray();
   }
   w.key("schema");
-  w.names(j.S.nevek);
+  w.names(j.sema.nevek);
   if (j.lezaras) {
     w.key("closure");
-    lezaras(w, j.S, *j.lezaras);
+    lezaras(w, j.sema, *j.lezaras);
   }
   if (j.keres.fedes) {
     w.key("cover");
@@ -149,16 +149,16 @@ void kiirJson(std::ostream& out, const JelentesT& j,
     w.key("merged");
     w.boolean(j.keres.osszevon);
     w.key("dependencies");
-    fuggosegek(w, j.S, j.fedes);
+    fuggosegek(w, j.sema, j.fedes);
     w.endObject();
   }
   if (j.kulcsok) {
     w.key("keys");
     w.beginObject();
     w.key("keys");
-    halmazok(w, j.S, j.kulcsok->kulcsok);
+    halmazok(w, j.sema, j.kulcsok->kulcsok);
     w.key("prime");
-    w.names(nevek(j.S, j.kulcsok->elsodleges));
+    w.names(nevek(j.sema, j.kulcsok->elsodleges));
     w.key("capped");
     w.boolean(j.kulcsok->korlatos);
     w.key("max_keys");

@@ -14,14 +14,14 @@ namespace dekompviz::course {
 
 namespace {
 
-std::string nevsor(const SemaT& S, const IdSet& ids) { return nevLista(nevek(S, ids)); }
+std::string nevsor(const SemaT& sema, const IdSet& ids) { return nevLista(nevek(sema, ids)); }
 
 // The names of ids as the file has them, separated by ", ": dekompviz input.
-std::string nyersNevsor(const SemaT& S, const IdSet& ids) {
+std::string nyersNevsor(const SemaT& sema, const IdSet& ids) {
   std::string t;
   for (size_t i = 0; i < ids.size(); ++i) {
     if (i > 0) t += ", ";
-    t += S.nevek[ids[i]];
+    t += sema.nevek[ids[i]];
   }
   return t;
 }
@@ -30,14 +30,14 @@ std::string szam(size_t n) { return std::to_string(n); }
 
 void lezaras(std::ostream& out, const JelentesT& j, const SzovegekT& sz) {
   const LezarasJelentesT& l = *j.lezaras;
-  out << halmazSzoveg(j.S, l.X) << "+ = " << halmazSzoveg(j.S, l.zart) << '\n';
+  out << halmazSzoveg(j.sema, l.X) << "+ = " << halmazSzoveg(j.sema, l.zart) << '\n';
   if (!l.nyommal) return;
-  out << kitolt(sz[Szoveg::kClosureStart], {halmazSzoveg(j.S, l.X)}) << '\n';
+  out << kitolt(sz[Szoveg::kClosureStart], {halmazSzoveg(j.sema, l.X)}) << '\n';
   for (size_t i = 0; i < l.lepesek.size(); ++i) {
     const ZarLepesT& s = l.lepesek[i];
     out << kitolt(sz[Szoveg::kClosureStep],
-                  {szam(i + 1), szam(s.g + 1), fuggosegSzoveg(j.S, j.S.F[s.g]),
-                   halmazSzoveg(j.S, s.uj)})
+                  {szam(i + 1), szam(s.g + 1), fuggosegSzoveg(j.sema, j.sema.F[s.g]),
+                   halmazSzoveg(j.sema, s.uj)})
         << '\n';
   }
 }
@@ -46,14 +46,14 @@ void fedes(std::ostream& out, const JelentesT& j, const SzovegekT& sz) {
   out << kitolt(j.keres.osszevon ? sz[Szoveg::kCoverMergedHead] : sz[Szoveg::kCoverHead],
                 {szam(j.fedes.size())})
       << '\n';
-  for (const IdFuggosegT& f : j.fedes) out << "  " << fuggosegSzoveg(j.S, f) << '\n';
+  for (const IdFuggosegT& f : j.fedes) out << "  " << fuggosegSzoveg(j.sema, f) << '\n';
 }
 
 void kulcsok(std::ostream& out, const JelentesT& j, const SzovegekT& sz) {
   const KulcsokT& k = *j.kulcsok;
   out << kitolt(sz[Szoveg::kKeysHead], {szam(k.kulcsok.size())}) << '\n';
-  for (const IdSet& K : k.kulcsok) out << "  " << halmazSzoveg(j.S, K) << '\n';
-  out << kitolt(sz[Szoveg::kPrime], {halmazSzoveg(j.S, k.elsodleges)}) << '\n';
+  for (const IdSet& K : k.kulcsok) out << "  " << halmazSzoveg(j.sema, K) << '\n';
+  out << kitolt(sz[Szoveg::kPrime], {halmazSzoveg(j.sema, k.elsodleges)}) << '\n';
   if (k.korlatos) out << kitolt(sz[Szoveg::kKeysCapped], {szam(k.kulcsok.size())}) << '\n';
 }
 
@@ -67,10 +67,10 @@ void normalFormak(std::ostream& out, const JelentesT& j, const SzovegekT& sz) {
     const NormalFormT& nf = j.normal[i];
     const VetitesT& v = nf.vetites;
     if (i > 0) out << '\n';
-    if (j.S.vagasok.empty()) {
-      out << kitolt(sz[Szoveg::kWhole], {halmazSzoveg(j.S, v.S)}) << '\n';
+    if (j.sema.vagasok.empty()) {
+      out << kitolt(sz[Szoveg::kWhole], {halmazSzoveg(j.sema, v.R)}) << '\n';
     } else {
-      out << kitolt(sz[Szoveg::kComponent], {szam(i + 1), halmazSzoveg(j.S, v.S)}) << '\n';
+      out << kitolt(sz[Szoveg::kComponent], {szam(i + 1), halmazSzoveg(j.sema, v.R)}) << '\n';
     }
     if (v.fedes_korlatos) {
       out << kitolt(sz[Szoveg::kCoverBounded], {szam(v.talalt), szam(kCoverSteps * j.keres.korlat)})
@@ -78,21 +78,22 @@ void normalFormak(std::ostream& out, const JelentesT& j, const SzovegekT& sz) {
       continue;
     }
     out << kitolt(sz[Szoveg::kDepsHead], {szam(v.G.size())}) << '\n';
-    for (const IdFuggosegT& f : v.G) out << "    " << fuggosegSzoveg(j.S, f) << '\n';
+    for (const IdFuggosegT& f : v.G) out << "    " << fuggosegSzoveg(j.sema, f) << '\n';
     if (v.korlatos) {
       out << kitolt(sz[Szoveg::kBounded], {szam(v.meglatogatott), szam(v.szint)}) << '\n';
       continue;
     }
     std::string kulcsok;
     for (size_t k = 0; k < v.kulcsok.size(); ++k) {
-      kulcsok += (k > 0 ? ", " : "") + halmazSzoveg(j.S, v.kulcsok[k]);
+      kulcsok += (k > 0 ? ", " : "") + halmazSzoveg(j.sema, v.kulcsok[k]);
     }
     out << kitolt(sz[Szoveg::kKeysLine], {szam(v.kulcsok.size()), kulcsok}) << '\n';
-    out << kitolt(sz[Szoveg::kPrimeLine], {halmazSzoveg(j.S, nf.elsodleges)}) << '\n';
+    out << kitolt(sz[Szoveg::kPrimeLine], {halmazSzoveg(j.sema, nf.elsodleges)}) << '\n';
     out << kitolt(sz[Szoveg::kNf], {formaNev(nf.forma, sz)}) << '\n';
     const auto tanu = [&](const std::optional<IdFuggosegT>& f, const char* tmpl) {
       if (!f) return;
-      out << kitolt(tmpl, {fuggosegSzoveg(j.S, *f), halmazSzoveg(j.S, f->X), nevsor(j.S, f->Y)})
+      out << kitolt(tmpl,
+                    {fuggosegSzoveg(j.sema, *f), halmazSzoveg(j.sema, f->X), nevsor(j.sema, f->Y)})
           << '\n';
     };
     tanu(nf.bcnf_tanu, sz[Szoveg::kNotBcnf]);
@@ -105,53 +106,54 @@ void szintezis(std::ostream& out, const JelentesT& j, const SzintezisT& s, const
                NyelvT ny) {
   const SzovegekT& sz = szovegek(ny);
   out << fej << '\n';
-  const std::string be = bemenetkent(j.S, s);
+  const std::string be = bemenetkent(j.sema, s);
   for (size_t start = 0; start < be.size();) {
     const size_t nl = be.find('\n', start);
     const std::string_view sor(be.data() + start, nl - start);
     out << (sor.empty() ? "" : "  ") << sor << '\n';
     start = nl + 1;
   }
-  for (const std::string& m : szintezisMegjegyzesek(j.S, s, ny)) {
+  for (const std::string& m : szintezisMegjegyzesek(j.sema, s, ny)) {
     out << "  " << sz[Szoveg::kNote] << m << '\n';
   }
 }
 
 }  // namespace
 
-std::vector<std::string_view> nevek(const SemaT& S, const IdSet& ids) {
+std::vector<std::string_view> nevek(const SemaT& sema, const IdSet& ids) {
   std::vector<std::string_view> out;
   out.reserve(ids.size());
-  for (const AttrId a : ids) out.push_back(S.nevek[a]);
+  for (const AttrId a : ids) out.push_back(sema.nevek[a]);
   return out;
 }
 
-std::string halmazSzoveg(const SemaT& S, const IdSet& ids) {
-  return dekompviz::halmazSzoveg(nevek(S, ids));
+std::string halmazSzoveg(const SemaT& sema, const IdSet& ids) {
+  return dekompviz::halmazSzoveg(nevek(sema, ids));
 }
 
-std::string bemenetkent(const SemaT& S, const SzintezisT& s) {
+std::string bemenetkent(const SemaT& sema, const SzintezisT& s) {
   std::string out;
-  for (const IdSet& C : s.vagasok) out += nyersNevsor(S, C) + "\n";
+  for (const IdSet& C : s.vagasok) out += nyersNevsor(sema, C) + "\n";
   out += "\n";
   for (const IdFuggosegT& f : s.F) {
-    out += (f.X.empty() ? "" : nyersNevsor(S, f.X) + " ") + "-> " + nyersNevsor(S, f.Y) + "\n";
+    out +=
+        (f.X.empty() ? "" : nyersNevsor(sema, f.X) + " ") + "-> " + nyersNevsor(sema, f.Y) + "\n";
   }
   return out;
 }
 
-std::string fuggosegSzoveg(const SemaT& S, const IdFuggosegT& f) {
-  return (f.X.empty() ? "" : nevsor(S, f.X) + " ") + "-> " + nevsor(S, f.Y);
+std::string fuggosegSzoveg(const SemaT& sema, const IdFuggosegT& f) {
+  return (f.X.empty() ? "" : nevsor(sema, f.X) + " ") + "-> " + nevsor(sema, f.Y);
 }
 
-std::vector<std::string> szintezisMegjegyzesek(const SemaT& S, const SzintezisT& s, NyelvT ny) {
+std::vector<std::string> szintezisMegjegyzesek(const SemaT& sema, const SzintezisT& s, NyelvT ny) {
   const SzovegekT& sz = szovegek(ny);
   std::vector<std::string> m;
   if (s.kulcs_hozzaadva) m.emplace_back(sz[Szoveg::kKeyAdded]);
   for (const IdFuggosegT& f : s.elveszett)
-    m.push_back(kitolt(sz[Szoveg::kLost], {fuggosegSzoveg(S, f)}));
+    m.push_back(kitolt(sz[Szoveg::kLost], {fuggosegSzoveg(sema, f)}));
   for (const IdSet& C : s.korlatos)
-    m.push_back(kitolt(sz[Szoveg::kUnchecked], {halmazSzoveg(S, C)}));
+    m.push_back(kitolt(sz[Szoveg::kUnchecked], {halmazSzoveg(sema, C)}));
   return m;
 }
 

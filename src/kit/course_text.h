@@ -19,20 +19,20 @@ namespace dekompviz::course {
 // Writes every analysis present in j, separated by blank lines.
 void kiirSzoveg(std::ostream& out, const JelentesT& j, NyelvT ny);
 
-// The names of an id set of S, in its order.
-std::vector<std::string_view> nevek(const SemaT& S, const IdSet& ids);
-// "{A, B}" for a set of ids of S.
-std::string halmazSzoveg(const SemaT& S, const IdSet& ids);
+// The names of an id set of sema, in its order.
+std::vector<std::string_view> nevek(const SemaT& sema, const IdSet& ids);
+// "{A, B}" for a set of ids of sema.
+std::string halmazSzoveg(const SemaT& sema, const IdSet& ids);
 // "A, B -> C" ("-> C" for an empty left side).
-std::string fuggosegSzoveg(const SemaT& S, const IdFuggosegT& f);
+std::string fuggosegSzoveg(const SemaT& sema, const IdFuggosegT& f);
 
 // The decomposition and the dependencies of a synthesis as dekompviz input: one component per
 // line, names separated by ", ", a blank line, one "X -> Y" per line.
-std::string bemenetkent(const SemaT& S, const SzintezisT& s);
+std::string bemenetkent(const SemaT& sema, const SzintezisT& s);
 
 // The notes that go with a synthesis (the key component added, lost dependencies, components
 // the limit left unchecked), one text per note without a prefix.
-std::vector<std::string> szintezisMegjegyzesek(const SemaT& S, const SzintezisT& s, NyelvT ny);
+std::vector<std::string> szintezisMegjegyzesek(const SemaT& sema, const SzintezisT& s, NyelvT ny);
 
 }  // namespace dekompviz::course
 

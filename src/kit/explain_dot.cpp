@@ -27,11 +27,11 @@ std::string fuggosegCimke(const FuggosegT& f) {
 struct RajzT {
   const MagyarazatT& m;
   const ChaseT& c;
-  std::vector<std::vector<size_t>> vagasai;  // column -> components holding it, ascending
+  std::vector<std::vector<size_t>> holders;  // column -> components holding it, ascending
 
-  explicit RajzT(const MagyarazatT& mm) : m(mm), c(mm.osszekapcsolas), vagasai(c.oszlopok.size()) {
+  explicit RajzT(const MagyarazatT& mm) : m(mm), c(mm.osszekapcsolas), holders(c.oszlopok.size()) {
     for (size_t k = 0; k < m.vagasok.size(); ++k) {
-      for (const std::string& a : m.vagasok[k]) vagasai[oszlop(a)].push_back(k);
+      for (const std::string& a : m.vagasok[k]) holders[oszlop(a)].push_back(k);
     }
   }
 
@@ -45,7 +45,7 @@ struct RajzT {
   }
 
   bool tartja(size_t k, const std::string& a) const {
-    const std::vector<size_t>& R = vagasai[oszlop(a)];
+    const std::vector<size_t>& R = holders[oszlop(a)];
     return std::binary_search(R.begin(), R.end(), k);
   }
 
@@ -56,14 +56,14 @@ struct RajzT {
   // The node of a where no component is preferred: its first copy, or its own dashed node.
   std::string elsoCsucs(const std::string& a) const {
     const size_t j = oszlop(a);
-    return vagasai[j].empty() ? elotagSzam("u", j) : csucs(vagasai[j][0], a);
+    return holders[j].empty() ? elotagSzam("u", j) : csucs(holders[j][0], a);
   }
 
   // A component that holds every name of X, from the components of its rarest name.
   std::optional<size_t> forras(const AttributumSetT& X) const {
     const std::vector<size_t>* ritka = nullptr;
     for (const std::string& a : X) {
-      const auto& l = vagasai[oszlop(a)];
+      const auto& l = holders[oszlop(a)];
       if (!ritka || l.size() < ritka->size()) ritka = &l;
     }
     if (!ritka) return std::nullopt;
@@ -225,7 +225,7 @@ void kiirDot(std::ostream& out, const MagyarazatT& m, const std::string& input_n
   }
   // The copies of one attribute, each joined to the next: k - 1 edges for k copies.
   for (size_t j = 0; j < c.sema_meret; ++j) {
-    const auto& l = r.vagasai[j];
+    const auto& l = r.holders[j];
     for (size_t n = 1; n < l.size(); ++n) {
       out << "  " << r.csucs(l[n - 1], c.oszlopok[j]) << " -> " << r.csucs(l[n], c.oszlopok[j])
           << " [dir=none, style=dotted, color=\"gray60\", constraint=false];\n";

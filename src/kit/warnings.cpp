@@ -180,17 +180,17 @@ void komponensek(const Bemenet& b, std::vector<FigyelmeztetesT>& ki) {
   // only the components of that name are candidates. An empty R lies within any other. Each
   // component's ids are also kept ascending, for the subset tests' binary searches.
   const size_t n = b.in.nevek.size();
-  IdLists vagasai;  // name -> the components that hold it, ascending
-  vagasai.start.assign(n + 1, 0);
-  for (const AttrId a : vagasok.ids) ++vagasai.start[a + 1];
-  for (size_t a = 0; a < n; ++a) vagasai.start[a + 1] += vagasai.start[a];
-  vagasai.ids.resize(vagasok.ids.size());
-  std::vector<uint32_t> hely(vagasai.start.begin(), vagasai.start.end() - 1);
+  IdLists holders;  // name -> the components that hold it, ascending
+  holders.start.assign(n + 1, 0);
+  for (const AttrId a : vagasok.ids) ++holders.start[a + 1];
+  for (size_t a = 0; a < n; ++a) holders.start[a + 1] += holders.start[a];
+  holders.ids.resize(vagasok.ids.size());
+  std::vector<uint32_t> hely(holders.start.begin(), holders.start.end() - 1);
   IdLists rendezett = vagasok;
   size_t meret = 0;
   for (uint32_t i = 0; i < components; ++i) {
     meret += meretOf(i) + 1;
-    for (const AttrId a : vagasok[i]) vagasai.ids[hely[a]++] = i;
+    for (const AttrId a : vagasok[i]) holders.ids[hely[a]++] = i;
     std::sort(rendezett.ids.begin() + rendezett.start[i],
               rendezett.ids.begin() + rendezett.start[i + 1]);
   }
@@ -207,7 +207,7 @@ void komponensek(const Bemenet& b, std::vector<FigyelmeztetesT>& ki) {
     } else {
       std::span<const AttrId> ritka;
       for (const AttrId a : vagasok[i]) {
-        if (ritka.empty() || vagasai[a].size() < ritka.size()) ritka = vagasai[a];
+        if (ritka.empty() || holders[a].size() < ritka.size()) ritka = holders[a];
       }
       for (const size_t j : ritka) {
         if (meretOf(j) <= meretOf(i)) continue;
