@@ -15,7 +15,8 @@
 // Cost: building is linear in the dependency list (plus words per merged dependency for
 // masks); a closure costs at most the size of the merged list; the caches hold at most their
 // budget, by default a multiple of the input's size, and start afresh when it is full.
-// Tested by tests/closure_test.cpp, tests/preservation_test.cpp and tests/agreement_test.cpp.
+// Tested by tests/closure_engine_test.cpp (every mode and width, and the caches under
+// pressure), tests/preservation_test.cpp and tests/agreement_test.cpp.
 #ifndef DEKOMPVIZ_CORE_CLOSURE_ENGINE_H_
 #define DEKOMPVIZ_CORE_CLOSURE_ENGINE_H_
 

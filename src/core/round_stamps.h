@@ -5,7 +5,7 @@
 // them each time would make the whole run quadratic.
 // The trap: the round counter wraps after 2^32 - 1 rounds; nextRound clears the array then,
 // once, so a stale entry never matches a reused round number.
-// Tested by tests/closure_test.cpp.
+// Tested by tests/closure_engine_test.cpp.
 #ifndef DEKOMPVIZ_CORE_ROUND_STAMPS_H_
 #define DEKOMPVIZ_CORE_ROUND_STAMPS_H_
 
