@@ -10,6 +10,7 @@
 #include <iostream>
 #include <string>
 
+#include "core/file_names.h"
 #include "core/input_reader.h"
 #include "core/listing.h"
 #include "core/preservation.h"
@@ -26,16 +27,10 @@ int hiba(const char* szoveg, const std::string& fajlnev) {
 // The whole run.
 int runLiteral(int argc, char* argv[]) {
   std::ios::sync_with_stdio(false);
-  std::string input_nev = "inputdv.txt";
-  std::string output_nev = "outputdv.txt";
-  if (argc == 3) {
-    input_nev = argv[1];
-    output_nev = argv[2];
-  } else {
-    std::cout << "Hibas parameterek!\n"
-              << "Hasznalat: dekompviz inputfajlnev outputfajlnev\n"
-              << "Default parameterek: inputdv.txt, outputdv.txt\n";
-  }
+  const FajlnevekT nevek = fajlnevek(argc, argv);
+  if (nevek.alap) std::cout << kHasznalat;
+  const std::string& input_nev = nevek.input;
+  const std::string& output_nev = nevek.output;
   std::ifstream input(input_nev, std::ios::binary);
   if (!input) return hiba("Nem sikerult a fajlt megnyitni:", input_nev);
   std::ofstream output(output_nev, std::ios::binary | std::ios::trunc);

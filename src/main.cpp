@@ -22,10 +22,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/compact_input.h"
 #include "core/compiled.h"
+#include "core/file_names.h"
 #include "core/listing.h"
 #include "core/preservation.h"
 #include "kit/checked_io.h"
@@ -37,9 +37,6 @@ namespace {
 
 constexpr int kNormalExit = 0;
 constexpr int kHibasExit = 1;
-
-constexpr char kAlapInput[] = "inputdv.txt";
-constexpr char kAlapOutput[] = "outputdv.txt";
 
 // A failure of the run: the console text and the file name it is about. A failed standard
 // output has no text: there is nowhere left to print one.
@@ -193,19 +190,14 @@ int tool(int argc, char* argv[]) {
   }
   setMemoryBudget(korlat ? *korlat : defaultMemoryBudget());
 
-  std::string input_nev = kAlapInput;
-  std::string output_nev = kAlapOutput;
-  if (argc == 3) {
-    input_nev = argv[1];
-    output_nev = argv[2];
-  } else {
-    std::cout << "Hibas parameterek!\n"
-              << "Hasznalat: dekompviz inputfajlnev outputfajlnev\n"
-              << "Default parameterek: " << kAlapInput << ", " << kAlapOutput << '\n';
+  const FajlnevekT nevek = fajlnevek(argc, argv);
+  if (nevek.alap) {
+    std::cout << kHasznalat;
     if (!flushConsole()) return report(kKonzolHiba);
   }
+  const std::string& input_nev = nevek.input;
   try {
-    return report(run(input_nev, output_nev));
+    return report(run(input_nev, nevek.output));
   } catch (const std::bad_alloc&) {
     // An input too large for memory is reported, not a crash.
     return report(HibaT{kNincsMemoria, input_nev});
