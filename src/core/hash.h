@@ -47,6 +47,17 @@ requires std::is_integral_v<T> std::uint64_t hashWords(std::span<const T> v) {
   return h ^ (h >> 33);
 }
 
+// A strong mix of one 64-bit word (splitmix64's finalizer): every input bit reaches every output
+// bit, so the low bits that pick a slot depend on the whole word. Unkeyed: the tables that hash
+// numbers the input shapes mix their key in first (keyed_table.h).
+inline std::uint64_t mixWord(std::uint64_t x) {
+  x ^= x >> 30;
+  x *= 0xBF58476D1CE4E5B9ull;
+  x ^= x >> 27;
+  x *= 0x94D049BB133111EBull;
+  return x ^ (x >> 31);
+}
+
 // hashWords for the std::unordered_map keys that are vectors of ids or mask words.
 struct WordsHash {
   template <typename T>

@@ -1,9 +1,9 @@
 // list_table: the lists of one IdLists found by their content, for grouping dependencies by
-// left side and for finding a component equal to a set. Open addressing over list indices, at
-// most half full, so a list costs two slots of four bytes and no copy of its ids. The trap: the
-// lists are the file's (ids follow the order in which names first appear, which the file
-// chooses), so the hash is SipHash-1-3 under a key drawn per table, and a probe longer than
-// kMaxProbe draws a new key and places every list again, as in name_table.h.
+// left side and for finding a component equal to a set. A keyed table of list indices
+// (keyed_table.h), at most half full, so a list costs two slots of eight bytes and no copy of
+// its ids. The trap: the lists are the file's (ids follow the order in which names first
+// appear, which the file chooses), so the hash is SipHash-1-3 under a key drawn per table, and a
+// probe longer than kMaxProbe draws a new key and places every list again.
 // Cost: expected O(length of the list) per operation, whatever the input.
 // Tested by tests/preservation_test.cpp and tests/agreement_test.cpp.
 #ifndef DEKOMPVIZ_CORE_LIST_TABLE_H_
@@ -11,97 +11,81 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "core/compiled.h"
 #include "core/hash.h"
+#include "core/keyed_table.h"
 
 namespace dekompviz {
 
 class ListTable {
  public:
   static constexpr std::uint32_t kNone = UINT32_MAX;
-  static constexpr size_t kMaxProbe = 64;
 
   // A table for lists of lists, which must outlive it; room for expected lists.
-  ListTable(const IdLists& lists, size_t expected) : lists_(lists) {
-    size_t slots = 16;
-    while (slots < 2 * expected) slots *= 2;
-    slots_.assign(slots, 0);
-    tags_.assign(slots, 0);
-  }
+  ListTable(const IdLists& lists, size_t expected)
+      : lists_(lists), slots_(Table::slotsFor(expected)) {}
 
   // The first list added that equals list i, or i itself, which is then added.
-  std::uint32_t add(std::uint32_t i) {
-    std::uint32_t& s = slot(lists_[i]);
-    if (s != 0) return s - 1;
-    s = i + 1;
-    added_.push_back(i);
-    if (2 * added_.size() > slots_.size()) {
-      slots_.assign(2 * slots_.size(), 0);
-      tags_.assign(slots_.size(), 0);
-      placeAll();
-    }
-    return i;
-  }
+  std::uint32_t add(std::uint32_t i);
 
   // A list added that equals ids, or kNone.
-  std::uint32_t find(std::span<const AttrId> ids) {
-    const std::uint32_t s = slot(ids);
-    return s == 0 ? kNone : s - 1;
-  }
+  std::uint32_t find(std::span<const AttrId> ids) const;
 
  private:
-  std::uint64_t hash(std::span<const AttrId> ids) const {
+  // A list's index and the upper half of its hash: the tag spares a look at the other list,
+  // which is rarely in the cache.
+  struct Slot {
+    std::uint32_t id = kNone;
+    std::uint32_t tag = 0;
+    bool empty() const { return id == kNone; }
+  };
+  using Table = KeyedTable<Slot>;
+
+  static std::uint64_t hash(std::span<const AttrId> ids, const TableKey& key) {
     return sipHash13(
-        k0_, k1_,
+        key.k0, key.k1,
         std::string_view(reinterpret_cast<const char*>(ids.data()), ids.size() * sizeof(AttrId)));
   }
+  static std::uint32_t tag(std::uint64_t h) { return static_cast<std::uint32_t>(h >> 32); }
 
-  // The slot of ids; tags_ at the same position then holds the hash's upper half.
-  std::uint32_t& slot(std::span<const AttrId> ids) {
-    while (true) {
-      const size_t mask = slots_.size() - 1;
-      const std::uint64_t h = hash(ids);
-      const auto tag = static_cast<std::uint32_t>(h >> 32);
-      size_t at = h & mask;
-      for (size_t probe = 0; probe < kMaxProbe; ++probe, at = (at + 1) & mask) {
-        const std::uint32_t s = slots_[at];
-        if (s == 0) {
-          tags_[at] = tag;
-          return slots_[at];
-        }
-        // The tag spares a look at the other list, which is rarely in the cache.
-        if (tags_[at] == tag && same(lists_[s - 1], ids)) return slots_[at];
-      }
-      k0_ = drawKey();
-      k1_ = drawKey();
-      std::fill(slots_.begin(), slots_.end(), 0);
-      placeAll();
-    }
+  auto same(std::span<const AttrId> ids) const {
+    return [this, ids](const Slot& s, std::uint64_t h) {
+      return s.tag == tag(h) &&
+             std::equal(ids.begin(), ids.end(), lists_[s.id].begin(), lists_[s.id].end());
+    };
   }
-
-  static bool same(std::span<const AttrId> a, std::span<const AttrId> b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-      if (a[i] != b[i]) return false;
-    }
-    return true;
-  }
-
-  void placeAll() {
-    for (const std::uint32_t i : added_) slot(lists_[i]) = i + 1;
+  auto rehash() const {
+    return [this](Slot& s, const TableKey&, const TableKey& to) {
+      const std::uint64_t h = hash(lists_[s.id], to);
+      s.tag = tag(h);
+      return std::optional<std::uint64_t>(h);
+    };
   }
 
   const IdLists& lists_;
-  std::vector<std::uint32_t> slots_;  // list index + 1, 0 when empty
-  std::vector<std::uint32_t> tags_;   // the upper half of the hash of the list in the slot
-  std::vector<std::uint32_t> added_;
-  std::uint64_t k0_ = drawKey();
-  std::uint64_t k1_ = drawKey();
+  Table slots_;
 };
+
+inline std::uint32_t ListTable::add(std::uint32_t i) {
+  const std::span<const AttrId> ids = lists_[i];
+  const auto [slot, h] =
+      slots_.slotFor([&](const TableKey& key) { return hash(ids, key); }, same(ids), rehash());
+  if (!slot->empty()) return slot->id;
+  *slot = Slot{i, tag(h)};
+  slots_.filled(rehash());
+  return i;
+}
+
+inline std::uint32_t ListTable::find(std::span<const AttrId> ids) const {
+  const std::uint64_t h = hash(ids, slots_.key());
+  const Slot* s = slots_.find(h, [&](const Slot& t) { return same(ids)(t, h); });
+  return s == nullptr ? kNone : s->id;
+}
 
 }  // namespace dekompviz
 

@@ -16,32 +16,11 @@ constexpr size_t kBlockBytes = size_t{64} << 10;
 }  // namespace
 
 NameTable::NameTable(Storage storage, size_t expected)
-    : storage_(storage), k0_(drawKey()), k1_(drawKey()) {
-  size_t slots = 16;
-  while (slots < 2 * expected) slots *= 2;
-  slots_.assign(slots, 0);
+    : storage_(storage), slots_(KeyedTable<IdSlot>::slotsFor(expected)) {
   names_.reserve(expected);
 }
 
-std::uint32_t& NameTable::slot(std::string_view name) {
-  while (true) {
-    const size_t mask = slots_.size() - 1;
-    size_t i = sipHash13(k0_, k1_, name) & mask;
-    for (size_t probe = 0; probe < kMaxProbe; ++probe, i = (i + 1) & mask) {
-      if (slots_[i] == 0 || names_[slots_[i] - 1] == name) return slots_[i];
-    }
-    rekey();
-  }
-}
-
-void NameTable::place(std::uint32_t id) { slot(names_[id]) = id + 1; }
-
-void NameTable::rekey() {
-  k0_ = drawKey();
-  k1_ = drawKey();
-  std::fill(slots_.begin(), slots_.end(), 0);
-  for (std::uint32_t id = 0; id < names_.size(); ++id) place(id);
-}
+void NameTable::rekey() { slots_.rebuild(slots_.capacity(), true, rehash()); }
 
 std::string_view NameTable::keep(std::string_view name) {
   if (storage_ == Storage::kView || name.empty()) return name;
@@ -61,26 +40,22 @@ std::string_view NameTable::keep(std::string_view name) {
 }
 
 std::uint32_t NameTable::intern(std::string_view name) {
-  std::uint32_t& s = slot(name);
-  if (s != 0) return s - 1;
+  const auto [slot, h] = slots_.slotFor(
+      [&](const TableKey& key) { return sipHash13(key.k0, key.k1, name); },
+      [&](const IdSlot& s, std::uint64_t) { return names_[s.id] == name; }, rehash());
+  if (!slot->empty()) return slot->id;
   const auto id = static_cast<std::uint32_t>(names_.size());
   names_.push_back(keep(name));
-  s = id + 1;
-  if (2 * names_.size() > slots_.size()) {
-    slots_.assign(2 * slots_.size(), 0);
-    for (std::uint32_t i = 0; i < names_.size(); ++i) place(i);
-  }
+  slot->id = id;
+  slots_.filled(rehash());
   return id;
 }
 
 std::uint32_t NameTable::find(std::string_view name) const {
-  const size_t mask = slots_.size() - 1;
-  size_t i = sipHash13(k0_, k1_, name) & mask;
-  for (size_t probe = 0; probe < kMaxProbe; ++probe, i = (i + 1) & mask) {
-    if (slots_[i] == 0) return kNone;
-    if (names_[slots_[i] - 1] == name) return slots_[i] - 1;
-  }
-  return kNone;
+  const TableKey& key = slots_.key();
+  const IdSlot* s = slots_.find(sipHash13(key.k0, key.k1, name),
+                                [&](const IdSlot& t) { return names_[t.id] == name; });
+  return s == nullptr ? kNone : s->id;
 }
 
 }  // namespace dekompviz

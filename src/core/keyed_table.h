@@ -1,0 +1,208 @@
+// keyed_table: the open addressing that every hash table of the engine is built on. A table is
+// one array of slots, each an id (or a small record around one) and nothing else, so an entry
+// costs its slot and no node of its own; what the ids stand for (names, lists, cells, rows) stays
+// with the table's owner, which says how to hash it and how to compare it. A lookup starts at
+// the slot that the hash picks (its home) and walks on one slot at a time until it meets its
+// entry or an empty slot. The slots are a power of two; the owner keeps them at most half full
+// (growth doubles them) unless it says why not.
+//
+// The trap: what is hashed comes from the file. Names and lists are the file's own, and the
+// numbers of the chase's cells, rows and sides follow the file's shape, so under a fixed hash a
+// crafted file could put every entry in one run of slots and make each lookup walk over all of
+// them. Every table hashes under a key of its own (TableKey), drawn when the table is made; a
+// placement that would land kMaxProbe slots or more past its home draws a new key and places
+// every entry again. So every entry lies within kMaxProbe slots of its home, a lookup never
+// walks further, and a file that cannot see the key cannot aim at a run. At the load the owner
+// keeps, a random hash leaves runs far shorter than kMaxProbe even in the largest tables, so a
+// redraw is a rare event, not a cost. Nothing but where the entries sit depends on the key: ids
+// and every order that is printed belong to the owner.
+// Cost: expected O(1) slots per lookup or insertion at a bounded load; growing or redrawing is
+// linear in the slots (growth amortised O(1) per entry).
+// Tested by tests/keyed_table_test.cpp.
+#ifndef DEKOMPVIZ_CORE_KEYED_TABLE_H_
+#define DEKOMPVIZ_CORE_KEYED_TABLE_H_
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "core/hash.h"
+
+namespace dekompviz {
+
+// The key of one table: the SipHash key of the tables of names and lists, and the word that the
+// tables of numbers mix in (keyedMix).
+struct TableKey {
+  std::uint64_t k0 = 0;
+  std::uint64_t k1 = 0;
+
+  static TableKey draw() { return TableKey{drawKey(), drawKey()}; }
+  bool operator==(const TableKey&) const = default;
+};
+
+// A number under a table's key. The mix is invertible and unkeyed (hash.h), so the key goes in
+// first: which numbers share a home then depends on a key that the file cannot see.
+inline std::uint64_t keyedMix(std::uint64_t x, const TableKey& key) { return mixWord(x ^ key.k0); }
+
+// The slot of a table whose entries are ids alone.
+struct IdSlot {
+  static constexpr std::uint32_t kEmpty = UINT32_MAX;
+  std::uint32_t id = kEmpty;
+  bool empty() const { return id == kEmpty; }
+};
+
+// The slots of one table. Slot is an id or a small record around one: default-constructed it is
+// empty, and empty() says so. What a slot holds is the owner's business; the owner passes in
+// how to hash it wherever the table may have to place everything again:
+//   rehash(Slot& s, const TableKey& from, const TableKey& to) -> std::optional<std::uint64_t>
+// gives the hash under key `to` of what s holds (s sits under key `from`; the two are equal when
+// only the size changes), and may update s (a slot that keeps its hash stores the new one); no
+// value drops the entry (an owner whose entries go stale drops them this way).
+// REQUIRES: distinct entries hash apart under a random key (a hash that ignores the key would
+// redraw forever), and the owner keeps the table below full.
+template <typename Slot, std::size_t kMaxProbe = 64>
+class KeyedTable {
+ public:
+  static constexpr std::size_t kMinSlots = 16;
+
+  // The smallest slot count that holds entries at most half full.
+  static std::size_t slotsFor(std::size_t entries) {
+    std::size_t slots = kMinSlots;
+    while (slots < 2 * entries) slots *= 2;
+    return slots;
+  }
+
+  // slots: 0, or a power of two; a table without slots gets kMinSlots at its first insertion.
+  explicit KeyedTable(std::size_t slots = 0) : slots_(slots), mask_(slots == 0 ? 0 : slots - 1) {}
+
+  const TableKey& key() const { return key_; }
+  std::size_t capacity() const { return slots_.size(); }
+  std::size_t count() const { return count_; }  // slots that are not empty
+
+  // Walks the slots from h's home until visit(slot) returns true or an empty slot comes, and
+  // returns that slot; nullptr when kMaxProbe slots went by first (or there are none). Every
+  // entry lies within kMaxProbe slots of its home, so nullptr means the walk's entry is absent.
+  template <typename Visit>
+  Slot* probe(std::uint64_t h, Visit visit) {
+    return walk(slots_, mask_, h, visit);
+  }
+  template <typename Visit>
+  const Slot* probe(std::uint64_t h, Visit visit) const {
+    return walk(slots_, mask_, h, visit);
+  }
+
+  // The slot that same(slot) accepts among those under hash h, or nullptr.
+  template <typename Same>
+  const Slot* find(std::uint64_t h, Same same) const {
+    const Slot* s = probe(h, same);
+    return s == nullptr || s->empty() ? nullptr : s;
+  }
+
+  // The slot that same(slot, h) accepts, or the empty slot where that entry belongs; h is the
+  // hash under the current key, which hash(key) computes, and comes back beside the slot. A walk
+  // that runs kMaxProbe slots draws a new key, places every entry again and looks again.
+  // A caller that fills the empty slot calls filled() next.
+  template <typename Hash, typename Same, typename Rehash>
+  std::pair<Slot*, std::uint64_t> slotFor(Hash hash, Same same, Rehash rehash) {
+    if (slots_.empty()) rebuild(kMinSlots, false, rehash);
+    while (true) {
+      const std::uint64_t h = hash(key_);
+      Slot* s = probe(h, [&](const Slot& t) { return same(t, h); });
+      if (s != nullptr) return {s, h};
+      rebuild(slots_.size(), true, rehash);
+    }
+  }
+
+  // Counts the slot that slotFor gave empty and the caller filled; past half full, the slots
+  // double.
+  template <typename Rehash>
+  void filled(Rehash rehash) {
+    if (2 * ++count_ > slots_.size()) rebuild(2 * slots_.size(), false, rehash);
+  }
+
+  // Puts s in the first empty slot from h's home, whatever the walk meets: for an owner that
+  // keeps several entries under one hash and walks them with probe. A placement kMaxProbe slots
+  // or more past home draws a new key first (rehash then gives s's new hash too). The owner
+  // grows the table itself.
+  template <typename Rehash>
+  void insert(std::uint64_t h, Slot s, Rehash rehash) {
+    if (slots_.empty()) rebuild(kMinSlots, false, rehash);
+    while (true) {
+      Slot* at = probe(h, [](const Slot&) { return false; });
+      if (at != nullptr) {
+        *at = s;
+        ++count_;
+        return;
+      }
+      const TableKey from = key_;
+      rebuild(slots_.size(), true, rehash);
+      const std::optional<std::uint64_t> again = rehash(s, from, key_);
+      if (!again) return;
+      h = *again;
+    }
+  }
+
+  // Calls fn(slot) on every slot that is not empty, in slot order.
+  template <typename Fn>
+  void forEachSlot(Fn fn) {
+    for (Slot& s : slots_) {
+      if (!s.empty()) fn(s);
+    }
+  }
+
+  // Places every entry again in `slots` slots (a power of two, at least twice what stays), under
+  // a new key when new_key. While a placement lands kMaxProbe slots or more past its home,
+  // another key is drawn and every entry placed again from the start.
+  template <typename Rehash>
+  void rebuild(std::size_t slots, bool new_key, Rehash rehash) {
+    std::vector<Slot> old(slots);
+    old.swap(slots_);
+    mask_ = slots - 1;
+    const TableKey from = key_;
+    if (new_key) key_ = TableKey::draw();
+    while (!placeAll(old, from, rehash)) {
+      key_ = TableKey::draw();
+      std::fill(slots_.begin(), slots_.end(), Slot{});
+    }
+  }
+
+ private:
+  template <typename Slots, typename Visit>
+  static auto* walk(Slots& slots, std::size_t mask, std::uint64_t h, Visit& visit) {
+    using Pointer = decltype(slots.data());
+    if (slots.empty()) return Pointer{nullptr};
+    std::size_t i = h & mask;
+    for (std::size_t step = 0; step < kMaxProbe; ++step, i = (i + 1) & mask) {
+      if (slots[i].empty() || visit(slots[i])) return &slots[i];
+    }
+    return Pointer{nullptr};
+  }
+
+  template <typename Rehash>
+  bool placeAll(const std::vector<Slot>& old, const TableKey& from, Rehash& rehash) {
+    count_ = 0;
+    for (const Slot& e : old) {
+      if (e.empty()) continue;
+      Slot s = e;  // rehash may update it; e stays as it was for another attempt
+      const std::optional<std::uint64_t> h = rehash(s, from, key_);
+      if (!h) continue;
+      Slot* at = probe(*h, [](const Slot&) { return false; });
+      if (at == nullptr) return false;
+      *at = s;
+      ++count_;
+    }
+    return true;
+  }
+
+  std::vector<Slot> slots_;
+  std::size_t mask_ = 0;
+  std::size_t count_ = 0;
+  TableKey key_ = TableKey::draw();
+};
+
+}  // namespace dekompviz
+
+#endif  // DEKOMPVIZ_CORE_KEYED_TABLE_H_
