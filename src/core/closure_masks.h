@@ -1,13 +1,14 @@
 // closure_masks: the closure engine for lists over few attributes (profiled tables have tens
 // of columns): every set is a bit mask of `words` 64-bit words, and a closure takes whichever
 // is cheaper of two ways:
-//  - while S is small, look up every subset of S in a hash table of the left sides: 2^|S|
-//    lookups find every dependency that can fire, however long the list is;
+//  - while S is small, look up every subset of S in a keyed table of the left sides
+//    (keyed_table.h): 2^|S| lookups find every dependency that can fire, however long the list
+//    is;
 //  - otherwise sweep over all merged dependencies, a few instructions each with no pointer
 //    chasing.
 // It can stop early: as soon as a given target lies in S, the rest of the closure is not
 // computed. Cost: a sweep is words * (merged dependencies); at most |closure| sweeps or
-// rounds of lookups, each of at most 2^kis_S lookups.
+// rounds of lookups, each of at most 2^subset_limit lookups.
 // The trap: masks are rounded up to 1, 2, 4, 8 or 16 words, one instantiation each; a bit
 // beyond n is never set.
 // Tested by tests/closure_test.cpp (every width) and tests/agreement_test.cpp.
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "core/closure.h"
+#include "core/keyed_table.h"
 
 namespace dekompviz {
 
@@ -28,9 +30,9 @@ struct MaskDeps {
   std::uint32_t words = 0;         // 64-bit words per set: 1, 2, 4, 8 or 16
   std::vector<std::uint64_t> bal;  // merged dependency e: words [e*words, e*words + words)
   std::vector<std::uint64_t> jobb;
-  std::vector<std::uint64_t> C0;          // `words` words
-  std::vector<std::uint32_t> left_slots;  // open addressing on bal: e + 1, or 0 for empty
-  std::uint32_t kis_S = 0;                // largest |S| for which subsets are looked up
+  std::vector<std::uint64_t> C0;   // `words` words
+  KeyedTable<IdSlot> lefts;        // merged dependency e, found by its left side's mask
+  std::uint32_t subset_limit = 0;  // largest |S| for which subsets are looked up
 };
 
 // The mask form of L. REQUIRES: L.n <= 64 * kMaxMaskWords.

@@ -37,10 +37,11 @@ inline std::uint64_t drawKey() {
 // The process's key for hashWords.
 inline const std::uint64_t kWordsKey = drawKey();
 
-// The hash of the words of v, in order.
+// The hash of the words of v, in order, under key (by default the process's).
 template <typename T>
-requires std::is_integral_v<T> std::uint64_t hashWords(std::span<const T> v) {
-  std::uint64_t h = 1469598103934665603ull ^ kWordsKey;
+requires std::is_integral_v<T> std::uint64_t hashWords(std::span<const T> v,
+                                                       std::uint64_t key = kWordsKey) {
+  std::uint64_t h = 1469598103934665603ull ^ key;
   for (const T x : v) h = (h ^ static_cast<std::uint64_t>(x)) * 1099511628211ull;
   h ^= h >> 33;
   h *= 0xFF51AFD7ED558CCDull;
