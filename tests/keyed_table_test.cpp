@@ -23,6 +23,7 @@ struct Numbers {
   std::vector<std::uint64_t> values;
   Table table;
   std::uint64_t (*hash)(std::uint64_t, const TableKey&);
+  bool owner_order = false;  // growth takes the entries in id order, not from the slots
 
   auto rehash() const {
     return [this](const IdSlot& s, const TableKey&, const TableKey& to) {
@@ -38,7 +39,13 @@ struct Numbers {
     const auto id = static_cast<std::uint32_t>(values.size());
     values.push_back(v);
     slot->id = id;
-    table.filled(rehash());  // may move every slot: slot is not used after it
+    // filled may move every slot: slot is not used after it.
+    if (owner_order) {
+      table.filled(
+          values.size(), [](size_t i) { return IdSlot{static_cast<std::uint32_t>(i)}; }, rehash());
+    } else {
+      table.filled(rehash());
+    }
     return id;
   }
   std::optional<std::uint32_t> find(std::uint64_t v) const {
@@ -63,15 +70,17 @@ TEST(KeyedTable, FindsEveryEntryAndNoOtherThroughGrowth) {
     const char* name;
     size_t entries;
     std::uint64_t step;  // the values are multiples of step: some inputs are strided
-  } kCases[] = {{"none", 0, 1},
-                {"one", 1, 1},
-                {"below the first growth", 8, 1},
-                {"many growths", 5000, 1},
-                {"a stride of 2^32", 5000, std::uint64_t{1} << 32},
-                {"a stride of the slot count", 5000, 8192}};
+    bool owner_order;
+  } kCases[] = {{"none", 0, 1, false},
+                {"one", 1, 1, false},
+                {"below the first growth", 8, 1, false},
+                {"many growths", 5000, 1, false},
+                {"many growths, in the owner's order", 5000, 1, true},
+                {"a stride of 2^32", 5000, std::uint64_t{1} << 32, false},
+                {"a stride of the slot count", 5000, 8192, true}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    Numbers n{{}, Table(), mixed};
+    Numbers n{{}, Table(), mixed, c.owner_order};
     std::unordered_map<std::uint64_t, std::uint32_t> want;
     for (size_t i = 0; i < c.entries; ++i) {
       const std::uint64_t v = (i * 7919 % c.entries) * c.step;

@@ -12,10 +12,11 @@
 // them. Every table hashes under a key of its own (TableKey), drawn when the table is made; a
 // placement that would land kMaxProbe slots or more past its home draws a new key and places
 // every entry again. So every entry lies within kMaxProbe slots of its home, a lookup never
-// walks further, and a file that cannot see the key cannot aim at a run. At the load the owner
-// keeps, a random hash leaves runs far shorter than kMaxProbe even in the largest tables, so a
-// redraw is a rare event, not a cost. Nothing but where the entries sit depends on the key: ids
-// and every order that is printed belong to the owner.
+// walks further, and a file that cannot see the key cannot aim at a run. At half load a random
+// hash leaves no run as long as 64 slots (the default bound) in tables of millions of entries,
+// so a redraw is a rare event, not a cost; an owner that fills its table further bounds its
+// probes further. Nothing but where the entries sit depends on the key: ids and every order
+// that is printed belong to the owner.
 // Cost: expected O(1) slots per lookup or insertion at a bounded load; growing or redrawing is
 // linear in the slots (growth amortised O(1) per entry).
 // Tested by tests/keyed_table_test.cpp.
@@ -122,6 +123,11 @@ class KeyedTable {
   void filled(Rehash rehash) {
     if (2 * ++count_ > slots_.size()) rebuild(2 * slots_.size(), false, rehash);
   }
+  // filled for an owner that lists its entries itself, as rebuild below does.
+  template <typename EntryAt, typename Rehash>
+  void filled(std::size_t entries, EntryAt entry_at, Rehash rehash) {
+    if (2 * ++count_ > slots_.size()) rebuild(2 * slots_.size(), false, entries, entry_at, rehash);
+  }
 
   // Puts s in the first empty slot from h's home, whatever the walk meets: for an owner that
   // keeps several entries under one hash and walks them with probe. A placement kMaxProbe slots
@@ -161,12 +167,18 @@ class KeyedTable {
     std::vector<Slot> old(slots);
     old.swap(slots_);
     mask_ = slots - 1;
-    const TableKey from = key_;
-    if (new_key) key_ = TableKey::draw();
-    while (!placeAll(old, from, rehash)) {
-      key_ = TableKey::draw();
-      std::fill(slots_.begin(), slots_.end(), Slot{});
-    }
+    const auto old_slot = [&](std::size_t i) { return old[i]; };
+    placeEntries(new_key, old.size(), old_slot, rehash);
+  }
+  // rebuild for an owner that lists its entries itself: entry_at(i) for i < entries is the slot
+  // of each entry. Placing them in the owner's order reads what they stand for (the names of a
+  // table of names) in order, where the order of the slots would read it at random.
+  template <typename EntryAt, typename Rehash>
+  void rebuild(std::size_t slots, bool new_key, std::size_t entries, EntryAt entry_at,
+               Rehash rehash) {
+    slots_ = std::vector<Slot>(slots);
+    mask_ = slots - 1;
+    placeEntries(new_key, entries, entry_at, rehash);
   }
 
  private:
@@ -181,12 +193,24 @@ class KeyedTable {
     return Pointer{nullptr};
   }
 
-  template <typename Rehash>
-  bool placeAll(const std::vector<Slot>& old, const TableKey& from, Rehash& rehash) {
+  // Places entry_at(i) for i < entries in the empty slots, under key_ or a new one when
+  // new_key, drawing another key while a placement lands too far.
+  template <typename EntryAt, typename Rehash>
+  void placeEntries(bool new_key, std::size_t entries, EntryAt entry_at, Rehash& rehash) {
+    const TableKey from = key_;
+    if (new_key) key_ = TableKey::draw();
+    while (!placeAll(entries, entry_at, from, rehash)) {
+      key_ = TableKey::draw();
+      std::fill(slots_.begin(), slots_.end(), Slot{});
+    }
+  }
+
+  template <typename EntryAt, typename Rehash>
+  bool placeAll(std::size_t entries, EntryAt& entry_at, const TableKey& from, Rehash& rehash) {
     count_ = 0;
-    for (const Slot& e : old) {
-      if (e.empty()) continue;
-      Slot s = e;  // rehash may update it; e stays as it was for another attempt
+    for (std::size_t i = 0; i < entries; ++i) {
+      Slot s = entry_at(i);  // rehash may update it; the entry stays as it was for another key
+      if (s.empty()) continue;
       const std::optional<std::uint64_t> h = rehash(s, from, key_);
       if (!h) continue;
       Slot* at = probe(*h, [](const Slot&) { return false; });

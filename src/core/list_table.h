@@ -37,8 +37,9 @@ class ListTable {
   std::uint32_t find(std::span<const AttrId> ids) const;
 
  private:
-  // A list's index and the upper half of its hash: the tag spares a look at the other list,
-  // which is rarely in the cache.
+  // A list's index and the lower half of its hash. The tag spares a look at the other list,
+  // which is rarely in the cache, and places the list again when the slots double without
+  // reading it (the slot a hash picks is its lowest bits).
   struct Slot {
     std::uint32_t id = kNone;
     std::uint32_t tag = 0;
@@ -51,7 +52,7 @@ class ListTable {
         key.k0, key.k1,
         std::string_view(reinterpret_cast<const char*>(ids.data()), ids.size() * sizeof(AttrId)));
   }
-  static std::uint32_t tag(std::uint64_t h) { return static_cast<std::uint32_t>(h >> 32); }
+  static std::uint32_t tag(std::uint64_t h) { return static_cast<std::uint32_t>(h); }
 
   auto same(std::span<const AttrId> ids) const {
     return [this, ids](const Slot& s, std::uint64_t h) {
@@ -60,7 +61,11 @@ class ListTable {
     };
   }
   auto rehash() const {
-    return [this](Slot& s, const TableKey&, const TableKey& to) {
+    return [this](Slot& s, const TableKey& from, const TableKey& to) {
+      // A list's tag holds every bit a slot number takes below 2^32 slots.
+      if (from == to && slots_.capacity() <= (std::uint64_t{1} << 32)) {
+        return std::optional<std::uint64_t>(s.tag);
+      }
       const std::uint64_t h = hash(lists_[s.id], to);
       s.tag = tag(h);
       return std::optional<std::uint64_t>(h);

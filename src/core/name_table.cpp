@@ -20,7 +20,9 @@ NameTable::NameTable(Storage storage, size_t expected)
   names_.reserve(expected);
 }
 
-void NameTable::rekey() { slots_.rebuild(slots_.capacity(), true, rehash()); }
+void NameTable::rekey() {
+  slots_.rebuild(slots_.capacity(), true, names_.size(), idSlot(), rehash());
+}
 
 std::string_view NameTable::keep(std::string_view name) {
   if (storage_ == Storage::kView || name.empty()) return name;
@@ -47,7 +49,7 @@ std::uint32_t NameTable::intern(std::string_view name) {
   const auto id = static_cast<std::uint32_t>(names_.size());
   names_.push_back(keep(name));
   slot->id = id;
-  slots_.filled(rehash());
+  slots_.filled(names_.size(), idSlot(), rehash());
   return id;
 }
 

@@ -46,6 +46,11 @@ class NameTable {
   void rekey();
 
  private:
+  // The names for placing them anew: in the order of their ids, which is the order of their
+  // bytes.
+  static auto idSlot() {
+    return [](size_t id) { return IdSlot{static_cast<std::uint32_t>(id)}; };
+  }
   // How the table hashes a name again when it places every name anew.
   auto rehash() const {
     return [this](const IdSlot& s, const TableKey&, const TableKey& to) {
