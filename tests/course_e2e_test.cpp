@@ -425,12 +425,7 @@ TEST_F(CourseE2E, JsonKeepsEveryByteOfAName) {
 TEST(CourseMemory, BudgetEndsTheRunWithItsMessage) {
   if (!e2e::kCountsMemory) GTEST_SKIP() << "a sanitizer owns the allocator";
   constexpr size_t kCap = size_t{512} << 20;
-  const struct {
-    const char* name;
-    std::vector<std::string> args;
-    e2e::ChildT child;
-    const char* err;
-  } kCases[] = {
+  const e2e::ErrorCase kCases[] = {
       {"address space capped",
        {"keys", "/dev/zero"},
        {kCap, {}},
@@ -454,10 +449,7 @@ TEST(CourseMemory, BudgetEndsTheRunWithItsMessage) {
        {0, {{"DEKOMPVIZ_MEMORY_LIMIT", "0"}}},
        "dekompviz-course: invalid memory limit in DEKOMPVIZ_MEMORY_LIMIT: 0\n"},
   };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.name);
-    e2e::expectError(DEKOMPVIZ_COURSE_BIN, c.args, c.child, c.err);
-  }
+  e2e::expectErrors(DEKOMPVIZ_COURSE_BIN, kCases);
 }
 
 // Issue 23: an option of a subcommand may stand before it, as options of the program may stand

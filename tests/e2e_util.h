@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -172,6 +173,22 @@ inline void expectError(const std::string& bin, const std::vector<std::string>& 
   EXPECT_EQ("", r.out);
   EXPECT_EQ(err, r.err);
   EXPECT_EQ(2, r.status);
+}
+
+// One run of a table of errors: its name for the trace, the arguments, the child's limits and
+// environment, and the whole of standard error.
+struct ErrorCase {
+  const char* name;
+  std::vector<std::string> args;
+  ChildT child;
+  const char* err;
+};
+
+inline void expectErrors(const std::string& bin, std::span<const ErrorCase> cases) {
+  for (const ErrorCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    expectError(bin, c.args, c.child, c.err);
+  }
 }
 
 #ifdef DEKOMPVIZ_BIN

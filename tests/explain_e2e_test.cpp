@@ -413,12 +413,7 @@ TEST(Agreement, BothProgramsGiveTheSameVerdict) {
 TEST(ExplainMemory, EndlessLineEndsInMemoryMessage) {
   if (!e2e::kCountsMemory) GTEST_SKIP() << "a sanitizer owns the allocator";
   constexpr size_t kCap = size_t{512} << 20;
-  const struct {
-    const char* name;
-    std::vector<std::string> args;
-    e2e::ChildT child;
-    const char* err;
-  } kCases[] = {
+  const e2e::ErrorCase kCases[] = {
       {"address space capped",
        {"/dev/zero"},
        {kCap, {}},
@@ -434,10 +429,7 @@ TEST(ExplainMemory, EndlessLineEndsInMemoryMessage) {
        "dekompviz-explain: not enough memory to explain /dev/zero (memory limit 32 MiB, see "
        "--memory-limit)\n"},
   };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.name);
-    e2e::expectError(DEKOMPVIZ_EXPLAIN_BIN, c.args, c.child, c.err);
-  }
+  e2e::expectErrors(DEKOMPVIZ_EXPLAIN_BIN, kCases);
 }
 
 // A limit that cannot be read is an error; a tableau too large for the limit is refused before

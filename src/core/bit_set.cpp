@@ -6,9 +6,15 @@
 namespace dekompviz {
 
 BitSet bitsOf(const std::vector<std::uint32_t>& ids, size_t words) {
-  BitSet s(words, 0);
-  for (const std::uint32_t a : ids) setBit(s, a);
+  BitSet s;
+  appendBits(s, ids, words);
   return s;
+}
+
+void appendBits(BitSet& sets, std::span<const std::uint32_t> ids, size_t words) {
+  const size_t offset = sets.size();
+  sets.resize(offset + words, 0);
+  for (const std::uint32_t a : ids) sets[offset + a / 64] |= std::uint64_t{1} << (a % 64);
 }
 
 std::vector<std::uint32_t> idsOf(const BitSet& s) {

@@ -7,11 +7,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace dekompviz {
 
 using BitSet = std::vector<std::uint64_t>;
+
+// The widest sets the closures keep as masks: up to 1024 names; beyond, they count.
+constexpr std::uint32_t kMaxMaskWords = 16;
 
 // The words a set over 0 .. n-1 takes.
 inline size_t wordsFor(size_t n) { return (n + 63) / 64; }
@@ -23,6 +27,10 @@ inline bool hasBit(const BitSet& s, std::uint32_t a) { return (s[a / 64] >> (a %
 // The set of ids over words words, and back: the ids of a set, ascending.
 BitSet bitsOf(const std::vector<std::uint32_t>& ids, size_t words);
 std::vector<std::uint32_t> idsOf(const BitSet& s);
+
+// A list of sets laid end to end, words words each, as the closures on masks keep their
+// dependencies: appends the set of ids to it.
+void appendBits(BitSet& sets, std::span<const std::uint32_t> ids, size_t words);
 
 // How many ids s holds.
 size_t bitCount(const BitSet& s);

@@ -36,16 +36,11 @@ MaskDeps prepareMasks(const ClosureDeps& L) {
   MaskDeps B;
   // Rounded up to a power of two: each width is its own instantiation below.
   B.words = std::bit_ceil(std::max<std::uint32_t>(1, (L.n + 63) / 64));
-  const auto add_mask = [&](std::vector<std::uint64_t>& out, std::span<const AttrId> ids) {
-    const size_t offset = out.size();
-    out.resize(offset + B.words, 0);
-    for (const AttrId a : ids) out[offset + a / 64] |= std::uint64_t{1} << (a % 64);
-  };
   for (size_t e = 0; e < L.bal.size(); ++e) {
-    add_mask(B.bal, L.bal[e]);
-    add_mask(B.jobb, L.jobb[e]);
+    appendBits(B.bal, L.bal[e], B.words);
+    appendBits(B.jobb, L.jobb[e], B.words);
   }
-  add_mask(B.C0, L.C0);
+  appendBits(B.C0, L.C0, B.words);
 
   // Left sides are distinct after merging, so each one has a slot of its own.
   const auto left_hash = [&](std::uint32_t e, const TableKey& key) {

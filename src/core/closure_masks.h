@@ -11,7 +11,7 @@
 // rounds of lookups, each of at most 2^subset_limit lookups.
 // The trap: masks are rounded up to 1, 2, 4, 8 or 16 words, one instantiation each; a bit
 // beyond n is never set.
-// Tested by tests/closure_test.cpp (every width) and tests/agreement_test.cpp.
+// Tested by tests/closure_engine_test.cpp (every width) and tests/agreement_test.cpp.
 #ifndef DEKOMPVIZ_CORE_CLOSURE_MASKS_H_
 #define DEKOMPVIZ_CORE_CLOSURE_MASKS_H_
 
@@ -19,12 +19,11 @@
 #include <span>
 #include <vector>
 
+#include "core/bit_set.h"
 #include "core/closure.h"
 #include "core/keyed_table.h"
 
 namespace dekompviz {
-
-constexpr std::uint32_t kMaxMaskWords = 16;  // up to 1024 attributes
 
 struct MaskDeps {
   std::uint32_t words = 0;         // 64-bit words per set: 1, 2, 4, 8 or 16

@@ -9,23 +9,17 @@
 
 namespace dekompviz {
 
-namespace {
-
-constexpr size_t kMaxWords = 16;  // 1024 names
-
-}  // namespace
-
 EditableClosure::EditableClosure(const IdLists& bal, const IdLists& jobb, std::uint32_t n,
                                  bool masks)
     : L_(prepareClosure(bal, jobb, n, ClosureList::kAsGiven)) {
   const size_t words = wordsFor(n);
-  if (!masks || words == 0 || words > kMaxWords) return;
+  if (!masks || words == 0 || words > kMaxMaskWords) return;
   words_ = words;
-  bal_.assign(L_.bal.size() * words, 0);
-  jobb_.assign(L_.bal.size() * words, 0);
+  bal_.reserve(L_.bal.size() * words);
+  jobb_.reserve(L_.bal.size() * words);
   for (size_t e = 0; e < L_.bal.size(); ++e) {
-    for (const AttrId a : L_.bal[e]) bal_[e * words + a / 64] |= std::uint64_t{1} << (a % 64);
-    for (const AttrId a : L_.jobb[e]) jobb_[e * words + a / 64] |= std::uint64_t{1} << (a % 64);
+    appendBits(bal_, L_.bal[e], words);
+    appendBits(jobb_, L_.jobb[e], words);
   }
   S_.assign(words, 0);
   target_.assign(words, 0);
