@@ -103,7 +103,7 @@ TEST(KeyedTable, LongPlacementRedrawsTheKeyAndKeepsEveryEntry) {
   // 64 values (kMaxProbe) fit in one run from their shared home; the next would land past it.
   for (std::uint64_t v = 0; v < 64; ++v) n.add(v * 3);
   ASSERT_EQ(poisoned, n.table.key()) << "a run within kMaxProbe needs no new key";
-  n.add(64 * 3);
+  n.add(std::uint64_t{64} * 3);
   EXPECT_NE(poisoned, n.table.key());
   for (std::uint64_t v = 0; v <= 64; ++v) {
     SCOPED_TRACE(v);
