@@ -38,11 +38,12 @@ namespace {
 constexpr int kNormalExit = 0;
 constexpr int kHibasExit = 1;
 
-// A failure of the run: the console text and the file name it is about. A failed standard
-// output has no text: there is nowhere left to print one.
+// A failure of the run: the console text and the file name it is about, a view of the name the
+// run keeps, so that reporting a failure, running out of memory included, allocates nothing. A
+// failed standard output has no text: there is nowhere left to print one.
 struct HibaT {
   const char* szoveg;
-  std::string fajlnev;
+  std::string_view fajlnev;
 };
 
 constexpr char kNemNyithato[] = "Nem sikerult a fajlt megnyitni:";
@@ -159,16 +160,15 @@ std::optional<HibaT> run(const std::string& input_nev, const std::string& output
   return std::nullopt;
 }
 
-int report(const std::optional<HibaT>& hiba) {
+// korlat_sor is the line that names the memory cap, made before the cap holds: when the cap is
+// what ended the run, there may be no room left to make it.
+int report(const std::optional<HibaT>& hiba, std::string_view korlat_sor) {
   if (!hiba) {
     std::cout << "Normal EXIT\n";
     if (flushConsole()) return kNormalExit;
   } else if (hiba->szoveg != nullptr) {
     std::cout << hiba->szoveg << hiba->fajlnev << '\n';
-    if (hiba->szoveg == kNincsMemoria && memoryBudgetExceeded()) {
-      std::cout << kMemoriakorlat << formatMemorySize(memoryBudget()) << " (" << kMemoryLimitEnv
-                << ")\n";
-    }
+    if (hiba->szoveg == kNincsMemoria && memoryBudgetExceeded()) std::cout << korlat_sor;
     flushConsole();
     return kHibasExit;
   }
@@ -188,19 +188,23 @@ int tool(int argc, char* argv[]) {
     std::cout << kHibasKorlat << hibas << " (" << kMemoryLimitEnv << ")\n";
     return flushConsole() ? kHibasExit : konzolHiba();
   }
-  setMemoryBudget(korlat ? *korlat : defaultMemoryBudget());
-
+  // Everything the report of a failure needs is made before the cap holds (the console's
+  // buffer is made by sync_with_stdio above): a cap of a few bytes still ends in the memory
+  // message.
+  const size_t budget = korlat ? *korlat : defaultMemoryBudget();
   const FajlnevekT nevek = fajlnevek(argc, argv);
+  const std::string korlat_sor =
+      std::string(kMemoriakorlat) + formatMemorySize(budget) + " (" + kMemoryLimitEnv + ")\n";
   if (nevek.alap) {
     std::cout << kHasznalat;
-    if (!flushConsole()) return report(kKonzolHiba);
+    if (!flushConsole()) return report(kKonzolHiba, korlat_sor);
   }
-  const std::string& input_nev = nevek.input;
+  setMemoryBudget(budget);
   try {
-    return report(run(input_nev, nevek.output));
+    return report(run(nevek.input, nevek.output), korlat_sor);
   } catch (const std::bad_alloc&) {
     // An input too large for memory is reported, not a crash.
-    return report(HibaT{kNincsMemoria, input_nev});
+    return report(HibaT{kNincsMemoria, nevek.input}, korlat_sor);
   }
 }
 

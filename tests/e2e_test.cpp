@@ -319,6 +319,29 @@ TEST(E2eMemory, LinesBeforeAnOversizedLineStayInTheReport) {
   EXPECT_EQ("A, B\n\n", readFile(tmp.work() / "out.txt"));
 }
 
+// Issue 24: a cap smaller than anything the run allocates, the copy of a long report name
+// included, still ends in the memory message and status 1, never in an abort.
+TEST(E2eMemory, TinyBudgetEndsInMemoryMessage) {
+  if (!kCountsMemory) GTEST_SKIP() << "a sanitizer owns the allocator";
+  const struct {
+    const char* limit;
+    const char* shown;
+  } kCases[] = {{"1", "1 bytes"}, {"512", "512 bytes"}, {"64K", "64 KiB"}};
+  const std::string report = "report-with-a-long-name-" + std::string(100, 'r') + ".txt";
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.limit);
+    TempDir tmp;
+    writeFile(tmp.work() / "in.txt", kInput);
+    const RunResult r = runTool(tmp, {"in.txt", report}, Stdout::kCapture,
+                                ChildT{0, {{"DEKOMPVIZ_MEMORY_LIMIT", c.limit}}});
+    EXPECT_EQ(std::string("Nincs eleg memoria a fajl feldolgozasahoz:in.txt\nMemoriakorlat: ") +
+                  c.shown + " (DEKOMPVIZ_MEMORY_LIMIT)\n",
+              r.out);
+    EXPECT_EQ("", r.err);
+    EXPECT_EQ(1, r.status);
+  }
+}
+
 // A budget that the input fits in changes nothing.
 TEST(E2eMemory, BudgetThatFitsChangesNothing) {
   if (!kCountsMemory) GTEST_SKIP() << "a sanitizer owns the allocator";
