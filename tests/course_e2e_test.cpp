@@ -440,6 +440,17 @@ TEST(CourseMemory, BudgetEndsTheRunWithItsMessage) {
        {kCap, {{"DEKOMPVIZ_MEMORY_LIMIT", "64M"}}},
        "dekompviz-course: not enough memory for /dev/zero (memory limit 32 MiB, see "
        "--memory-limit)\n"},
+      // Issue 24: below what the message itself takes, which is made before the budget holds.
+      {"budget of one byte",
+       {"--memory-limit", "1", "keys", "/dev/zero"},
+       {},
+       "dekompviz-course: not enough memory for /dev/zero (memory limit 1 bytes, see "
+       "--memory-limit)\n"},
+      {"budget of 64 KiB",
+       {"--memory-limit", "64k", "cover", "/dev/zero"},
+       {},
+       "dekompviz-course: not enough memory for /dev/zero (memory limit 64 KiB, see "
+       "--memory-limit)\n"},
       {"unreadable option",
        {"--memory-limit", "lots", "keys", "/dev/zero"},
        {},

@@ -428,6 +428,17 @@ TEST(ExplainMemory, EndlessLineEndsInMemoryMessage) {
        {kCap, {{"DEKOMPVIZ_MEMORY_LIMIT", "64M"}}},
        "dekompviz-explain: not enough memory to explain /dev/zero (memory limit 32 MiB, see "
        "--memory-limit)\n"},
+      // Issue 24: below what the message itself takes, which is made before the budget holds.
+      {"budget of one byte",
+       {"--memory-limit", "1", "/dev/zero"},
+       {},
+       "dekompviz-explain: not enough memory to explain /dev/zero (memory limit 1 bytes, see "
+       "--memory-limit)\n"},
+      {"budget of 64 KiB",
+       {"--memory-limit", "64k", "/dev/zero"},
+       {},
+       "dekompviz-explain: not enough memory to explain /dev/zero (memory limit 64 KiB, see "
+       "--memory-limit)\n"},
   };
   e2e::expectErrors(DEKOMPVIZ_EXPLAIN_BIN, kCases);
 }

@@ -230,7 +230,8 @@ int runCourse(int argc, char* argv[]) {
   korlat(mind);
 
   if (const std::optional<int> vege = parseCommandLine(app, argc, argv, kNev)) return *vege;
-  if (const auto hibas = setMemoryBudgetFrom(korlat_nev)) return hibaval(kNev, *hibas);
+  const auto budget = memoryBudgetFrom(korlat_nev);
+  if (const std::string* hibas = std::get_if<std::string>(&budget)) return hibaval(kNev, *hibas);
 
   o.nyelv = nyelv_nev == "hu"   ? NyelvT::kMagyar
             : nyelv_nev == "en" ? NyelvT::kAngol
@@ -247,14 +248,14 @@ int runCourse(int argc, char* argv[]) {
   if (o.forma == FormaT::kDot && (normal->parsed() || mind->parsed())) {
     return hibaval(kNev, sz[Szoveg::kEDot]);
   }
+  const MemoryMessage memory(kitolt(sz[Szoveg::kEMemory], {fajlNev(o.nyelv, o.input_nev)}),
+                             std::get<size_t>(budget));
   try {
     const auto r = szintezis->parsed() && o.forma == FormaT::kText ? runSzintezis(o) : run(o);
     if (const HibaT* h = std::get_if<HibaT>(&r)) return hibaval(kNev, h->szoveg);
     return std::get<int>(r);
   } catch (const std::bad_alloc&) {
-    const std::string note = budgetNote();
-    return hibaval(kNev, kitolt(sz[Szoveg::kEMemory], {fajlNev(o.nyelv, o.input_nev)}) +
-                             (note.empty() ? "" : " (" + note + ")"));
+    return hibaval(kNev, memory.text());
   }
 }
 

@@ -146,7 +146,8 @@ int runExplain(int argc, char* argv[]) {
   app.get_formatter()->column_width(24);
 
   if (const std::optional<int> vege = parseCommandLine(app, argc, argv, kNev)) return *vege;
-  if (const auto hibas = setMemoryBudgetFrom(korlat_nev)) return hibaval(kNev, *hibas);
+  const auto budget = memoryBudgetFrom(korlat_nev);
+  if (const std::string* hibas = std::get_if<std::string>(&budget)) return hibaval(kNev, *hibas);
 
   k.forma = forma_nev == "json" ? FormaT::kJson : forma_nev == "dot" ? FormaT::kDot : FormaT::kText;
   k.nezet.nyelv = nyelv_nev == "hu"   ? NyelvT::kMagyar
@@ -158,14 +159,15 @@ int runExplain(int argc, char* argv[]) {
     k.nezet.sor = sor;
   }
   const SzovegekT& sz = szovegek(k.nezet.nyelv);
+  const MemoryMessage memory(
+      kitolt(sz[Szoveg::kKevesMemoria], {fajlNev(k.nezet.nyelv, k.input_nev)}),
+      std::get<size_t>(budget));
   try {
     const auto r = run(k);
     if (const HibaT* h = std::get_if<HibaT>(&r)) return hibaval(kNev, h->szoveg);
     return std::get<int>(r);
   } catch (const std::bad_alloc&) {
-    const std::string note = budgetNote();
-    return hibaval(kNev, kitolt(sz[Szoveg::kKevesMemoria], {fajlNev(k.nezet.nyelv, k.input_nev)}) +
-                             (note.empty() ? "" : " (" + note + ")"));
+    return hibaval(kNev, memory.text());
   }
 }
 

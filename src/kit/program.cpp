@@ -3,6 +3,8 @@
 #include "kit/program.h"
 
 #include <iostream>
+#include <optional>
+#include <utility>
 
 #include "kit/memory_budget.h"
 
@@ -13,7 +15,7 @@ int hibaval(std::string_view program, std::string_view message) {
   return kHibaExit;
 }
 
-std::optional<std::string> setMemoryBudgetFrom(const std::string& option) {
+std::variant<size_t, std::string> memoryBudgetFrom(const std::string& option) {
   std::string hibas;
   std::optional<size_t> korlat = memoryBudgetFromEnvironment(&hibas);
   if (!korlat && !hibas.empty()) {
@@ -23,13 +25,29 @@ std::optional<std::string> setMemoryBudgetFrom(const std::string& option) {
     korlat = parseMemorySize(option);
     if (!korlat) return "invalid memory limit: " + option;
   }
-  setMemoryBudget(korlat ? *korlat : defaultMemoryBudget());
-  return std::nullopt;
+  return korlat ? *korlat : defaultMemoryBudget();
 }
+
+namespace {
+
+std::string noteFor(size_t budget) {
+  return "memory limit " + formatMemorySize(budget) + ", see --memory-limit";
+}
+
+}  // namespace
 
 std::string budgetNote() {
   if (!memoryBudgetExceeded()) return "";
-  return "memory limit " + formatMemorySize(memoryBudget()) + ", see --memory-limit";
+  return noteFor(memoryBudget());
+}
+
+MemoryMessage::MemoryMessage(std::string message, size_t budget)
+    : plain_(std::move(message)), with_note_(plain_ + " (" + noteFor(budget) + ")") {
+  setMemoryBudget(budget);
+}
+
+std::string_view MemoryMessage::text() const {
+  return memoryBudgetExceeded() ? with_note_ : plain_;
 }
 
 }  // namespace dekompviz

@@ -6,9 +6,9 @@
 #ifndef DEKOMPVIZ_KIT_PROGRAM_H_
 #define DEKOMPVIZ_KIT_PROGRAM_H_
 
-#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace dekompviz {
 
@@ -18,14 +18,30 @@ constexpr int kHibaExit = 2;
 // Writes "program: message" and a line end to standard error; returns kHibaExit.
 int hibaval(std::string_view program, std::string_view message);
 
-// Sets the budget of memory_budget.h from option (--memory-limit) when it is not empty, else
-// from DEKOMPVIZ_MEMORY_LIMIT, else to half the physical memory. Returns the message for a
-// value that is not a size.
-std::optional<std::string> setMemoryBudgetFrom(const std::string& option);
+// The budget from option (--memory-limit) when it is not empty, else from
+// DEKOMPVIZ_MEMORY_LIMIT, else half the physical memory; or the message for a value that is
+// not a size.
+std::variant<size_t, std::string> memoryBudgetFrom(const std::string& option);
 
 // "memory limit 64 MiB, see --memory-limit" when the budget is what refused memory; empty
 // when the system did.
 std::string budgetNote();
+
+// The message for a run that ran out of memory, in both of its forms, made before the budget
+// holds: when the budget is what ended the run, there may be no room left to make it, and a
+// handler that allocates would throw again. Constructing it sets the budget, last.
+class MemoryMessage {
+ public:
+  // message: the message without a note; budget: the budget it sets.
+  MemoryMessage(std::string message, size_t budget);
+
+  // The message, with the note of the budget when the budget is what refused memory.
+  std::string_view text() const;
+
+ private:
+  std::string plain_;
+  std::string with_note_;
+};
 
 }  // namespace dekompviz
 
