@@ -463,6 +463,31 @@ TEST(CourseMemory, BudgetEndsTheRunWithItsMessage) {
   e2e::expectErrors(DEKOMPVIZ_COURSE_BIN, kCases);
 }
 
+// Issue 24: counts are decimal whole numbers within their range, and an empty memory limit is
+// a mistake, not the default; every such mistake names the option and ends with status 2.
+TEST(CourseCommandLine, CountsAreDecimalAndLimitsNotEmpty) {
+  const std::string kHelp = "Try 'dekompviz-course --help' for more information.\n";
+  const std::string kMaxKeys =
+      "dekompviz-course: --max-keys: must be a whole number from 1 to 1099511627776\n" + kHelp;
+  const std::string kLimit =
+      "dekompviz-course: --limit: must be a whole number from 1 to 1099511627776\n" + kHelp;
+  const e2e::ErrorCase kCases[] = {
+      {"hexadecimal", {"keys", "--max-keys", "0x10", "f.txt"}, {}, kMaxKeys.c_str()},
+      {"exponent", {"keys", "--max-keys", "1e3", "f.txt"}, {}, kMaxKeys.c_str()},
+      {"zero", {"normal-forms", "--limit", "0", "f.txt"}, {}, kLimit.c_str()},
+      {"past 2^64",
+       {"normal-forms", "--limit", "99999999999999999999999", "f.txt"},
+       {},
+       kLimit.c_str()},
+      {"negative", {"keys", "--max-keys=-3", "f.txt"}, {}, kMaxKeys.c_str()},
+      {"empty memory limit",
+       {"--memory-limit", "", "keys", "f.txt"},
+       {},
+       "dekompviz-course: invalid memory limit: ''\n"},
+  };
+  e2e::expectErrors(DEKOMPVIZ_COURSE_BIN, kCases);
+}
+
 // Issue 23: an option of a subcommand may stand before it, as options of the program may stand
 // after it: the answer is the same wherever the user puts them.
 TEST_F(CourseE2E, OptionsGoWhereUsersPutThem) {

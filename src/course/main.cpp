@@ -161,7 +161,7 @@ int runCourse(int argc, char* argv[]) {
   OpcioT o;
   std::string forma_nev = "text";
   std::string nyelv_nev;
-  std::string korlat_nev;
+  std::optional<std::string> korlat_nev;  // unset: from the environment
   bool figyelmeztetes_nelkul = false;
   app.add_option("-f,--format", forma_nev, "output format: text (default), json or dot")
       ->check(CLI::IsMember({"text", "json", "dot"}))
@@ -182,13 +182,13 @@ int runCourse(int argc, char* argv[]) {
   };
   const auto max_kulcs = [&](CLI::App* sub) {
     sub->add_option("--max-keys", o.keres.max_kulcs, "stop after N keys (default 256)")
-        ->check(CLI::Range(size_t{1}, size_t{1} << 40))
+        ->check(wholeNumber("a whole number", 1, size_t{1} << 40))
         ->option_text("N");
   };
   const auto korlat = [&](CLI::App* sub) {
     sub->add_option("--limit", o.keres.korlat,
                     "closures per component for projections (default 20000)")
-        ->check(CLI::Range(size_t{1}, size_t{1} << 40))
+        ->check(wholeNumber("a whole number", 1, size_t{1} << 40))
         ->option_text("N");
   };
 

@@ -135,9 +135,9 @@ int runExplain(int argc, char* argv[]) {
   app.add_flag("--no-warnings", figyelmeztetes_nelkul, "leave out the warnings about the input");
   app.add_flag("--only-lost", k.csak_elveszett, "show only the lost dependencies");
   auto* sor_opcio = app.add_option("--line", sor, "show only the dependency on input line N")
-                        ->check(CLI::PositiveNumber)
+                        ->check(wholeNumber("a line number", 1))
                         ->option_text("N");
-  std::string korlat_nev;
+  std::optional<std::string> korlat_nev;  // unset: from the environment
   app.add_option("--memory-limit", korlat_nev,
                  "stop when the run needs more memory than SIZE (bytes, or with K, M or G); "
                  "default: DEKOMPVIZ_MEMORY_LIMIT, else half the physical memory")

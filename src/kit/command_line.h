@@ -121,6 +121,29 @@ inline std::optional<int> checkOptions(std::string_view program,
 
 }  // namespace command_line
 
+// A count of the command line: decimal digits only, from `from` to `to`. CLI11's own number
+// checks take 0x10 and 1e3, wrap a number past 2^64 around, and name a range of 309 digits.
+// what names the count in the message ("a line number").
+inline CLI::Validator wholeNumber(const std::string& what, size_t from, size_t to = SIZE_MAX) {
+  const std::string message = "must be " + what + " from " + std::to_string(from) +
+                              (to == SIZE_MAX ? "" : " to " + std::to_string(to));
+  return CLI::Validator(
+      [=](const std::string& text) -> std::string {
+        size_t value = 0;
+        bool ok = !text.empty();
+        for (const char c : text) {
+          const size_t digit = static_cast<size_t>(c - '0');
+          if (c < '0' || c > '9' || value > (SIZE_MAX - digit) / 10) {
+            ok = false;
+            break;
+          }
+          value = value * 10 + digit;
+        }
+        return ok && value >= from && value <= to ? std::string() : message;
+      },
+      "N");
+}
+
 // Parses argv into app, after the two repairs above. Returns the exit status when the run ends
 // here (help, version, a mistake), nothing when it goes on.
 inline std::optional<int> parseCommandLine(CLI::App& app, int argc, char* argv[],

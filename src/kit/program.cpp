@@ -15,15 +15,15 @@ int hibaval(std::string_view program, std::string_view message) {
   return kHibaExit;
 }
 
-std::variant<size_t, std::string> memoryBudgetFrom(const std::string& option) {
+std::variant<size_t, std::string> memoryBudgetFrom(const std::optional<std::string>& option) {
   std::string hibas;
   std::optional<size_t> korlat = memoryBudgetFromEnvironment(&hibas);
   if (!korlat && !hibas.empty()) {
     return "invalid memory limit in " + std::string(kMemoryLimitEnv) + ": " + hibas;
   }
-  if (!option.empty()) {
-    korlat = parseMemorySize(option);
-    if (!korlat) return "invalid memory limit: " + option;
+  if (option) {
+    korlat = parseMemorySize(*option);
+    if (!korlat) return "invalid memory limit: " + (option->empty() ? "''" : *option);
   }
   return korlat ? *korlat : defaultMemoryBudget();
 }

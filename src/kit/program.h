@@ -6,6 +6,7 @@
 #ifndef DEKOMPVIZ_KIT_PROGRAM_H_
 #define DEKOMPVIZ_KIT_PROGRAM_H_
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -18,10 +19,10 @@ constexpr int kHibaExit = 2;
 // Writes "program: message" and a line end to standard error; returns kHibaExit.
 int hibaval(std::string_view program, std::string_view message);
 
-// The budget from option (--memory-limit) when it is not empty, else from
-// DEKOMPVIZ_MEMORY_LIMIT, else half the physical memory; or the message for a value that is
-// not a size.
-std::variant<size_t, std::string> memoryBudgetFrom(const std::string& option);
+// The budget from option (--memory-limit) when it was given, else from DEKOMPVIZ_MEMORY_LIMIT
+// when it is set and not empty, else half the physical memory; or the message for a value that
+// is not a size (an empty option included).
+std::variant<size_t, std::string> memoryBudgetFrom(const std::optional<std::string>& option);
 
 // "memory limit 64 MiB, see --memory-limit" when the budget is what refused memory; empty
 // when the system did.
