@@ -17,7 +17,10 @@ Tables, in Markdown on standard output:
                    for removal (the left-reduction's worst case).
   keys             N pairs A_i <-> B_i (2^N keys; --max-keys 2^N so that every key is found):
                    keys per second; and the keys of R on the profiled family.
-  normal-forms     one component of width W holding a chain of W names, a chain with its
+  keys, cycles     c0 -> ... -> c(N-1) -> c0, N = 2,000 to 20,000: N keys, stopped at the
+                   default --max-keys 256 (exit 1).
+  normal-forms     the same cycles as one component (bounded by --limit, exit 1), and
+                   one component of width W holding a chain of W names, a chain with its
                    reverse (every name a key: W keys), and W names with no dependency (every
                    subset free: the limit bites from W = 15 on at the default 20000).
                    With --limit at its default.
@@ -103,6 +106,13 @@ def pairs(n):
     return "\n" + "\n".join(lines) + "\n"
 
 
+def cycle(n):
+    """c0 -> c1 -> ... -> c(n-1) -> c0, one component of every name: n keys, each one name."""
+    names = [f"c{i}" for i in range(n)]
+    return ", ".join(names) + "\n\n" + "".join(f"{names[i]} -> {names[(i + 1) % n]}\n"
+                                               for i in range(n))
+
+
 def component(w, kind):
     names = [f"N{i:03d}" for i in range(w)]
     text = ", ".join(names) + "\n\n"
@@ -181,6 +191,24 @@ def main():
             log(f"keys chain {n}")
             t, _, st, out = timed(binary, ["keys", path])
             print(f"| chain {n} (one key, grown not shrunk) | 1 | {t:.3f} | {1 / t:.0f} | {st} |")
+
+        # A long cycle: every name a key, so the search stops at --max-keys; each key found
+        # must not cost a pass over every known key and every word of the schema.
+        for n in ([2000] if q else [2000, 10000, 20000]):
+            path = write(os.path.join(tmp, f"cycle{n}.txt"), cycle(n))
+            log(f"keys cycle {n}")
+            t, _, st, out = timed(binary, ["keys", path])
+            print(f"| cycle {n} (256 of {n} keys) | 256 | {t:.3f} | {256 / t:.0f} | {st} |")
+
+        print("\n### normal forms of one component holding a cycle (--limit 20000)\n")
+        print("| names | bytes | seconds | peak MiB | status |")
+        print("|---:|---:|---:|---:|---:|")
+        for n in ([2000] if q else [2000, 5000, 20000]):
+            path = os.path.join(tmp, f"cycle{n}.txt")
+            log(f"normal forms cycle {n}")
+            t, kib, st, _ = timed(binary, ["normal-forms", path])
+            print(f"| {n} | {os.path.getsize(path)} | {t:.3f} "
+                  f"| {'-' if kib is None else f'{kib / 1024:.1f}'} | {st} |")
 
         print("\n### normal forms against component width (--limit 20000)\n")
         print("| width | chain s | cycle s | cycle keys | no deps s | no deps: sets visited |")

@@ -83,14 +83,24 @@ KulcsokT kulcsokKeres(const IdSet& R, const std::vector<IdFuggosegT>& F, std::ui
   std::vector<BitSet> known;
   out.kulcsok.push_back(elsoKulcs(k));
   known.push_back(bitsOf(out.kulcsok[0], words));
+  BitSet candidate(words, 0);
   for (size_t i = 0; i < out.kulcsok.size() && !out.korlatos; ++i) {
     for (const IdFuggosegT& f : F) {
-      // X u (K - Y), which holds a key
-      BitSet candidate = known[i];
+      // X u (K - Y) holds K itself unless Y takes a name of K that X does not give back: that
+      // test costs the dependency's sides, where building the set and comparing it with every
+      // known key costs their words. On a cycle of 10,000 names only one dependency in 10,000
+      // gets past it.
+      const bool takes = std::any_of(f.Y.begin(), f.Y.end(), [&](AttrId a) {
+        return hasBit(known[i], a) && !std::binary_search(f.X.begin(), f.X.end(), a);
+      });
+      if (!takes) continue;
+      candidate = known[i];
       for (const AttrId a : f.Y) clearBit(candidate, a);
       for (const AttrId a : f.X) setBit(candidate, a);
-      const bool ismert = std::any_of(known.begin(), known.end(),
-                                      [&](const BitSet& K) { return bitsWithin(K, candidate); });
+      // A known key within it, name by name: a key that is not within usually misses at once.
+      const bool ismert = std::any_of(out.kulcsok.begin(), out.kulcsok.end(), [&](const IdSet& K) {
+        return std::all_of(K.begin(), K.end(), [&](AttrId a) { return hasBit(candidate, a); });
+      });
       if (ismert) continue;
       if (out.kulcsok.size() == max_kulcs) {
         out.korlatos = true;

@@ -7,9 +7,11 @@
 // while it stays a superkey) and, for every key K found and every dependency X -> Y, shrink
 // X u (K - Y) to a new key unless it already contains a known one. Every key is reached this
 // way, and no subset is ever enumerated.
-// Cost: per key found, |F| candidate sets, each compared with the keys known so far (|keys| *
-// |R| / 64 words), and per new key |R| closures: polynomial in the size of the input and of the
-// output. The number of keys itself can be exponential (n pairs A_i <-> B_i give 2^n keys), so
+// Cost: per key found, a look at the sides of every dependency (O(|F|) in all); only a
+// dependency whose right side takes a name of the key that its left side does not give back
+// makes a candidate set (|R| / 64 words), compared with the keys known so far name by name
+// (at most the size of the keys found, and usually one name each); per new key |R| closures.
+// Polynomial in the size of the input and of the output. The number of keys itself can be exponential (n pairs A_i <-> B_i give 2^n keys), so
 // the search stops after max_kulcs keys and says so.
 // Tested by tests/course_test.cpp.
 #ifndef DEKOMPVIZ_ANALYSIS_KEYS_H_
