@@ -204,7 +204,7 @@ def main():
         print("| names | bytes | seconds | peak MiB | status |")
         print("|---:|---:|---:|---:|---:|")
         for n in ([2000] if q else [2000, 5000, 20000]):
-            path = os.path.join(tmp, f"cycle{n}.txt")
+            path = write(os.path.join(tmp, f"cycle{n}.txt"), cycle(n))
             log(f"normal forms cycle {n}")
             t, kib, st, _ = timed(binary, ["normal-forms", path])
             print(f"| {n} | {os.path.getsize(path)} | {t:.3f} "

@@ -271,7 +271,8 @@ TEST_F(CourseE2E, BoundedAnswersSayItAndExitWithOne) {
   EXPECT_NE(std::string::npos, r.out.find("  Normal form: BCNF\n"));
 
   // Issue 23: a cycle of 2,000 names, where the sets visited are few but their dependencies
-  // too wide to reduce within the limit: bounded at once, where it ran for minutes.
+  // too wide to reduce within the limit: bounded at once, where it ran for minutes. Issue 24:
+  // at the default limit the names the closures bring in (2,000 a set) stop it first.
   std::string kor;
   for (int i = 0; i < 2000; ++i) kor += (i ? ", " : "") + std::string("c") + std::to_string(i);
   kor += "\n\n";
@@ -282,9 +283,16 @@ TEST_F(CourseE2E, BoundedAnswersSayItAndExitWithOne) {
   r = course(tmp_, {"normal-forms", "kor.txt"});
   EXPECT_EQ(1, r.status);
   EXPECT_NE(std::string::npos,
+            r.out.find("\n  Limit reached after 642 sets (--limit), at sets of 1 attributes: "))
+      << r.out.substr(r.out.size() - 300);
+  // Room for every name (2,000 sets of 2,000, 64 a set of the limit), not for the cover.
+  r = course(tmp_, {"normal-forms", "--limit", "62500", "kor.txt"});
+  EXPECT_EQ(1, r.status);
+  EXPECT_NE(std::string::npos,
             r.out.find("\n  Limit reached (--limit): the 2000 dependencies found take more than "
-                       "320000 steps to reduce to a minimal cover; the normal form is unknown.\n"));
-  r = course(tmp_, {"-f", "json", "normal-forms", "kor.txt"});
+                       "1000000 steps to reduce to a minimal cover; the normal form is unknown.\n"))
+      << r.out.substr(r.out.size() - 300);
+  r = course(tmp_, {"-f", "json", "normal-forms", "--limit", "62500", "kor.txt"});
   const auto c = nlohmann::json::parse(r.out)["normal_forms"]["components"][0];
   EXPECT_TRUE(c["bounded"]);
   EXPECT_TRUE(c["cover_bounded"]);

@@ -11,9 +11,9 @@
 // dependency whose right side takes a name of the key that its left side does not give back
 // makes a candidate set (|R| / 64 words), compared with the keys known so far name by name
 // (at most the size of the keys found, and usually one name each); per new key |R| closures.
-// Polynomial in the size of the input and of the output. The number of keys itself can be exponential (n pairs A_i <-> B_i give 2^n keys), so
-// the search stops after max_kulcs keys and says so.
-// Tested by tests/course_test.cpp.
+// Polynomial in the size of the input and of the output. The number of keys itself can be
+// exponential (n pairs A_i <-> B_i give 2^n keys), so the search stops after max_kulcs keys and
+// says so. Tested by tests/course_test.cpp.
 #ifndef DEKOMPVIZ_ANALYSIS_KEYS_H_
 #define DEKOMPVIZ_ANALYSIS_KEYS_H_
 

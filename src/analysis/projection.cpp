@@ -69,6 +69,10 @@ VetitesT vetit(SchemaClosure& closures, const IdSet& R, std::uint32_t n, size_t 
     return !kulcs;
   };
 
+  const auto scaled = [&](size_t per_set) {
+    return korlat > SIZE_MAX / per_set ? SIZE_MAX : per_set * korlat;
+  };
+  size_t names_left = scaled(kNamesPerSet);
   std::vector<Szabad> szint;
   ++v.meglatogatott;
   BitSet c0 = lezartHelyi(l, {});
@@ -98,6 +102,12 @@ VetitesT vetit(SchemaClosure& closures, const IdSet& R, std::uint32_t n, size_t 
         }
         ++v.meglatogatott;
         BitSet c = lezartHelyi(l, Y);
+        const size_t names = bitCount(c);
+        if (names > names_left) {
+          v.korlatos = true;
+          break;
+        }
+        names_left -= names;
         if (rogzit(Y, c)) kovetkezo.push_back({std::move(Y), std::move(c)});
       }
       if (v.megsertes || v.korlatos) break;
@@ -107,7 +117,7 @@ VetitesT vetit(SchemaClosure& closures, const IdSet& R, std::uint32_t n, size_t 
   if (!v.korlatos && !v.megsertes) v.szint = 0;
   std::sort(v.kulcsok.begin(), v.kulcsok.end(), halmazKisebb);
   if (csak_megsertes) return v;
-  size_t left = korlat > SIZE_MAX / kCoverSteps ? SIZE_MAX : kCoverSteps * korlat;
+  size_t left = scaled(kCoverSteps);
   if (auto G = minimalisFedes(l.fuggosegek, n, left)) {
     v.G = std::move(*G);
   } else if (!v.korlatos) {

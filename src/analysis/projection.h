@@ -14,7 +14,8 @@
 // when every set it contains one name fewer was kept (looked up in the previous level) and no
 // name of it is in the closure of the rest. The first violation of BCNF is therefore one with a
 // smallest left side.
-// Cost: one closure of the whole dependency list per visited set. The number of free sets can
+// Cost: one closure of the whole dependency list per visited set, and the names it brings in
+// (bounded in all, with the sets, by the limit). The number of free sets can
 // still be exponential in |R| (no polynomial method exists: deciding whether a projection is in
 // BCNF is coNP-complete), so the visits are bounded by a limit; past it the result is partial
 // and says at which level it stopped. The minimal cover of the dependencies found is bounded by
@@ -36,6 +37,11 @@
 namespace dekompviz {
 
 constexpr size_t kCoverSteps = 16;
+// The names the closures of the visited sets may bring in, in all, per set of the limit: the
+// closure of a set of a wide component can hold thousands of names, and each is kept on the
+// right side of its dependency, so the count of sets alone would let a cycle of 20,000 names
+// take 20,000 closures of 20,000 names (1.5 GB) within the default limit.
+constexpr size_t kNamesPerSet = 64;
 
 struct VetitesT {
   IdSet R;
@@ -54,7 +60,8 @@ struct VetitesT {
 };
 
 // The projection onto R of the list behind closures, over ids below n. At most korlat closures
-// are computed to visit sets, and the cover takes at most kCoverSteps * korlat steps. With
+// are computed to visit sets, bringing in at most kNamesPerSet * korlat names in all, and the
+// cover takes at most kCoverSteps * korlat steps. With
 // csak_megsertes nothing but the violation is asked for: no cover is made. REQUIRES: korlat >= 1.
 VetitesT vetit(SchemaClosure& closures, const IdSet& R, std::uint32_t n, size_t korlat,
                bool csak_megsertes = false);
