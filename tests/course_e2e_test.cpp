@@ -209,6 +209,34 @@ TEST_F(CourseE2E, SynthesesFeedStraightBack) {
       h.err);
 }
 
+// Issue 24: a name that the printed input would read back as another (the format has no
+// escape) is named in a note, once, with the reason.
+TEST_F(CourseE2E, SynthesisNamesWhatDoesNotReadBack) {
+  const struct {
+    const char* name;
+    const char* input;
+    const char* note;
+  } kCases[] = {
+      {"byte order mark", "\n\xEF\xBB\xBFX -> \xEF\xBB\xBFY\n",
+       "dekompviz-course: note: the name \xEF\xBB\xBFX does not read back from the output: a byte "
+       "order mark that starts a file is dropped\n"},
+      {"carriage return at a line's end", "A, B\n\nA -> B\r",
+       "dekompviz-course: note: the name B\\x0D does not read back from the output: a carriage "
+       "return that ends a line is dropped\n"},
+      {"arrow sign on a left side, twice", "\nA>B, C -> D\nA>B -> C\n",
+       "dekompviz-course: note: the name A>B does not read back from the output: a dependency "
+       "line splits at its first '-' and its first '>'\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    e2e::writeFile(tmp_.work() / "in.txt", c.input);
+    const RunResult r = course(tmp_, {"--no-warnings", "synthesize", "in.txt"});
+    EXPECT_EQ(0, r.status);
+    EXPECT_NE(std::string::npos, r.err.find(c.note)) << r.err;
+    EXPECT_EQ(r.err.find("does not read back"), r.err.rfind("does not read back")) << r.err;
+  }
+}
+
 TEST_F(CourseE2E, JsonParsesBack) {
   const RunResult r = course(tmp_, {"all", "--format", "json", "--attrs", "B", "-"}, k3NF);
   ASSERT_EQ(0, r.status) << r.err;

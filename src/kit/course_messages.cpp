@@ -39,6 +39,15 @@ constexpr SzovegekT kAngol = [] {
   k[S::kKeyAdded] = "the last component is a key of R, added because no other component holds one";
   k[S::kLost] = "lost dependency: {}";
   k[S::kUnchecked] = "the component made of {} was not checked for BCNF: limit reached (--limit)";
+  k[S::kBackBom] =
+      "the name {} does not read back from the output: a byte order mark that starts a file is "
+      "dropped";
+  k[S::kBackCr] =
+      "the name {} does not read back from the output: a carriage return that ends a line is "
+      "dropped";
+  k[S::kBackArrow] =
+      "the name {} does not read back from the output: a dependency line splits at its first "
+      "'-' and its first '>'";
   k[S::kNote] = "note: ";
   k[S::kEOpen] = "cannot open {}: {}";
   k[S::kEDir] = "{}: Is a directory";
@@ -90,6 +99,15 @@ constexpr SzovegekT kMagyar = [] {
   k[S::kUnchecked] =
       "a(z) {} komponens BCNF-s\u00E9g\u00E9t a korl\u00E1t miatt nem ellen\u0151rizt\u00FCk "
       "(--limit)";
+  k[S::kBackBom] =
+      "a(z) {} n\u00E9v nem olvashat\u00F3 vissza a kimenetb\u0151l: a f\u00E1jl elej\u00E9n "
+      "\u00E1ll\u00F3 b\u00E1jtsorrend-jelet az olvas\u00E1s elhagyja";
+  k[S::kBackCr] =
+      "a(z) {} n\u00E9v nem olvashat\u00F3 vissza a kimenetb\u0151l: a sor v\u00E9gi "
+      "kocsivissza-jelet az olvas\u00E1s elhagyja";
+  k[S::kBackArrow] =
+      "a(z) {} n\u00E9v nem olvashat\u00F3 vissza a kimenetb\u0151l: a f\u00FCgg\u0151s\u00E9g "
+      "sora az els\u0151 '-' \u00E9s az els\u0151 '>' jeln\u00E9l v\u00E1lik kett\u00E9";
   k[S::kNote] = "megjegyz\u00E9s: ";
   k[S::kEOpen] = "nem nyithat\u00F3 meg: {}: {}";
   k[S::kEDir] = "{}: k\u00F6nyvt\u00E1r";

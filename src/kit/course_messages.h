@@ -37,6 +37,9 @@ enum class Szoveg : size_t {
   kKeyAdded,
   kLost,       // the dependency
   kUnchecked,  // the component
+  kBackBom,    // the name
+  kBackCr,     // the name
+  kBackArrow,  // the name
   kNote,
   kEOpen,     // file, reason
   kEDir,      // file

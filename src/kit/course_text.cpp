@@ -2,6 +2,7 @@
 #include "kit/course_text.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -154,6 +155,29 @@ std::vector<std::string> szintezisMegjegyzesek(const SemaT& sema, const Szintezi
     m.push_back(kitolt(sz[Szoveg::kLost], {fuggosegSzoveg(sema, f)}));
   for (const IdSet& C : s.korlatos)
     m.push_back(kitolt(sz[Szoveg::kUnchecked], {halmazSzoveg(sema, C)}));
+  // Names that bemenetkent writes but the reader would read as others: the format has no
+  // escape, so the output says which, once a name.
+  std::vector<std::uint8_t> noted(sema.nevek.size(), 0);
+  const auto note = [&](AttrId a, Szoveg why) {
+    if (noted[a] != 0) return;
+    noted[a] = 1;
+    m.push_back(kitolt(sz[why], {megjelenit(sema.nevek[a])}));
+  };
+  if (!s.vagasok.empty() && !s.vagasok[0].empty() &&
+      sema.nevek[s.vagasok[0][0]].starts_with("\xEF\xBB\xBF")) {
+    note(s.vagasok[0][0], Szoveg::kBackBom);
+  }
+  const auto line_end = [&](const IdSet& line) {
+    if (!line.empty() && sema.nevek[line.back()].ends_with('\r'))
+      note(line.back(), Szoveg::kBackCr);
+  };
+  for (const IdSet& C : s.vagasok) line_end(C);
+  for (const IdFuggosegT& f : s.F) {
+    for (const AttrId a : f.X) {
+      if (sema.nevek[a].find_first_of("->") != std::string_view::npos) note(a, Szoveg::kBackArrow);
+    }
+    line_end(f.Y);
+  }
   return m;
 }
 
