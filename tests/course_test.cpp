@@ -181,7 +181,7 @@ TEST(CourseNormalForms, TextbookExamples) {
   } kCases[] = {
       {"A, B, C\n\nA, B -> C\nC -> B\n", NormalFormaT::k3NF, "C -> B", "", ""},
       {"A, B, C\n\nA -> B\nB -> C\n", NormalFormaT::k2NF, "B -> C", "B -> C", ""},
-      {"A, B, C, D\n\nA, B -> C\nB -> D\n", NormalFormaT::kNone, "B -> D", "B -> D", "B -> D"},
+      {"A, B, C, D\n\nA, B -> C\nB -> D\n", NormalFormaT::k1NF, "B -> D", "B -> D", "B -> D"},
       {"A, B\n\nA -> B\n", NormalFormaT::kBCNF, "", "", ""},
       // The dependency holds across the component only through C, which it does not hold.
       {"A, B\n\nA -> C\nC -> B\n", NormalFormaT::kBCNF, "", "", ""},

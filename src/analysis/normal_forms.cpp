@@ -13,7 +13,8 @@ const char* normalFormaNev(NormalFormaT f) {
       return "3NF";
     case NormalFormaT::k2NF:
       return "2NF";
-    case NormalFormaT::kNone:
+    case NormalFormaT::k1NF:
+      return "1NF";
     case NormalFormaT::kUnknown:
       break;
   }
@@ -45,6 +46,7 @@ NormalFormT normalForma(SchemaClosure& closures, const IdSet& R, std::uint32_t n
       for (const AttrId a : R) {
         if (!prim(a) && std::binary_search(zart.begin(), zart.end(), a)) {
           nf.nf2_tanu = IdFuggosegT{T, {a}};
+          nf.nf2_kulcs = K;
           break;
         }
       }
@@ -54,7 +56,7 @@ NormalFormT normalForma(SchemaClosure& closures, const IdSet& R, std::uint32_t n
   nf.forma = !nf.bcnf_tanu  ? NormalFormaT::kBCNF
              : !nf.nf3_tanu ? NormalFormaT::k3NF
              : !nf.nf2_tanu ? NormalFormaT::k2NF
-                            : NormalFormaT::kNone;
+                            : NormalFormaT::k1NF;
   return nf;
 }
 

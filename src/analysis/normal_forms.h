@@ -23,7 +23,8 @@
 
 namespace dekompviz {
 
-enum class NormalFormaT { kUnknown, kNone, k2NF, k3NF, kBCNF };
+// k1NF: none of the others. Every schema that reads is in 1NF: its names are atomic.
+enum class NormalFormaT { kUnknown, k1NF, k2NF, k3NF, kBCNF };
 
 struct NormalFormT {
   VetitesT vetites;
@@ -32,9 +33,10 @@ struct NormalFormT {
   std::optional<IdFuggosegT> bcnf_tanu;         // X -> a of the cover, X not a superkey
   std::optional<IdFuggosegT> nf3_tanu;          // the same with a not prime
   std::optional<IdFuggosegT> nf2_tanu;          // K - c -> a, a not prime
+  IdSet nf2_kulcs;                              // with nf2_tanu: the key K
 };
 
-// "BCNF", "3NF" or "2NF"; nothing for none of them and for an unknown form.
+// "BCNF", "3NF", "2NF" or "1NF"; nothing for an unknown form.
 const char* normalFormaNev(NormalFormaT f);
 
 // The normal form of R under the list behind closures, over ids below n; korlat bounds the

@@ -24,10 +24,9 @@ constexpr SzovegekT kAngol = [] {
   k[S::kKeysLine] = "  Keys ({}): {}";
   k[S::kPrimeLine] = "  Prime attributes: {}";
   k[S::kNf] = "  Normal form: {}";
-  k[S::kNfNone] = "none of 2NF, 3NF and BCNF";
   k[S::kNotBcnf] = "  Not BCNF: {} ({} is not a superkey)";
   k[S::kNot3nf] = "  Not 3NF: {} ({} is not a superkey, {} is not prime)";
-  k[S::kNot2nf] = "  Not 2NF: {} ({} is part of a key, {} is not prime)";
+  k[S::kNot2nf] = "  Not 2NF: {} ({} is a proper part of the key {}, {} is not prime)";
   k[S::kBounded] =
       "  Limit reached after {} sets (--limit), at sets of {} attributes: the dependencies above "
       "are only part of the projection; its keys and normal form are unknown.";
@@ -79,10 +78,9 @@ constexpr SzovegekT kMagyar = [] {
   k[S::kKeysLine] = "  Kulcsok ({}): {}";
   k[S::kPrimeLine] = "  Els\u0151dleges attrib\u00FAtumok: {}";
   k[S::kNf] = "  Norm\u00E1lforma: {}";
-  k[S::kNfNone] = "se 2NF, se 3NF, se BCNF";
   k[S::kNotBcnf] = "  Nem BCNF: {} ({} nem szuperkulcs)";
   k[S::kNot3nf] = "  Nem 3NF: {} ({} nem szuperkulcs, {} nem els\u0151dleges)";
-  k[S::kNot2nf] = "  Nem 2NF: {} ({} egy kulcs val\u00F3di r\u00E9sze, {} nem els\u0151dleges)";
+  k[S::kNot2nf] = "  Nem 2NF: {} ({} a(z) {} kulcs val\u00F3di r\u00E9sze, {} nem els\u0151dleges)";
   k[S::kBounded] =
       "  A korl\u00E1t {} halmaz ut\u00E1n elfogyott (--limit), a(z) {} attrib\u00FAtumos "
       "halmazokn\u00E1l: a fenti f\u00FCgg\u0151s\u00E9gek a vet\u00FCletnek csak egy r\u00E9sze; "

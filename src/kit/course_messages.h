@@ -26,12 +26,11 @@ enum class Szoveg : size_t {
   kKeysLine,         // how many, the keys
   kPrimeLine,        // the prime attributes
   kNf,               // the normal form
-  kNfNone,
-  kNotBcnf,       // dependency, left side
-  kNot3nf,        // dependency, left side, right side
-  kNot2nf,        // dependency, left side, right side
-  kBounded,       // sets visited, their size
-  kCoverBounded,  // dependencies found, steps
+  kNotBcnf,          // dependency, left side
+  kNot3nf,           // dependency, left side, right side
+  kNot2nf,           // dependency, left side, right side
+  kBounded,          // sets visited, their size
+  kCoverBounded,     // dependencies found, steps
   kSyn3Head,
   kBcnfHead,
   kKeyAdded,

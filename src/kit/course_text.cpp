@@ -58,11 +58,6 @@ void kulcsok(std::ostream& out, const JelentesT& j, const SzovegekT& sz) {
   if (k.korlatos) out << kitolt(sz[Szoveg::kKeysCapped], {szam(k.kulcsok.size())}) << '\n';
 }
 
-std::string formaNev(NormalFormaT f, const SzovegekT& sz) {
-  const char* nev = normalFormaNev(f);
-  return nev != nullptr ? nev : sz[Szoveg::kNfNone];
-}
-
 void normalFormak(std::ostream& out, const JelentesT& j, const SzovegekT& sz) {
   for (size_t i = 0; i < j.normal.size(); ++i) {
     const NormalFormT& nf = j.normal[i];
@@ -90,7 +85,7 @@ void normalFormak(std::ostream& out, const JelentesT& j, const SzovegekT& sz) {
     }
     out << kitolt(sz[Szoveg::kKeysLine], {szam(v.kulcsok.size()), kulcsok}) << '\n';
     out << kitolt(sz[Szoveg::kPrimeLine], {halmazSzoveg(j.sema, nf.elsodleges)}) << '\n';
-    out << kitolt(sz[Szoveg::kNf], {formaNev(nf.forma, sz)}) << '\n';
+    out << kitolt(sz[Szoveg::kNf], {normalFormaNev(nf.forma)}) << '\n';
     const auto tanu = [&](const std::optional<IdFuggosegT>& f, const char* tmpl) {
       if (!f) return;
       out << kitolt(tmpl,
@@ -99,7 +94,12 @@ void normalFormak(std::ostream& out, const JelentesT& j, const SzovegekT& sz) {
     };
     tanu(nf.bcnf_tanu, sz[Szoveg::kNotBcnf]);
     tanu(nf.nf3_tanu, sz[Szoveg::kNot3nf]);
-    tanu(nf.nf2_tanu, sz[Szoveg::kNot2nf]);
+    if (nf.nf2_tanu) {
+      const IdFuggosegT& f = *nf.nf2_tanu;
+      out << kitolt(sz[Szoveg::kNot2nf], {fuggosegSzoveg(j.sema, f), halmazSzoveg(j.sema, f.X),
+                                          halmazSzoveg(j.sema, nf.nf2_kulcs), nevsor(j.sema, f.Y)})
+          << '\n';
+    }
   }
 }
 
