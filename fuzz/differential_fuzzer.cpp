@@ -13,7 +13,6 @@
 // lines, compare the three modes with each other, so the corpus can grow long units.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <set>
@@ -25,6 +24,7 @@
 #include "core/input_reader.h"
 #include "core/preservation.h"
 #include "core/preservation_testing.h"
+#include "fuzz_check.h"
 #include "literal.h"
 #include "oracle.h"
 
@@ -38,13 +38,6 @@ constexpr size_t kMaxMunka = 600;        // components times dependencies
 constexpr size_t kMaxNagyMunka = 40000;  // the same, for comparing the modes alone
 
 constexpr ClosureMode kModok[] = {ClosureMode::kAuto, ClosureMode::kMasks, ClosureMode::kCounters};
-
-void check(bool ok, const char* what) {
-  if (!ok) {
-    std::fprintf(stderr, "differential_fuzzer: %s\n", what);
-    std::abort();
-  }
-}
 
 bool smallEnough(const VagasokT& V, const FuggosegSetT& F) {
   if (V.size() > kMaxVagasok || F.size() > kMaxFuggosegek) return false;

@@ -22,6 +22,7 @@
 #include "analysis/explanation.h"
 #include "chase_reference.h"
 #include "core/chase.h"
+#include "fuzz_check.h"
 #include "json_check.h"
 #include "kit/explain_dot.h"
 #include "kit/explain_json.h"

@@ -2,20 +2,12 @@
 #include "json_check.h"
 
 #include <cstddef>
-#include <cstdio>
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "fuzz_check.h"
 #include "kit/names.h"
 
 namespace dekompviz {
-
-void check(bool ok, const char* what) {
-  if (!ok) {
-    std::fprintf(stderr, "explain_fuzzer: %s\n", what);
-    std::abort();
-  }
-}
 
 void checkJson(const std::string& doc, const MagyarazatT& m) {
   const nlohmann::ordered_json j = nlohmann::ordered_json::parse(doc, nullptr, false);

@@ -15,9 +15,6 @@ namespace dekompviz {
 // Aborts, naming the broken check, unless doc parses and agrees with m.
 void checkJson(const std::string& doc, const MagyarazatT& m);
 
-// Aborts with what when ok is false; libFuzzer reports the abort as a crash with its unit.
-void check(bool ok, const char* what);
-
 }  // namespace dekompviz
 
 #endif  // DEKOMPVIZ_FUZZ_JSON_CHECK_H_

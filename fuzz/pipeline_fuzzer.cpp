@@ -16,8 +16,6 @@
 // Any broken check aborts, which libFuzzer reports as a crash with the unit that caused it.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -29,16 +27,10 @@
 #include "core/input_reader.h"
 #include "core/listing.h"
 #include "core/preservation.h"
+#include "fuzz_check.h"
 
 namespace dekompviz {
 namespace {
-
-void check(bool ok, const char* what) {
-  if (!ok) {
-    std::fprintf(stderr, "pipeline_fuzzer: %s\n", what);
-    std::abort();
-  }
-}
 
 // The report the reader must write for text: every '\n'-separated piece, a CR dropped only
 // where it stood directly before a '\n', each piece followed by '\n'. Written out the long way,
