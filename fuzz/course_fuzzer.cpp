@@ -1,0 +1,500 @@
+// course_fuzzer: arbitrary bytes through dekompviz-course's library, in process: read as the
+// programs read them (readSourceBytes, then semaOf), every analysis at once through elemez with
+// small limits, and the three documents. A unit without a name is refused, as the program
+// refuses the file. The unit's bytes choose the set whose closure is asked for (name i when bit
+// i % 8 of byte i % size is set), and its last byte --max-keys (1 + the byte mod 64), whether
+// the cover is merged (0x40) and the text's language (0x80). Every unit checks:
+//   - the closure: its steps, replayed from the set, each by a dependency whose left side has
+//     joined and each adding names of its right side, add up to it, the empty left sides first
+//     and then those within the set, each group in list order; by sweeps it is the same;
+//   - the minimal cover: single right sides outside their left sides (merged: one entry per left
+//     side), in the printed order; equivalent to F, and minimal by the definition;
+//   - the keys: by size then by names, none within another, the prime attributes their union,
+//     capped only at --max-keys; each a key by sweeps (a superkey none of whose one-smaller
+//     subsets is); by the definition the full list, or as many of its keys as the cap allows;
+//   - per component (R when there is none): the projection stops exactly at --limit when it
+//     stops, its dependencies are X -> a within the component and hold; the normal form is
+//     unknown exactly when bounded, there is a witness exactly for each level missed, and each
+//     is a violation (within the component, X not a superkey, a not prime below BCNF, X a key
+//     less one name for 2NF); by the definition the projection's cover is a minimal cover of
+//     every X -> (X+ n C) for its component C, the keys and the normal form are the definition's;
+//   - the 3NF synthesis: the components cover R, none lies within another, preserving by
+//     megoriz, lossless by the chase, its cover equivalent to F, a key of R added exactly when
+//     no component holds one, every component 3NF or BCNF (by the definition too);
+//   - the BCNF decomposition: the same cover, lossless by the chase, every component the limit
+//     let be checked in BCNF (by the definition too), its lost list exactly the dependencies of
+//     its cover that megorizReszletesen finds not preserved, and on small inputs exactly those
+//     that the union of the definition's projections does not imply; megoriz agrees;
+//   - each synthesis written as dekompviz input reads back to its components and its cover,
+//     unless a name on a left side holds '-' or '>' (the manual page says those do not);
+//   - the text report, after the warnings, holds the closure line and ends its last line;
+//   - the JSON document parses back, is laid out as nlohmann's dump(2) of itself, and agrees
+//     with the report, every name decoding back to its bytes (course_json_check.h);
+//   - every DOT picture (closure, cover, keys, each synthesis) is one closed graph in UTF-8.
+// The definitions try every subset: they run on schemas of at most 10 names and 16
+// dependencies, where --limit (1024) never stops a projection. A closure by sweeps costs up to
+// names x dependencies steps: those checks run up to 40 of each. Larger units, up to the 4 KiB
+// of a campaign, check the rest, so the corpus can keep long inputs that still check something.
+// Any broken check aborts, which libFuzzer reports as a crash with the unit that caused it.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/course_report.h"
+#include "analysis/normal_forms.h"
+#include "analysis/schema.h"
+#include "analysis/schema_closure.h"
+#include "core/chase.h"
+#include "core/preservation.h"
+#include "course_json_check.h"
+#include "course_reference.h"
+#include "fuzz_check.h"
+#include "kit/course_dot.h"
+#include "kit/course_json.h"
+#include "kit/course_text.h"
+#include "kit/source_file.h"
+#include "kit/utf8.h"
+#include "kit/warning_text.h"
+
+namespace dekompviz {
+namespace {
+
+constexpr size_t kMaxNevek = 10;       // names, for the definitions
+constexpr size_t kMaxFuggosegek = 16;  // dependencies, for the definitions
+constexpr size_t kMaxSopro = 40;       // names and dependencies, for closures by sweeps
+// --limit: every subset of a schema small enough for the definitions, so that they always have
+// an answer to compare with; on larger schemas it keeps a unit within milliseconds.
+constexpr size_t kKorlat = size_t{1} << kMaxNevek;
+constexpr size_t kMaxKulcs = 64;  // --max-keys is 1 + the last byte mod this
+
+// What every check of a unit looks at: its schema, F by names, and which reference checks the
+// unit is small enough for.
+struct Unit {
+  const SemaT& sema;
+  FuggosegSetT F;
+  bool definitions = false;  // the definitions themselves: every subset
+  bool sweeps = false;       // closures by sweeps
+};
+
+FuggosegT nevesen(const SemaT& sema, const IdFuggosegT& f) {
+  return {nevekOf(sema, f.X), nevekOf(sema, f.Y)};
+}
+
+FuggosegSetT nevesen(const SemaT& sema, const std::vector<IdFuggosegT>& G) {
+  FuggosegSetT out;
+  for (const IdFuggosegT& g : G) out.push_back(nevesen(sema, g));
+  return out;
+}
+
+VagasokT vagasokOf(const SemaT& sema, const std::vector<IdSet>& v) {
+  VagasokT out;
+  for (const IdSet& C : v) out.push_back(nevekOf(sema, C));
+  return out;
+}
+
+std::set<AttributumSetT> halmazok(const std::vector<AttributumSetT>& v) {
+  return {v.begin(), v.end()};
+}
+
+std::set<AttributumSetT> halmazok(const SemaT& sema, const std::vector<IdSet>& v) {
+  const VagasokT n = vagasokOf(sema, v);
+  return {n.begin(), n.end()};
+}
+
+// Whether X determines all of T, by sweeps.
+bool szuperkulcs(const Unit& u, const IdSet& X, const IdSet& T) {
+  const AttributumSetT zart = course_ref::lezaras(u.F, nevekOf(u.sema, X));
+  const AttributumSetT Tn = nevekOf(u.sema, T);
+  return std::includes(zart.begin(), zart.end(), Tn.begin(), Tn.end());
+}
+
+IdSet kiveve(const IdSet& X, AttrId a) { return idKulonbseg(X, IdSet{a}); }
+
+// The cover with every right side split into single names, in order.
+std::vector<IdFuggosegT> egyesevel(const std::vector<IdFuggosegT>& G) {
+  std::vector<IdFuggosegT> out;
+  for (const IdFuggosegT& g : G) {
+    for (const AttrId a : g.Y) out.push_back({g.X, {a}});
+  }
+  return out;
+}
+
+int szintje(NormalFormaT f) {
+  switch (f) {
+    case NormalFormaT::kBCNF:
+      return 4;
+    case NormalFormaT::k3NF:
+      return 3;
+    case NormalFormaT::k2NF:
+      return 2;
+    default:
+      return 1;
+  }
+}
+
+// The set whose closure is asked for, chosen by the unit's bytes. REQUIRES: bytes not empty.
+IdSet valasztott(const SemaT& sema, std::string_view bytes) {
+  IdSet X;
+  for (AttrId a = 0; a < sema.n; ++a) {
+    if ((static_cast<unsigned char>(bytes[a % bytes.size()]) >> (a % 8)) & 1U) X.push_back(a);
+  }
+  return X;
+}
+
+// 1. The closure.
+
+// Where a step stands in the textbook's order: the empty left sides, then the left sides
+// within X, then the rest breadth first.
+int szakasz(const IdFuggosegT& f, const IdSet& X) {
+  if (f.X.empty()) return 0;
+  return idResze(f.X, X) ? 1 : 2;
+}
+
+void checkLezaras(const Unit& u, const LezarasJelentesT& l) {
+  IdSet Z = l.X;
+  const ZarLepesT* elozo = nullptr;
+  for (const ZarLepesT& s : l.lepesek) {
+    check(s.g < u.sema.F.size(), "closure: a step names no dependency");
+    const IdFuggosegT& f = u.sema.F[s.g];
+    check(idResze(f.X, Z), "closure: a step fired before its left side joined");
+    check(!s.uj.empty() && idResze(s.uj, f.Y) && idKulonbseg(s.uj, Z) == s.uj,
+          "closure: a step adds no names, or names that are not new or not of its right side");
+    if (elozo) {
+      const int most = szakasz(f, l.X);
+      const int volt = szakasz(u.sema.F[elozo->g], l.X);
+      check(volt < most || (volt == most && (most == 2 || elozo->g < s.g)),
+            "closure: the steps are not in the textbook's order");
+    }
+    Z = idUnio(Z, s.uj);
+    elozo = &s;
+  }
+  check(Z == l.zart, "closure: the steps do not add up to the closure");
+  if (u.sweeps) {
+    check(nevekOf(u.sema, l.zart) == course_ref::lezaras(u.F, nevekOf(u.sema, l.X)),
+          "closure: differs from the closure by sweeps");
+  }
+}
+
+// 2. The minimal cover.
+
+void checkFedes(const Unit& u, const std::vector<IdFuggosegT>& fedes, bool osszevont) {
+  for (size_t i = 0; i < fedes.size(); ++i) {
+    const IdFuggosegT& f = fedes[i];
+    check(!f.Y.empty() && (osszevont || f.Y.size() == 1), "cover: a right side is not single");
+    check(idKulonbseg(f.Y, f.X) == f.Y, "cover: a right side names its left side");
+    if (i > 0) {
+      check(osszevont ? halmazKisebb(fedes[i - 1].X, f.X) : fuggosegKisebb(fedes[i - 1], f),
+            "cover: not in the printed order, or a repeat");
+    }
+  }
+  if (!u.sweeps) return;
+  const FuggosegSetT G = nevesen(u.sema, egyesevel(fedes));
+  check(course_ref::ekvivalens(u.F, G), "cover: not equivalent to F");
+  if (u.definitions) check(course_ref::minimalisFedes(u.F, G), "cover: not minimal");
+}
+
+// 3. The keys.
+
+void checkKulcsok(const Unit& u, const KulcsokT& k, size_t max_kulcs) {
+  check(!k.kulcsok.empty() && k.kulcsok.size() <= max_kulcs, "keys: none, or past --max-keys");
+  check(!k.korlatos || k.kulcsok.size() == max_kulcs, "keys: capped before --max-keys");
+  IdSet unio;
+  for (size_t i = 0; i < k.kulcsok.size(); ++i) {
+    const IdSet& K = k.kulcsok[i];
+    check(i == 0 || halmazKisebb(k.kulcsok[i - 1], K), "keys: not by size, then by names");
+    for (size_t m = 0; m < i; ++m) check(!idResze(k.kulcsok[m], K), "keys: a key holds another");
+    unio = idUnio(unio, K);
+  }
+  check(unio == k.elsodleges, "keys: the prime attributes are not the keys' union");
+  const IdSet R = teljesR(u.sema);
+  if (u.definitions) {
+    const std::vector<AttributumSetT> want = course_ref::kulcsok(nevekOf(u.sema, R), u.F);
+    check(k.korlatos == (want.size() > max_kulcs), "keys: capped, or not, against the definition");
+    check(k.kulcsok.size() == std::min(want.size(), max_kulcs), "keys: too few");
+    const std::set<AttributumSetT> kulcsok = halmazok(want);
+    for (const IdSet& K : k.kulcsok) {
+      check(kulcsok.count(nevekOf(u.sema, K)) == 1, "keys: not a key by the definition");
+    }
+  } else if (u.sweeps) {
+    for (const IdSet& K : k.kulcsok) {
+      check(szuperkulcs(u, K, R), "keys: not a superkey");
+      for (const AttrId b : K) check(!szuperkulcs(u, kiveve(K, b), R), "keys: not minimal");
+    }
+  }
+}
+
+// 4. The normal forms.
+
+void checkTanu(const Unit& u, const NormalFormT& nf, const std::optional<IdFuggosegT>& t,
+               int szint) {
+  if (!t) return;
+  const IdSet& C = nf.vetites.R;
+  check(t->Y.size() == 1 && idResze(t->X, C) && idResze(t->Y, C) && !idResze(t->Y, t->X),
+        "normal form: a witness is not X -> a within the component");
+  // Below 3NF the witness's name is not prime; for 2NF its left side is a key less one name.
+  check(szint == 4 || idKulonbseg(t->Y, nf.elsodleges) == t->Y,
+        "normal form: a witness's right side is prime");
+  if (szint == 2) {
+    check(std::any_of(
+              nf.vetites.kulcsok.begin(), nf.vetites.kulcsok.end(),
+              [&](const IdSet& K) { return idResze(t->X, K) && K.size() == t->X.size() + 1; }),
+          "normal form: a 2NF witness's left side is not a key less one name");
+  }
+  if (u.sweeps) {
+    check(course_ref::kovetkezik(u.F, nevesen(u.sema, *t)), "normal form: a witness does not hold");
+    check(!szuperkulcs(u, t->X, C), "normal form: a witness's left side is a superkey");
+  }
+}
+
+void checkNormalForma(const Unit& u, const NormalFormT& nf, const IdSet& C, size_t korlat,
+                      std::set<IdSet>& definicioval) {
+  const VetitesT& v = nf.vetites;
+  check(v.R == C, "normal form: of another set");
+  check(v.meglatogatott <= korlat && (!v.korlatos || v.meglatogatott == korlat),
+        "projection: not stopped at --limit");
+  check(v.korlatos == (nf.forma == NormalFormaT::kUnknown), "normal form: unknown, or not");
+  for (const IdFuggosegT& g : v.G) {
+    check(g.Y.size() == 1 && idResze(g.X, C) && idResze(g.Y, C) && !idResze(g.Y, g.X),
+          "projection: a dependency is not X -> a within the component");
+    if (u.sweeps) {
+      check(course_ref::kovetkezik(u.F, nevesen(u.sema, g)), "projection: a dependency not in F+");
+    }
+  }
+  if (v.korlatos) return;
+  IdSet prim;
+  for (const IdSet& K : v.kulcsok) prim = idUnio(prim, K);
+  check(prim == nf.elsodleges, "normal form: the prime attributes are not the keys' union");
+  const int szint = szintje(nf.forma);
+  check(nf.bcnf_tanu.has_value() == (szint < 4) && nf.nf3_tanu.has_value() == (szint < 3) &&
+            nf.nf2_tanu.has_value() == (szint < 2),
+        "normal form: a witness missing, or one too many");
+  checkTanu(u, nf, nf.bcnf_tanu, 4);
+  checkTanu(u, nf, nf.nf3_tanu, 3);
+  checkTanu(u, nf, nf.nf2_tanu, 2);
+  if (!u.definitions || !definicioval.insert(C).second) return;
+  const AttributumSetT Cn = nevekOf(u.sema, C);
+  check(course_ref::minimalisFedes(course_ref::vetulet(Cn, u.F), nevesen(u.sema, v.G)),
+        "projection: not a minimal cover of the definition's");
+  check(halmazok(course_ref::kulcsok(Cn, u.F)) == halmazok(u.sema, v.kulcsok),
+        "projection: the keys differ from the definition's");
+  check(course_ref::normalForma(Cn, u.F) == szint, "normal form: differs from the definition's");
+}
+
+void checkNormalFormak(const Unit& u, const JelentesT& j) {
+  const bool egesz = u.sema.vagasok.empty();
+  check(j.normal.size() == (egesz ? 1 : u.sema.vagasok.size()),
+        "normal forms: not one per component");
+  std::set<IdSet> definicioval;  // each distinct component once: the definitions are slow
+  for (size_t i = 0; i < j.normal.size(); ++i) {
+    checkNormalForma(u, j.normal[i], egesz ? teljesR(u.sema) : u.sema.vagasok[i], j.keres.korlat,
+                     definicioval);
+  }
+}
+
+// 5. The syntheses.
+
+bool balNevHibas(std::string_view nev) { return nev.find_first_of("->") != std::string_view::npos; }
+
+// Written as dekompviz input, s reads back to its components and its cover.
+void checkVisszaolvas(const SemaT& sema, const SzintezisT& s) {
+  for (const IdFuggosegT& f : s.F) {
+    for (const AttrId a : f.X) {
+      if (balNevHibas(sema.nevek[a])) return;
+    }
+  }
+  ForrasT forras;
+  readSourceBytes(course::bemenetkent(sema, s), forras);
+  const SemaT V = semaOf(forras.bemenet);
+  check(vagasokOf(V, V.vagasok) == vagasokOf(sema, s.vagasok),
+        "synthesis: its components do not read back");
+  check(nevesen(V, V.F) == nevesen(sema, s.F), "synthesis: its dependencies do not read back");
+}
+
+// What both syntheses promise: components covering R, none within another, a lossless join,
+// the cover of F; and that they read back.
+void checkFelbontas(const Unit& u, const SzintezisT& s, const VagasokT& V) {
+  IdSet unio;
+  bool tartalmazott = false;
+  for (size_t i = 0; i < s.vagasok.size(); ++i) {
+    unio = idUnio(unio, s.vagasok[i]);
+    for (size_t k = 0; k < s.vagasok.size(); ++k) {
+      tartalmazott = tartalmazott || (i != k && idResze(s.vagasok[i], s.vagasok[k]));
+    }
+  }
+  check(unio == teljesR(u.sema), "synthesis: the components do not cover R");
+  check(!tartalmazott, "synthesis: a component lies within another");
+  check(chase(V, u.F).vesztesegmentes(), "synthesis: the join is lossy");
+  if (u.sweeps) {
+    check(course_ref::ekvivalens(u.F, nevesen(u.sema, s.F)), "synthesis: its cover differs from F");
+  }
+  checkVisszaolvas(u.sema, s);
+}
+
+void checkSzintezis3(const Unit& u, const SzintezisT& s, SchemaClosure& closures, size_t korlat) {
+  const VagasokT V = vagasokOf(u.sema, s.vagasok);
+  checkFelbontas(u, s, V);
+  check(megoriz(V, u.F) == kFuggosegorzo, "3NF: not dependency preserving");
+  check(s.elveszett.empty() && s.korlatos.empty(), "3NF: lost or unchecked components");
+  const IdSet R = teljesR(u.sema);
+  if (u.sweeps) {
+    const size_t elotte = s.vagasok.size() - (s.kulcs_hozzaadva ? 1 : 0);
+    bool kulccsal = false;
+    for (size_t i = 0; i < elotte; ++i) kulccsal = kulccsal || szuperkulcs(u, s.vagasok[i], R);
+    check(kulccsal != s.kulcs_hozzaadva, "3NF: a key added when one was there, or not when not");
+    check(!s.kulcs_hozzaadva || szuperkulcs(u, s.vagasok.back(), R), "3NF: the added key is not");
+  }
+  for (const IdSet& C : s.vagasok) {
+    const NormalFormT nf = normalForma(closures, C, u.sema.n, korlat);
+    check(nf.forma != NormalFormaT::k2NF && nf.forma != NormalFormaT::kNone,
+          "3NF: a component below 3NF");
+    if (u.definitions) {
+      check(course_ref::normalForma(nevekOf(u.sema, C), u.F) >= 3,
+            "3NF: a component below 3NF by the definition");
+    }
+  }
+}
+
+void checkBontas(const Unit& u, const SzintezisT& s, SchemaClosure& closures, size_t korlat) {
+  const VagasokT V = vagasokOf(u.sema, s.vagasok);
+  checkFelbontas(u, s, V);
+  check(!s.kulcs_hozzaadva, "BCNF: a key added");
+  for (const IdSet& C : s.vagasok) {
+    if (std::find(s.korlatos.begin(), s.korlatos.end(), C) != s.korlatos.end()) continue;
+    const NormalFormT nf = normalForma(closures, C, u.sema.n, korlat);
+    check(nf.forma == NormalFormaT::kBCNF || nf.forma == NormalFormaT::kUnknown,
+          "BCNF: a component is not in BCNF");
+    if (u.definitions) {
+      check(course_ref::normalForma(nevekOf(u.sema, C), u.F) == 4,
+            "BCNF: a component is not in BCNF by the definition");
+    }
+  }
+  for (const IdSet& C : s.korlatos) {
+    check(std::find(s.vagasok.begin(), s.vagasok.end(), C) != s.vagasok.end(),
+          "BCNF: an unchecked component is not a component");
+  }
+  // The lost list, against the preservation test on the cover it was written with.
+  std::vector<bool> elveszett(s.F.size(), false);
+  for (const IdFuggosegT& f : s.elveszett) {
+    const size_t i = std::find(s.F.begin(), s.F.end(), f) - s.F.begin();
+    check(i < s.F.size() && !elveszett[i], "BCNF: a lost dependency not in the cover, or twice");
+    elveszett[i] = true;
+  }
+  const std::vector<MegorzesT> m = megorizReszletesen(V, nevesen(u.sema, s.F));
+  for (size_t i = 0; i < s.F.size(); ++i) {
+    check(elveszett[i] == !m[i].megorzott, "BCNF: the lost list differs from megorizReszletesen");
+  }
+  check(megoriz(V, u.F) == (s.elveszett.empty() ? kFuggosegorzo : kNemFuggosegorzo),
+        "BCNF: the lost list disagrees with megoriz");
+  if (!u.definitions) return;
+  FuggosegSetT P;
+  for (const AttributumSetT& C : V) P.splice(P.end(), course_ref::vetulet(C, u.F));
+  for (size_t i = 0; i < s.F.size(); ++i) {
+    check(elveszett[i] == !course_ref::kovetkezik(P, nevesen(u.sema, s.F[i])),
+          "BCNF: the lost list differs from the definition's projections");
+  }
+}
+
+// 6. The documents.
+
+void checkSzoveg(const ForrasT& forras, const JelentesT& j, NyelvT ny) {
+  std::ostringstream out;
+  kiirFigyelmeztetesek(out, ny, forras.figyelmeztetesek);
+  course::kiirSzoveg(out, j, ny);
+  const std::string s = out.str();
+  const std::string sor = course::halmazSzoveg(j.sema, j.lezaras->X) +
+                          "+ = " + course::halmazSzoveg(j.sema, j.lezaras->zart) + "\n";
+  const size_t hol = s.find(sor);
+  check(hol != std::string::npos && (hol == 0 || s[hol - 1] == '\n'), "text: no closure line");
+  check(s.back() == '\n', "text: the last line is not ended");
+}
+
+// One picture: one graph, its lines inside it indented, in UTF-8.
+void checkKep(const JelentesT& egy) {
+  std::ostringstream out;
+  course::kiirDot(out, egy);
+  const std::string d = out.str();
+  check(d.rfind("digraph course {\n", 0) == 0 || d.rfind("graph course {\n", 0) == 0,
+        "DOT: no graph");
+  check(d.size() >= 2 && d.compare(d.size() - 2, 2, "}\n") == 0, "DOT: the graph is not closed");
+  const size_t belul_vege = d.size() - 2;
+  for (size_t i = d.find('\n') + 1; i < belul_vege; i = d.find('\n', i) + 1) {
+    check(d.compare(i, 2, "  ") == 0, "DOT: a line inside the graph is not indented");
+  }
+  check(isUtf8(d), "DOT: not UTF-8");
+}
+
+// Each picture from a report that holds only its own analysis, as kiirDot requires.
+void checkKepek(const JelentesT& j) {
+  JelentesT egy;
+  egy.sema = j.sema;
+  egy.keres = j.keres;
+  egy.keres.fedes = false;
+  egy.lezaras = j.lezaras;
+  checkKep(egy);
+  egy.lezaras.reset();
+  egy.keres.fedes = true;
+  egy.fedes = j.fedes;
+  checkKep(egy);
+  egy.keres.fedes = false;
+  egy.kulcsok = j.kulcsok;
+  checkKep(egy);
+  egy.kulcsok.reset();
+  egy.szintezis3 = j.szintezis3;
+  checkKep(egy);
+  egy.szintezis3.reset();
+  egy.bontas = j.bontas;
+  checkKep(egy);
+}
+
+// One unit.
+int fuzzOne(const uint8_t* data, size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  ForrasT forras;
+  readSourceBytes(bytes, forras);
+  if (forras.bemenet.nevek.size() == 0) return -1;  // refused, as the program refuses it
+  SemaT sema = semaOf(forras.bemenet);
+  const unsigned char utolso = static_cast<unsigned char>(bytes.back());
+  KeresT keres;
+  keres.lezaras_X = valasztott(sema, bytes);
+  keres.nyom = true;
+  keres.fedes = true;
+  keres.osszevon = (utolso & 0x40U) != 0;
+  keres.kulcsok = true;
+  keres.max_kulcs = 1 + utolso % kMaxKulcs;
+  keres.normal = true;
+  keres.korlat = kKorlat;
+  keres.szintezis3 = true;
+  keres.bontas = true;
+  const JelentesT j = elemez(std::move(sema), keres);
+
+  Unit u{j.sema, nevesen(j.sema, j.sema.F)};
+  u.definitions = j.sema.n <= kMaxNevek && j.sema.F.size() <= kMaxFuggosegek;
+  u.sweeps = j.sema.n <= kMaxSopro && j.sema.F.size() <= kMaxSopro;
+  checkLezaras(u, *j.lezaras);
+  checkFedes(u, j.fedes, keres.osszevon);
+  checkKulcsok(u, *j.kulcsok, keres.max_kulcs);
+  checkNormalFormak(u, j);
+  // The components of the syntheses are judged on closures under F itself, not the cover.
+  SchemaClosure closures(j.sema.F, j.sema.n);
+  checkSzintezis3(u, *j.szintezis3, closures, keres.korlat);
+  checkBontas(u, *j.bontas, closures, keres.korlat);
+
+  checkSzoveg(forras, j, (utolso & 0x80U) != 0 ? NyelvT::kMagyar : NyelvT::kAngol);
+  std::ostringstream json;
+  course::kiirJson(json, j, forras.figyelmeztetesek, "fuzz");
+  checkCourseJson(json.str(), j, forras.figyelmeztetesek.size(), "fuzz");
+  checkKepek(j);
+  return 0;
+}
+
+}  // namespace
+}  // namespace dekompviz
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  return dekompviz::fuzzOne(data, size);
+}
