@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the three fuzz targets (the "fuzz" preset: clang, libFuzzer, ASan, UBSan) and runs each
+# Builds the four fuzz targets (the "fuzz" preset: clang, libFuzzer, ASan, UBSan) and runs each
 # for SECONDS seconds (default 20) on its corpus under fuzz/corpus_*, with fuzz/dekompviz.dict.
 # Long campaigns run the "fuzz-fast" preset (no sanitizers, 3 to 6 times the executions per
 # second), one target at a time under nice -n 19, into a fresh output directory with the
@@ -20,7 +20,7 @@ cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j2 || exit 1
 
 mkdir -p build-fuzz/artifacts
 failed=0
-for target in pipeline differential explain; do
+for target in pipeline differential explain course; do
   mkdir -p "build-fuzz/corpus/$target"
   log="build-fuzz/${target}.log"
   echo "--- ${target}_fuzzer for ${seconds}s (log: $log)"
