@@ -32,9 +32,10 @@
 //     with the report, every name decoding back to its bytes (course_json_check.h);
 //   - every DOT picture (closure, cover, keys, each synthesis) is one closed graph in UTF-8.
 // The definitions try every subset: they run on schemas of at most 10 names and 16
-// dependencies, where --limit (1024) never stops a projection. A closure by sweeps costs up to
-// names x dependencies steps: those checks run up to 40 of each. Larger units, up to the 4 KiB
-// of a campaign, check the rest, so the corpus can keep long inputs that still check something.
+// dependencies, where --limit is 1024 and never stops a projection; beyond, --limit is 128. A
+// closure by sweeps costs up to names x dependencies steps: those checks run up to 40 of each.
+// Larger units, up to the 4 KiB of a campaign, check the rest, so the corpus can keep long
+// inputs that still check something.
 // Any broken check aborts, which libFuzzer reports as a crash with the unit that caused it.
 #include <algorithm>
 #include <cstddef>
@@ -68,8 +69,10 @@ constexpr size_t kMaxNevek = 10;       // names, for the definitions
 constexpr size_t kMaxFuggosegek = 16;  // dependencies, for the definitions
 constexpr size_t kMaxSopro = 40;       // names and dependencies, for closures by sweeps
 // --limit: every subset of a schema small enough for the definitions, so that they always have
-// an answer to compare with; on larger schemas it keeps a unit within milliseconds.
+// an answer to compare with; on larger ones, a component of up to 7 names, so that a unit stays
+// within milliseconds (the projections are most of a unit's time).
 constexpr size_t kKorlat = size_t{1} << kMaxNevek;
+constexpr size_t kKisKorlat = 128;
 constexpr size_t kMaxKulcs = 64;  // --max-keys is 1 + the last byte mod this
 
 // What every check of a unit looks at: its schema, F by names, and which reference checks the
@@ -458,6 +461,8 @@ int fuzzOne(const uint8_t* data, size_t size) {
   readSourceBytes(bytes, forras);
   if (forras.bemenet.nevek.size() == 0) return -1;  // refused, as the program refuses it
   SemaT sema = semaOf(forras.bemenet);
+  const bool definicioval = sema.n <= kMaxNevek && sema.F.size() <= kMaxFuggosegek;
+  const bool sopressel = sema.n <= kMaxSopro && sema.F.size() <= kMaxSopro;
   const unsigned char utolso = static_cast<unsigned char>(bytes.back());
   KeresT keres;
   keres.lezaras_X = valasztott(sema, bytes);
@@ -467,14 +472,14 @@ int fuzzOne(const uint8_t* data, size_t size) {
   keres.kulcsok = true;
   keres.max_kulcs = 1 + utolso % kMaxKulcs;
   keres.normal = true;
-  keres.korlat = kKorlat;
+  keres.korlat = definicioval ? kKorlat : kKisKorlat;
   keres.szintezis3 = true;
   keres.bontas = true;
   const JelentesT j = elemez(std::move(sema), keres);
 
   Unit u{j.sema, nevesen(j.sema, j.sema.F)};
-  u.definitions = j.sema.n <= kMaxNevek && j.sema.F.size() <= kMaxFuggosegek;
-  u.sweeps = j.sema.n <= kMaxSopro && j.sema.F.size() <= kMaxSopro;
+  u.definitions = definicioval;
+  u.sweeps = sopressel;
   checkLezaras(u, *j.lezaras);
   checkFedes(u, j.fedes, keres.osszevon);
   checkKulcsok(u, *j.kulcsok, keres.max_kulcs);
