@@ -35,7 +35,10 @@ def coverage(binary, path, control):
     """The features and edges of the unit at path, each a set of numbers."""
     with open(control, "w") as f:
         f.write(f"1\n0\n{path}\n")
-    subprocess.run([binary, "-merge_inner=1", f"-merge_control_file={control}"] + FLAGS,
+    # A unit that aborts leaves its crash file beside the control file, not in the caller's folder.
+    artifacts = os.path.join(os.path.dirname(control), "")
+    subprocess.run([binary, "-merge_inner=1", f"-merge_control_file={control}",
+                    f"-artifact_prefix={artifacts}"] + FLAGS,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
     got = {"FT": set(), "COV": set()}
     with open(control) as f:
