@@ -26,7 +26,9 @@
 //     its cover that megorizReszletesen finds not preserved, and on small inputs exactly those
 //     that the union of the definition's projections does not imply; megoriz agrees;
 //   - each synthesis written as dekompviz input reads back to its components and its cover,
-//     unless a name on a left side holds '-' or '>' (the manual page says those do not);
+//     but for the three kinds of name the manual page excepts ('-' or '>' on a left side, a
+//     carriage return that ends a line, a byte order mark that starts the file), and the
+//     synthesis's notes name such a name exactly when there is one;
 //   - the text report, after the warnings, holds the closure line and ends its last line;
 //   - the JSON document parses back, is laid out as nlohmann's dump(2) of itself, and agrees
 //     with the report, every name decoding back to its bytes (course_json_check.h);
@@ -51,6 +53,7 @@
 #include "analysis/schema.h"
 #include "analysis/schema_closure.h"
 #include "core/chase.h"
+#include "core/line_syntax.h"
 #include "core/preservation.h"
 #include "course_json_check.h"
 #include "course_reference.h"
@@ -303,15 +306,30 @@ void checkNormalFormak(const Unit& u, const JelentesT& j) {
 
 bool balNevHibas(std::string_view nev) { return nev.find_first_of("->") != std::string_view::npos; }
 
-// Written as dekompviz input, s reads back to its components and its cover.
-void checkVisszaolvas(const SemaT& sema, const SzintezisT& s) {
+// Whether the text written for s reads back to the names it was written from: not when the
+// format cannot say them, and the manual page says so for each case.
+bool visszaolvashato(const SemaT& sema, const SzintezisT& s, std::string_view be) {
   for (const IdFuggosegT& f : s.F) {
     for (const AttrId a : f.X) {
-      if (balNevHibas(sema.nevek[a])) return;
+      if (balNevHibas(sema.nevek[a])) return false;  // the sides are cut there
     }
   }
+  // No name holds a '\n', so "\r\n" is a name's CR at the end of a line, read as a line end.
+  return be.find("\r\n") == std::string_view::npos && stripBom(be).size() == be.size();
+}
+
+// Written as dekompviz input, s reads back to its components and its cover.
+void checkVisszaolvas(const SemaT& sema, const SzintezisT& s) {
+  const std::string be = course::bemenetkent(sema, s);
+  const bool readable = visszaolvashato(sema, s, be);
+  bool noted = false;
+  for (const std::string& m : course::szintezisMegjegyzesek(sema, s, NyelvT::kAngol)) {
+    noted = noted || m.find("does not read back") != std::string::npos;
+  }
+  check(noted == !readable, "synthesis: a note on the names that do not read back, or none");
+  if (!readable) return;
   ForrasT forras;
-  readSourceBytes(course::bemenetkent(sema, s), forras);
+  readSourceBytes(be, forras);
   const SemaT V = semaOf(forras.bemenet);
   check(vagasokOf(V, V.vagasok) == vagasokOf(sema, s.vagasok),
         "synthesis: its components do not read back");
