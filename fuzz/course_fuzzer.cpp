@@ -12,8 +12,9 @@
 //   - the keys: by size then by names, none within another, the prime attributes their union,
 //     capped only at --max-keys; each a key by sweeps (a superkey none of whose one-smaller
 //     subsets is); by the definition the full list, or as many of its keys as the cap allows;
-//   - per component (R when there is none): the projection stops exactly at --limit when it
-//     stops, its dependencies are X -> a within the component and hold; the normal form is
+//   - per component (R when there is none): the projection's visits stop exactly at --limit
+//     when they stop, or else its cover may stop there and is then empty (its keys all found);
+//     its dependencies are X -> a within the component and hold; the normal form is
 //     unknown exactly when bounded, there is a witness exactly for each level missed, and each
 //     is a violation (within the component, X not a superkey, a not prime below BCNF, X a key
 //     less one name for 2NF); by the definition the projection's cover is a minimal cover of
@@ -34,8 +35,9 @@
 //     with the report, every name decoding back to its bytes (course_json_check.h);
 //   - every DOT picture (closure, cover, keys, each synthesis) is one closed graph in UTF-8.
 // The definitions try every subset: they run on schemas of at most 10 names and 16
-// dependencies, where --limit is 1024 and never stops a projection; beyond, --limit is 128. A
-// closure by sweeps costs up to names x dependencies steps: those checks run up to 40 of each.
+// dependencies, where --limit is 1024 and never stops a projection's visits (its cover may stop
+// at 16 steps a set); beyond, --limit is 128. A closure by sweeps costs up to names x
+// dependencies steps: those checks run up to 40 of each.
 // Larger units, up to the 4 KiB of a campaign, check the rest, so the corpus can keep long
 // inputs that still check something.
 // Any broken check aborts, which libFuzzer reports as a crash with the unit that caused it.
@@ -257,12 +259,21 @@ void checkTanu(const Unit& u, const NormalFormT& nf, const std::optional<IdFuggo
   }
 }
 
+void checkVetitesKulcsai(const Unit& u, const VetitesT& v, const AttributumSetT& Cn) {
+  check(halmazok(course_ref::kulcsok(Cn, u.F)) == halmazok(u.sema, v.kulcsok),
+        "projection: the keys differ from the definition's");
+}
+
 void checkNormalForma(const Unit& u, const NormalFormT& nf, const IdSet& C, size_t korlat,
                       std::set<IdSet>& definicioval) {
   const VetitesT& v = nf.vetites;
   check(v.R == C, "normal form: of another set");
-  check(v.meglatogatott <= korlat && (!v.korlatos || v.meglatogatott == korlat),
-        "projection: not stopped at --limit");
+  check(v.meglatogatott <= korlat, "projection: past --limit");
+  if (v.fedes_korlatos) {
+    check(v.korlatos && v.G.empty(), "projection: a cover stopped at --limit is not empty");
+  } else {
+    check(!v.korlatos || v.meglatogatott == korlat, "projection: not stopped at --limit");
+  }
   check(v.korlatos == (nf.forma == NormalFormaT::kUnknown), "normal form: unknown, or not");
   for (const IdFuggosegT& g : v.G) {
     check(g.Y.size() == 1 && idResze(g.X, C) && idResze(g.Y, C) && !idResze(g.Y, g.X),
@@ -271,7 +282,13 @@ void checkNormalForma(const Unit& u, const NormalFormT& nf, const IdSet& C, size
       check(course_ref::kovetkezik(u.F, nevesen(u.sema, g)), "projection: a dependency not in F+");
     }
   }
-  if (v.korlatos) return;
+  if (v.korlatos) {
+    // The cover is made after every visit: when it alone stopped, the keys are all there.
+    if (v.fedes_korlatos && u.definitions && definicioval.insert(C).second) {
+      checkVetitesKulcsai(u, v, nevekOf(u.sema, C));
+    }
+    return;
+  }
   IdSet prim;
   for (const IdSet& K : v.kulcsok) prim = idUnio(prim, K);
   check(prim == nf.elsodleges, "normal form: the prime attributes are not the keys' union");
@@ -286,8 +303,7 @@ void checkNormalForma(const Unit& u, const NormalFormT& nf, const IdSet& C, size
   const AttributumSetT Cn = nevekOf(u.sema, C);
   check(course_ref::minimalisFedes(course_ref::vetulet(Cn, u.F), nevesen(u.sema, v.G)),
         "projection: not a minimal cover of the definition's");
-  check(halmazok(course_ref::kulcsok(Cn, u.F)) == halmazok(u.sema, v.kulcsok),
-        "projection: the keys differ from the definition's");
+  checkVetitesKulcsai(u, v, Cn);
   check(course_ref::normalForma(Cn, u.F) == szint, "normal form: differs from the definition's");
 }
 

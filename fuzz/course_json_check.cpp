@@ -110,6 +110,7 @@ void normal(const Json& a, const JelentesT& j) {
     check(c.at("sets_visited").get<size_t>() == v.meglatogatott, "JSON: sets_visited differs");
     if (v.korlatos) {
       check(c.at("stopped_at_size").get<size_t>() == v.szint, "JSON: stopped_at_size differs");
+      check(c.at("cover_bounded").get<bool>() == v.fedes_korlatos, "JSON: cover_bounded differs");
       check(c.at("normal_form").is_null(), "JSON: a bounded component has a normal form");
       continue;
     }
