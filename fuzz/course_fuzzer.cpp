@@ -1,9 +1,17 @@
 // course_fuzzer: arbitrary bytes through dekompviz-course's library, in process: read as the
-// programs read them (readSourceBytes, then semaOf), every analysis at once through elemez with
-// small limits, and the three documents. A unit without a name is refused, as the program
-// refuses the file. The unit's bytes choose the set whose closure is asked for (name i when bit
-// i % 8 of byte i % size is set), and its last byte --max-keys (1 + the byte mod 64), whether
-// the cover is merged (0x40) and the text's language (0x80). Every unit checks:
+// programs read them (readSourceBytes, then semaOf), analysed through elemez and written as the
+// program writes them, as one subcommand in one --format would. A unit without a name is
+// refused, as the program refuses the file. The unit's bytes choose what it asks for:
+//   - the analysis and the document, by the sum of the bytes of its first line that is not
+//     blank (spaces and CR; its last line when all are): the sum mod 7 picks the closure, the
+//     cover, the keys, the normal forms, the 3NF synthesis, the BCNF decomposition or all of
+//     them; the sum / 7 mod 4 picks text, JSON, DOT (JSON for the normal forms, which have no
+//     picture) or all three. All of them only on a schema the definitions take (below);
+//     beyond it mod 6 and mod 3;
+//   - the set whose closure is asked for: name i when bit i % 8 of byte i % size is set;
+//   - by its last byte, --max-keys (1 + the byte mod 64, mod 8 beyond sweeps), whether the
+//     cover is merged (0x40), and the text's language (0x80).
+// What is asked for is checked:
 //   - the closure: its steps, replayed from the set, each by a dependency whose left side has
 //     joined and each adding names of its right side, add up to it, the empty left sides first
 //     and then those within the set, each group in list order; by sweeps it is the same;
@@ -21,29 +29,34 @@
 //     every X -> (X+ n C) for its component C, the keys and the normal form are the definition's;
 //   - the 3NF synthesis: the components cover R, none lies within another, preserving by
 //     megoriz, lossless by the chase, its cover equivalent to F, a key of R added exactly when
-//     no component holds one, every component 3NF or BCNF (by the definition too);
+//     no component holds one, every component 3NF or BCNF within sweeps (by the definition
+//     too);
 //   - the BCNF decomposition: the same cover, lossless by the chase, every component the limit
-//     let be checked in BCNF (by the definition too), its lost list exactly the dependencies of
-//     its cover that megorizReszletesen finds not preserved, and on small inputs exactly those
-//     that the union of the definition's projections does not imply; megoriz agrees;
+//     let be checked in BCNF within sweeps (by the definition too), its lost list exactly the
+//     dependencies of its cover that megorizReszletesen finds not preserved, and on small inputs
+//     exactly those that the union of the definition's projections does not imply; megoriz agrees;
 //   - each synthesis written as dekompviz input reads back to its components and its cover,
 //     but for the three kinds of name the manual page excepts ('-' or '>' on a left side, a
 //     carriage return that ends a line, a byte order mark that starts the file), and the
 //     synthesis's notes name such a name exactly when there is one;
-//   - the text report, after the warnings, holds the closure line and ends its last line;
+//   - the text report, after the warnings, ends its last line and holds the closure line;
 //   - the JSON document parses back, is laid out as nlohmann's dump(2) of itself, and agrees
 //     with the report, every name decoding back to its bytes (course_json_check.h);
 //   - every DOT picture (closure, cover, keys, each synthesis) is one closed graph in UTF-8.
-// The definitions try every subset: they run on schemas of at most 10 names and 16
-// dependencies, where --limit is 1024 and never stops a projection's visits (its cover may stop
-// at 16 steps a set); beyond, --limit is 128. A closure by sweeps costs up to names x
-// dependencies steps: those checks run up to 40 of each.
-// Larger units, up to the 4 KiB of a campaign, check the rest, so the corpus can keep long
-// inputs that still check something.
+// Cost, which decides how much a unit checks. The definitions try every subset: they run on
+// schemas of at most 8 names and 12 dependencies, with --limit 1024, which never stops the
+// visits of a projection (its cover may stop, at 16 steps a set visited). A closure by sweeps
+// costs up to names x dependencies steps: those checks run up to 40 of each, with --limit 32.
+// Beyond, --limit is 8 and the components of the syntheses are not judged again (the limit
+// would leave most of them unknown); reading a unit of a few hundred names, one analysis and
+// one document still cost about a millisecond there, all of them together several, which is
+// why a unit asks for one. Units run up to the 4 KiB of a campaign, so that the corpus keeps
+// long inputs that still check something.
 // Any broken check aborts, which libFuzzer reports as a crash with the unit that caused it.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -70,15 +83,18 @@
 namespace dekompviz {
 namespace {
 
-constexpr size_t kMaxNevek = 10;       // names, for the definitions
-constexpr size_t kMaxFuggosegek = 16;  // dependencies, for the definitions
+constexpr size_t kMaxNevek = 8;        // names, for the definitions
+constexpr size_t kMaxFuggosegek = 12;  // dependencies, for the definitions
 constexpr size_t kMaxSopro = 40;       // names and dependencies, for closures by sweeps
-// --limit: every subset of a schema small enough for the definitions, so that they always have
-// an answer to compare with; on larger ones, a component of up to 7 names, so that a unit stays
-// within milliseconds (the projections are most of a unit's time).
-constexpr size_t kKorlat = size_t{1} << kMaxNevek;
-constexpr size_t kKisKorlat = 128;
-constexpr size_t kMaxKulcs = 64;  // --max-keys is 1 + the last byte mod this
+// --limit. Within the definitions, four times the 256 subsets of 8 names, so that the
+// definitions always have a projection to compare with; with sweeps, a component of up to 5
+// names; beyond, of up to 3, as the projections were most of a large unit's time.
+constexpr size_t kKorlat = 1024;
+constexpr size_t kSoproKorlat = 32;
+constexpr size_t kNagyKorlat = 8;
+// --max-keys is 1 + the last byte mod kMaxKulcs, mod kNagyMaxKulcs beyond sweeps.
+constexpr size_t kMaxKulcs = 64;
+constexpr size_t kNagyMaxKulcs = 8;
 
 // What every check of a unit looks at: its schema, F by names, and which reference checks the
 // unit is small enough for.
@@ -87,7 +103,16 @@ struct Unit {
   FuggosegSetT F;
   bool definitions = false;  // the definitions themselves: every subset
   bool sweeps = false;       // closures by sweeps
+  // The definition's normal form of each component asked about: components recur in the file
+  // and in both syntheses, and each costs every subset of the component.
+  mutable std::map<IdSet, int> formak;
 };
+
+int definicioForma(const Unit& u, const IdSet& C) {
+  const auto [it, uj] = u.formak.try_emplace(C, 0);
+  if (uj) it->second = course_ref::normalForma(nevekOf(u.sema, C), u.F);
+  return it->second;
+}
 
 FuggosegT nevesen(const SemaT& sema, const IdFuggosegT& f) {
   return {nevekOf(sema, f.X), nevekOf(sema, f.Y)};
@@ -304,7 +329,7 @@ void checkNormalForma(const Unit& u, const NormalFormT& nf, const IdSet& C, size
   check(course_ref::minimalisFedes(course_ref::vetulet(Cn, u.F), nevesen(u.sema, v.G)),
         "projection: not a minimal cover of the definition's");
   checkVetitesKulcsai(u, v, Cn);
-  check(course_ref::normalForma(Cn, u.F) == szint, "normal form: differs from the definition's");
+  check(definicioForma(u, C) == szint, "normal form: differs from the definition's");
 }
 
 void checkNormalFormak(const Unit& u, const JelentesT& j) {
@@ -385,13 +410,15 @@ void checkSzintezis3(const Unit& u, const SzintezisT& s, SchemaClosure& closures
     check(kulccsal != s.kulcs_hozzaadva, "3NF: a key added when one was there, or not when not");
     check(!s.kulcs_hozzaadva || szuperkulcs(u, s.vagasok.back(), R), "3NF: the added key is not");
   }
+  // Beyond sweeps, --limit leaves most components' forms unknown: the check would cost without
+  // finding.
+  if (!u.sweeps) return;
   for (const IdSet& C : s.vagasok) {
     const NormalFormT nf = normalForma(closures, C, u.sema.n, korlat);
     check(nf.forma != NormalFormaT::k2NF && nf.forma != NormalFormaT::kNone,
           "3NF: a component below 3NF");
     if (u.definitions) {
-      check(course_ref::normalForma(nevekOf(u.sema, C), u.F) >= 3,
-            "3NF: a component below 3NF by the definition");
+      check(definicioForma(u, C) >= 3, "3NF: a component below 3NF by the definition");
     }
   }
 }
@@ -401,13 +428,13 @@ void checkBontas(const Unit& u, const SzintezisT& s, SchemaClosure& closures, si
   checkFelbontas(u, s, V);
   check(!s.kulcs_hozzaadva, "BCNF: a key added");
   for (const IdSet& C : s.vagasok) {
+    if (!u.sweeps) break;  // as for 3NF
     if (std::find(s.korlatos.begin(), s.korlatos.end(), C) != s.korlatos.end()) continue;
     const NormalFormT nf = normalForma(closures, C, u.sema.n, korlat);
     check(nf.forma == NormalFormaT::kBCNF || nf.forma == NormalFormaT::kUnknown,
           "BCNF: a component is not in BCNF");
     if (u.definitions) {
-      check(course_ref::normalForma(nevekOf(u.sema, C), u.F) == 4,
-            "BCNF: a component is not in BCNF by the definition");
+      check(definicioForma(u, C) == 4, "BCNF: a component is not in BCNF by the definition");
     }
   }
   for (const IdSet& C : s.korlatos) {
@@ -443,11 +470,12 @@ void checkSzoveg(const ForrasT& forras, const JelentesT& j, NyelvT ny) {
   kiirFigyelmeztetesek(out, ny, forras.figyelmeztetesek);
   course::kiirSzoveg(out, j, ny);
   const std::string s = out.str();
+  check(!s.empty() && s.back() == '\n', "text: the last line is not ended");
+  if (!j.lezaras) return;
   const std::string sor = course::halmazSzoveg(j.sema, j.lezaras->X) +
                           "+ = " + course::halmazSzoveg(j.sema, j.lezaras->zart) + "\n";
   const size_t hol = s.find(sor);
   check(hol != std::string::npos && (hol == 0 || s[hol - 1] == '\n'), "text: no closure line");
-  check(s.back() == '\n', "text: the last line is not ended");
 }
 
 // One picture: one graph, its lines inside it indented, in UTF-8.
@@ -465,27 +493,77 @@ void checkKep(const JelentesT& egy) {
   check(isUtf8(d), "DOT: not UTF-8");
 }
 
-// Each picture from a report that holds only its own analysis, as kiirDot requires.
+// The picture of each analysis of j that has one, from a report that holds only that analysis,
+// as kiirDot requires.
 void checkKepek(const JelentesT& j) {
-  JelentesT egy;
-  egy.sema = j.sema;
-  egy.keres = j.keres;
-  egy.keres.fedes = false;
-  egy.lezaras = j.lezaras;
-  checkKep(egy);
-  egy.lezaras.reset();
-  egy.keres.fedes = true;
-  egy.fedes = j.fedes;
-  checkKep(egy);
-  egy.keres.fedes = false;
-  egy.kulcsok = j.kulcsok;
-  checkKep(egy);
-  egy.kulcsok.reset();
-  egy.szintezis3 = j.szintezis3;
-  checkKep(egy);
-  egy.szintezis3.reset();
-  egy.bontas = j.bontas;
-  checkKep(egy);
+  JelentesT ures;
+  ures.sema = j.sema;
+  ures.keres = j.keres;
+  ures.keres.fedes = false;
+  if (j.lezaras) {
+    JelentesT egy = ures;
+    egy.lezaras = j.lezaras;
+    checkKep(egy);
+  }
+  if (j.keres.fedes) {
+    JelentesT egy = ures;
+    egy.keres.fedes = true;
+    egy.fedes = j.fedes;
+    checkKep(egy);
+  }
+  if (j.kulcsok) {
+    JelentesT egy = ures;
+    egy.kulcsok = j.kulcsok;
+    checkKep(egy);
+  }
+  if (j.szintezis3) {
+    JelentesT egy = ures;
+    egy.szintezis3 = j.szintezis3;
+    checkKep(egy);
+  }
+  if (j.bontas) {
+    JelentesT egy = ures;
+    egy.bontas = j.bontas;
+    checkKep(egy);
+  }
+}
+
+// What a unit asks for: a subcommand's analyses and a --format's document, or all of them.
+enum class Ask { kClosure, kCover, kKeys, kNormalForms, kSynthesis3NF, kDecompositionBCNF, kAll };
+enum class Document { kText, kJson, kDot, kEvery };
+
+// The sum of the bytes of the unit's first line that is not blank, or of its last line: what
+// chooses the analysis and the document. Not a byte at a fixed place, as most units start with
+// the same letter or a line end; not the whole unit, so that a mutation elsewhere keeps them.
+unsigned selector(std::string_view bytes) {
+  for (size_t eleje = 0;;) {
+    const size_t vege = bytes.find('\n', eleje);
+    const std::string_view sor = bytes.substr(eleje, vege - eleje);
+    if (vege == std::string_view::npos || sor.find_first_not_of(" \r") != std::string_view::npos) {
+      unsigned sum = 0;
+      for (const char c : sor) sum += static_cast<unsigned char>(c);
+      return sum;
+    }
+    eleje = vege + 1;
+  }
+}
+
+KeresT keresOf(Ask ask, const SemaT& sema, std::string_view bytes, bool definicioval,
+               bool sopressel) {
+  const unsigned char utolso = static_cast<unsigned char>(bytes.back());
+  const bool mind = ask == Ask::kAll;
+  KeresT keres;
+  if (mind || ask == Ask::kClosure) keres.lezaras_X = valasztott(sema, bytes);
+  keres.nyom = true;
+  keres.fedes = mind || ask == Ask::kCover;
+  keres.osszevon = (utolso & 0x40U) != 0;
+  keres.kulcsok = mind || ask == Ask::kKeys;
+  keres.max_kulcs = 1 + utolso % (sopressel ? kMaxKulcs : kNagyMaxKulcs);
+  keres.normal = mind || ask == Ask::kNormalForms;
+  keres.korlat = definicioval ? kKorlat : sopressel ? kSoproKorlat : kNagyKorlat;
+  keres.szintezis3 = mind || ask == Ask::kSynthesis3NF;
+  keres.bontas = mind || ask == Ask::kDecompositionBCNF;
+  return keres;
 }
 
 // One unit.
@@ -497,37 +575,35 @@ int fuzzOne(const uint8_t* data, size_t size) {
   SemaT sema = semaOf(forras.bemenet);
   const bool definicioval = sema.n <= kMaxNevek && sema.F.size() <= kMaxFuggosegek;
   const bool sopressel = sema.n <= kMaxSopro && sema.F.size() <= kMaxSopro;
-  const unsigned char utolso = static_cast<unsigned char>(bytes.back());
-  KeresT keres;
-  keres.lezaras_X = valasztott(sema, bytes);
-  keres.nyom = true;
-  keres.fedes = true;
-  keres.osszevon = (utolso & 0x40U) != 0;
-  keres.kulcsok = true;
-  keres.max_kulcs = 1 + utolso % kMaxKulcs;
-  keres.normal = true;
-  keres.korlat = definicioval ? kKorlat : kKisKorlat;
-  keres.szintezis3 = true;
-  keres.bontas = true;
+  const unsigned v = selector(bytes);
+  const Ask ask = static_cast<Ask>(v % (definicioval ? 7 : 6));
+  Document doc = static_cast<Document>(v / 7 % (definicioval ? 4 : 3));
+  if (ask == Ask::kNormalForms && doc == Document::kDot) doc = Document::kJson;  // no picture
+  const KeresT keres = keresOf(ask, sema, bytes, definicioval, sopressel);
   const JelentesT j = elemez(std::move(sema), keres);
 
-  Unit u{j.sema, nevesen(j.sema, j.sema.F)};
-  u.definitions = definicioval;
-  u.sweeps = sopressel;
-  checkLezaras(u, *j.lezaras);
-  checkFedes(u, j.fedes, keres.osszevon);
-  checkKulcsok(u, *j.kulcsok, keres.max_kulcs);
-  checkNormalFormak(u, j);
-  // The components of the syntheses are judged on closures under F itself, not the cover.
-  SchemaClosure closures(j.sema.F, j.sema.n);
-  checkSzintezis3(u, *j.szintezis3, closures, keres.korlat);
-  checkBontas(u, *j.bontas, closures, keres.korlat);
+  const Unit u{j.sema, nevesen(j.sema, j.sema.F), definicioval, sopressel, {}};
+  if (j.lezaras) checkLezaras(u, *j.lezaras);
+  if (keres.fedes) checkFedes(u, j.fedes, keres.osszevon);
+  if (j.kulcsok) checkKulcsok(u, *j.kulcsok, keres.max_kulcs);
+  if (keres.normal) checkNormalFormak(u, j);
+  if (j.szintezis3 || j.bontas) {
+    // The components of the syntheses are judged on closures under F itself, not the cover.
+    SchemaClosure closures(j.sema.F, j.sema.n);
+    if (j.szintezis3) checkSzintezis3(u, *j.szintezis3, closures, keres.korlat);
+    if (j.bontas) checkBontas(u, *j.bontas, closures, keres.korlat);
+  }
 
-  checkSzoveg(forras, j, (utolso & 0x80U) != 0 ? NyelvT::kMagyar : NyelvT::kAngol);
-  std::ostringstream json;
-  course::kiirJson(json, j, forras.figyelmeztetesek, "fuzz");
-  checkCourseJson(json.str(), j, forras.figyelmeztetesek.size(), "fuzz");
-  checkKepek(j);
+  const unsigned char utolso = static_cast<unsigned char>(bytes.back());
+  if (doc == Document::kText || doc == Document::kEvery) {
+    checkSzoveg(forras, j, (utolso & 0x80U) != 0 ? NyelvT::kMagyar : NyelvT::kAngol);
+  }
+  if (doc == Document::kJson || doc == Document::kEvery) {
+    std::ostringstream json;
+    course::kiirJson(json, j, forras.figyelmeztetesek, "fuzz");
+    checkCourseJson(json.str(), j, forras.figyelmeztetesek.size(), "fuzz");
+  }
+  if (doc == Document::kDot || doc == Document::kEvery) checkKepek(j);
   return 0;
 }
 
