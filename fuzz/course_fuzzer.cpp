@@ -415,7 +415,7 @@ void checkSzintezis3(const Unit& u, const SzintezisT& s, SchemaClosure& closures
   if (!u.sweeps) return;
   for (const IdSet& C : s.vagasok) {
     const NormalFormT nf = normalForma(closures, C, u.sema.n, korlat);
-    check(nf.forma != NormalFormaT::k2NF && nf.forma != NormalFormaT::kNone,
+    check(nf.forma != NormalFormaT::k2NF && nf.forma != NormalFormaT::k1NF,
           "3NF: a component below 3NF");
     if (u.definitions) {
       check(definicioForma(u, C) >= 3, "3NF: a component below 3NF by the definition");

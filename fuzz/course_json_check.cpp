@@ -62,8 +62,8 @@ const char* formaNev(NormalFormaT f) {
       return "3NF";
     case NormalFormaT::k2NF:
       return "2NF";
-    case NormalFormaT::kNone:
-      return "none";
+    case NormalFormaT::k1NF:
+      return "1NF";
     case NormalFormaT::kUnknown:
       break;
   }
