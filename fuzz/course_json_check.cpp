@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/normal_forms.h"
 #include "fuzz_check.h"
 #include "kit/course_text.h"
 #include "kit/names.h"
@@ -55,19 +56,8 @@ void tanu(const Json& a, const SemaT& sema, const std::optional<IdFuggosegT>& f)
 }
 
 const char* formaNev(NormalFormaT f) {
-  switch (f) {
-    case NormalFormaT::kBCNF:
-      return "BCNF";
-    case NormalFormaT::k3NF:
-      return "3NF";
-    case NormalFormaT::k2NF:
-      return "2NF";
-    case NormalFormaT::k1NF:
-      return "1NF";
-    case NormalFormaT::kUnknown:
-      break;
-  }
-  return "";
+  const char* nev = normalFormaNev(f);
+  return nev != nullptr ? nev : "";
 }
 
 void lezaras(const Json& a, const SemaT& sema, const LezarasJelentesT& l) {
