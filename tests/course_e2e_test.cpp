@@ -568,6 +568,19 @@ TEST_F(CourseE2E, PicturesRenderWithDot) {
   }
 }
 
+// Issue 24: a run that fails while it prints leaves nothing on standard output.
+TEST(CourseMemory, FailedRunLeavesNoOutput) {
+  if (!e2e::kCountsMemory) GTEST_SKIP() << "a sanitizer owns the allocator";
+  std::string names = "n0";
+  for (int i = 1; i < 20000; ++i) names += ", n" + std::to_string(i);
+  const std::string input = names + "\n\nn0 -> n1\n";
+  constexpr const char* kLimits[] = {"2M", "2400k", "2600k", "2700k", "2800k", "4M"};
+  for (const char* format : {"text", "json"}) {
+    SCOPED_TRACE(format);
+    e2e::expectAllOrNothing(DEKOMPVIZ_COURSE_BIN, {"-f", format, "keys", "in.txt"}, input, kLimits);
+  }
+}
+
 }  // namespace
 
 }  // namespace dekompviz

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -81,7 +82,8 @@ struct RunResult {
 };
 
 // How the child's standard output is set up.
-enum class Stdout { kCapture, kDevFull, kClosed };
+// kCapture: into a regular file; kPipe: through a pipe, as a shell pipeline gives it.
+enum class Stdout { kCapture, kPipe, kDevFull, kClosed };
 
 // What else the child gets: a cap on its address space (setrlimit, as ulimit -v does; 0 for
 // none) and environment variables.
@@ -124,6 +126,8 @@ inline RunResult runProgram(const TempDir& tmp, const std::string& bin,
   const std::string out = tmp.stdoutFile().string();
   const std::string err = tmp.stderrFile().string();
   writeFile(in, stdin_bytes);
+  int pipe_fds[2] = {-1, -1};
+  if (mode == Stdout::kPipe && pipe(pipe_fds) != 0) return {};
 
   const pid_t pid = fork();
   if (pid == 0) {
@@ -146,6 +150,10 @@ inline RunResult runProgram(const TempDir& tmp, const std::string& bin,
     close(err_fd);
     if (mode == Stdout::kClosed) {
       close(STDOUT_FILENO);
+    } else if (mode == Stdout::kPipe) {
+      close(pipe_fds[0]);
+      if (dup2(pipe_fds[1], STDOUT_FILENO) < 0) _exit(126);
+      close(pipe_fds[1]);
     } else {
       const int fd = mode == Stdout::kDevFull
                          ? open("/dev/full", O_WRONLY)
@@ -156,9 +164,20 @@ inline RunResult runProgram(const TempDir& tmp, const std::string& bin,
     execv(argv[0], argv.data());
     _exit(127);
   }
+  RunResult r;
+  if (mode == Stdout::kPipe) {
+    close(pipe_fds[1]);
+    char chunk[65536];
+    for (ssize_t n; (n = read(pipe_fds[0], chunk, sizeof chunk)) != 0;) {
+      if (n > 0)
+        r.out.append(chunk, static_cast<size_t>(n));
+      else if (errno != EINTR)
+        break;
+    }
+    close(pipe_fds[0]);
+  }
   int wstatus = 0;
   waitpid(pid, &wstatus, 0);
-  RunResult r;
   r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
   if (mode == Stdout::kCapture) r.out = readFile(out);
   r.err = readFile(err);
@@ -189,6 +208,39 @@ inline void expectErrors(const std::string& bin, std::span<const ErrorCase> case
     SCOPED_TRACE(c.name);
     expectError(bin, c.args, c.child, c.err);
   }
+}
+
+// Runs bin with args (which name in.txt, holding input) under each memory limit, with its
+// standard output a file and a pipe: every run either ends as the run without a limit does,
+// with the whole of its output, or fails with status 2 and nothing on standard output. Both
+// must happen, or the limits miss the window where a run fails while it prints.
+inline void expectAllOrNothing(const std::string& bin, const std::vector<std::string>& args,
+                               const std::string& input, std::span<const char* const> limits) {
+  TempDir tmp;
+  writeFile(tmp.work() / "in.txt", input);
+  const RunResult whole = runProgram(tmp, bin, args);
+  ASSERT_NE(2, whole.status) << whole.err;
+  bool failed = false;
+  bool succeeded = false;
+  for (const char* limit : limits) {
+    for (const Stdout mode : {Stdout::kCapture, Stdout::kPipe}) {
+      SCOPED_TRACE(std::string(limit) + (mode == Stdout::kPipe ? " pipe" : " file"));
+      std::vector<std::string> limited{"--memory-limit", limit};
+      limited.insert(limited.end(), args.begin(), args.end());
+      const RunResult r = runProgram(tmp, bin, limited, mode);
+      if (r.status == 2) {
+        failed = true;
+        EXPECT_EQ("", r.out);
+        EXPECT_NE(std::string::npos, r.err.find("not enough memory")) << r.err;
+      } else {
+        succeeded = true;
+        EXPECT_EQ(whole.status, r.status);
+        EXPECT_TRUE(whole.out == r.out) << "the output differs from the unlimited run's";
+      }
+    }
+  }
+  EXPECT_TRUE(failed);
+  EXPECT_TRUE(succeeded);
 }
 
 #ifdef DEKOMPVIZ_BIN

@@ -463,6 +463,20 @@ TEST(ExplainMemory, EndlessLineEndsInMemoryMessage) {
   e2e::expectErrors(DEKOMPVIZ_EXPLAIN_BIN, kCases);
 }
 
+// Issue 24: a run that fails while it prints leaves nothing on standard output, a file or a
+// pipe; the limits span the window where the explanation is made but its printing fails.
+TEST(ExplainMemory, FailedRunLeavesNoOutput) {
+  if (!e2e::kCountsMemory) GTEST_SKIP() << "a sanitizer owns the allocator";
+  std::string names = "n0";
+  for (int i = 1; i < 20000; ++i) names += ", n" + std::to_string(i);
+  const std::string input = names + "\n\nn0 -> n1\n";
+  constexpr const char* kLimits[] = {"2M", "3M", "3500k", "4M", "4500k", "6M"};
+  for (const char* format : {"text", "json", "dot"}) {
+    SCOPED_TRACE(format);
+    e2e::expectAllOrNothing(DEKOMPVIZ_EXPLAIN_BIN, {"-f", format, "in.txt"}, input, kLimits);
+  }
+}
+
 // A limit that cannot be read is an error; a tableau too large for the limit is refused before
 // it is printed (its first 100 rows, of every column).
 TEST(ExplainMemory, LimitErrorsAndTableauEstimate) {

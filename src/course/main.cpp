@@ -25,13 +25,13 @@
 #include "analysis/course_report.h"
 #include "analysis/schema.h"
 #include "core/input_reader.h"
-#include "kit/checked_io.h"
 #include "kit/command_line.h"
 #include "kit/course_dot.h"
 #include "kit/course_json.h"
 #include "kit/course_messages.h"
 #include "kit/course_text.h"
 #include "kit/glossary.h"
+#include "kit/held_output.h"
 #include "kit/program.h"
 #include "kit/source_file.h"
 #include "kit/warning_text.h"
@@ -97,7 +97,7 @@ std::variant<JelentesT, HibaT> elemezve(OpcioT o, const ForrasT& forras) {
   return elemez(std::move(sema), o.keres);
 }
 
-std::variant<int, HibaT> run(const OpcioT& o) {
+std::variant<int, HibaT> run(const OpcioT& o, HeldOutput& out) {
   ForrasT forras;
   if (auto h = beolvas(o, forras)) return *h;
   auto elemzes = elemezve(o, forras);
@@ -107,23 +107,23 @@ std::variant<int, HibaT> run(const OpcioT& o) {
   const auto& figyelmeztetesek = o.figyelmeztetesekkel ? forras.figyelmeztetesek : nincs;
   switch (o.forma) {
     case FormaT::kText:
-      kiirFigyelmeztetesek(std::cout, o.nyelv, figyelmeztetesek);
-      kiirSzoveg(std::cout, j, o.nyelv);
+      kiirFigyelmeztetesek(out.stream(), o.nyelv, figyelmeztetesek);
+      kiirSzoveg(out.stream(), j, o.nyelv);
       break;
     case FormaT::kJson:
-      kiirJson(std::cout, j, figyelmeztetesek, o.input_nev);
+      kiirJson(out.stream(), j, figyelmeztetesek, o.input_nev);
       break;
     case FormaT::kDot:
-      kiirDot(std::cout, j);
+      kiirDot(out.stream(), j);
       break;
   }
-  if (!flushConsole()) return HibaT{szovegek(o.nyelv)[Szoveg::kEWrite]};
+  if (!out.commit()) return HibaT{szovegek(o.nyelv)[Szoveg::kEWrite]};
   return j.korlatos() ? kKorlatos : kTeljes;
 }
 
 // The synthesis alone, as text, is dekompviz input and nothing else: its warnings and notes go
 // to standard error so that the output can be fed straight back.
-std::variant<int, HibaT> runSzintezis(const OpcioT& o) {
+std::variant<int, HibaT> runSzintezis(const OpcioT& o, HeldOutput& out) {
   const SzovegekT& sz = szovegek(o.nyelv);
   ForrasT forras;
   if (auto h = beolvas(o, forras)) return *h;
@@ -131,8 +131,8 @@ std::variant<int, HibaT> runSzintezis(const OpcioT& o) {
   if (const HibaT* h = std::get_if<HibaT>(&elemzes)) return *h;
   const JelentesT& j = std::get<JelentesT>(elemzes);
   const SzintezisT& s = j.szintezis3 ? *j.szintezis3 : *j.bontas;
-  std::cout << bemenetkent(j.sema, s);
-  if (!flushConsole()) return HibaT{sz[Szoveg::kEWrite]};
+  out.stream() << bemenetkent(j.sema, s);
+  if (!out.commit()) return HibaT{sz[Szoveg::kEWrite]};
   if (o.figyelmeztetesekkel) {
     for (const FigyelmeztetesT& w : forras.figyelmeztetesek) {
       std::cerr << kNev << ": " << fajlNev(o.nyelv, o.input_nev) << ", "
@@ -248,10 +248,12 @@ int runCourse(int argc, char* argv[]) {
   if (o.forma == FormaT::kDot && (normal->parsed() || mind->parsed())) {
     return hibaval(kNev, sz[Szoveg::kEDot]);
   }
+  HeldOutput out;
   const MemoryMessage memory(kitolt(sz[Szoveg::kEMemory], {fajlNev(o.nyelv, o.input_nev)}),
                              std::get<size_t>(budget));
   try {
-    const auto r = szintezis->parsed() && o.forma == FormaT::kText ? runSzintezis(o) : run(o);
+    const auto r =
+        szintezis->parsed() && o.forma == FormaT::kText ? runSzintezis(o, out) : run(o, out);
     if (const HibaT* h = std::get_if<HibaT>(&r)) return hibaval(kNev, h->szoveg);
     return std::get<int>(r);
   } catch (const std::bad_alloc&) {

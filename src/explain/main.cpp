@@ -22,7 +22,6 @@
 #include <variant>
 
 #include "analysis/explanation.h"
-#include "kit/checked_io.h"
 #include "kit/command_line.h"
 #include "kit/explain_dot.h"
 #include "kit/explain_json.h"
@@ -30,6 +29,7 @@
 #include "kit/explain_text.h"
 #include "kit/explain_view.h"
 #include "kit/glossary.h"
+#include "kit/held_output.h"
 #include "kit/memory_budget.h"
 #include "kit/program.h"
 #include "kit/source_file.h"
@@ -59,7 +59,7 @@ struct KeresT {
 };
 
 // Runs the explanation; returns the exit status or the error.
-std::variant<int, HibaT> run(KeresT& k) {
+std::variant<int, HibaT> run(KeresT& k, HeldOutput& out) {
   const NyelvT nyelv = k.nezet.nyelv;
   const SzovegekT& sz = szovegek(nyelv);
   const std::string fajl = fajlNev(nyelv, k.input_nev);
@@ -95,16 +95,16 @@ std::variant<int, HibaT> run(KeresT& k) {
   }
   switch (k.forma) {
     case FormaT::kText:
-      kiirSzoveg(std::cout, forras, m, k.nezet);
+      kiirSzoveg(out.stream(), forras, m, k.nezet);
       break;
     case FormaT::kJson:
-      kiirJson(std::cout, forras, m, k.input_nev, k.nezet);
+      kiirJson(out.stream(), forras, m, k.input_nev, k.nezet);
       break;
     case FormaT::kDot:
-      kiirDot(std::cout, m, k.input_nev, k.nezet);
+      kiirDot(out.stream(), m, k.input_nev, k.nezet);
       break;
   }
-  if (!flushConsole()) return HibaT{sz[Szoveg::kIrasiHiba]};
+  if (!out.commit()) return HibaT{sz[Szoveg::kIrasiHiba]};
   return m.elveszett == 0 ? kMegorzo : kElveszett;
 }
 
@@ -159,11 +159,12 @@ int runExplain(int argc, char* argv[]) {
     k.nezet.sor = sor;
   }
   const SzovegekT& sz = szovegek(k.nezet.nyelv);
+  HeldOutput out;
   const MemoryMessage memory(
       kitolt(sz[Szoveg::kKevesMemoria], {fajlNev(k.nezet.nyelv, k.input_nev)}),
       std::get<size_t>(budget));
   try {
-    const auto r = run(k);
+    const auto r = run(k, out);
     if (const HibaT* h = std::get_if<HibaT>(&r)) return hibaval(kNev, h->szoveg);
     return std::get<int>(r);
   } catch (const std::bad_alloc&) {
