@@ -550,6 +550,29 @@ TEST_F(CourseE2E, OptionsGoWhereUsersPutThem) {
   EXPECT_EQ(1, course(tmp_, {"--max-keys", "2", "keys", "pairs.txt"}).status);
 }
 
+// Issue 24: a name that every component holds is one node, not an edge per pair of components.
+TEST_F(CourseE2E, SynthesisPictureGrowsWithTheDecomposition) {
+  e2e::writeFile(tmp_.work() / "s.txt", "A, B, C\n\nA -> B\nB -> C\n");
+  EXPECT_EQ(
+      "graph course {\n  label=\"3NF synthesis\";\n  labelloc=t;\n  node [shape=box];\n"
+      "  c1 [label=\"R1: A, B\"];\n  c2 [label=\"R2: B, C\"];\n"
+      "  a1 [shape=ellipse, label=\"B\"];\n  c1 -- a1;\n  c2 -- a1;\n}\n",
+      course(tmp_, {"-f", "dot", "synthesize", "s.txt"}).out);
+  std::string hub = "\n";
+  for (int i = 0; i < 3000; ++i) {
+    hub += "hub, x" + std::to_string(i) + " -> y" + std::to_string(i) + "\n";
+  }
+  e2e::writeFile(tmp_.work() / "hub.txt", hub);
+  const RunResult r = course(tmp_, {"-f", "dot", "synthesize", "hub.txt"});
+  ASSERT_EQ(0, r.status);
+  size_t edges = 0;
+  for (size_t at = 0; (at = r.out.find(" -- ", at)) != std::string::npos; ++at) ++edges;
+  // hub and every x_i are shared (the added key component holds hub and every x_i): an edge
+  // for each time a component holds one, 3 x 3000 + 1, where a pair of components each would
+  // be some 4.5 million.
+  EXPECT_EQ(9001U, edges);
+}
+
 TEST_F(CourseE2E, PicturesRenderWithDot) {
   if (std::system("command -v dot >/dev/null 2>&1") != 0) GTEST_SKIP() << "dot is not installed";
   for (const std::vector<std::string>& args :

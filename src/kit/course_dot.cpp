@@ -2,7 +2,9 @@
 #include "kit/course_dot.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "analysis/cover.h"
 #include "kit/course_text.h"
@@ -42,14 +44,20 @@ void szintezis(std::ostream& out, const JelentesT& j, const SzintezisT& s, const
     if (s.kulcs_hozzaadva && i + 1 == s.vagasok.size()) out << ", style=dashed";
     out << "];\n";
   }
+  // A name that two or more components hold is a node of its own, joined to each of them: an
+  // edge per pair of components would grow with the square of the decomposition (one name held
+  // by every component joins every pair).
+  std::vector<std::uint32_t> holders(j.sema.n, 0);
+  for (const IdSet& C : s.vagasok) {
+    for (const AttrId a : C) ++holders[a];
+  }
+  for (AttrId a = 0; a < j.sema.n; ++a) {
+    if (holders[a] < 2) continue;
+    out << "  a" << a << " [shape=ellipse, label=" << dotString(dotNev(j.sema.nevek[a])) << "];\n";
+  }
   for (size_t i = 0; i < s.vagasok.size(); ++i) {
-    for (size_t k = i + 1; k < s.vagasok.size(); ++k) {
-      IdSet kozos;
-      std::set_intersection(s.vagasok[i].begin(), s.vagasok[i].end(), s.vagasok[k].begin(),
-                            s.vagasok[k].end(), std::back_inserter(kozos));
-      if (kozos.empty()) continue;
-      out << "  c" << i + 1 << " -- c" << k + 1
-          << " [label=" << dotString(dotLista(nevek(j.sema, kozos))) << "];\n";
+    for (const AttrId a : s.vagasok[i]) {
+      if (holders[a] >= 2) out << "  c" << i + 1 << " -- a" << a << ";\n";
     }
   }
   out << "}\n";
