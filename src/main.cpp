@@ -150,10 +150,18 @@ std::optional<HibaT> run(const std::string& input_nev, const std::string& output
 
   // The report is finished and closed before the verdict reaches the console, so a verdict on
   // the console always means a whole report; a report that fails here leaves the listing and
-  // the error line. The report never ends with a line end.
-  if (!writeAll(output.get(), "\n" + verdict) || !output.closeNow()) {
+  // the error line. The report never ends with a line end. A verdict that only partly fits (a
+  // full disk) is cut off again, so a report never holds a fragment of one; a report that is
+  // not a regular file cannot be cut, and lseek says so.
+  const off_t echoed = lseek(output.get(), 0, SEEK_CUR);
+  if (!writeAll(output.get(), "\n" + verdict)) {
+    if (echoed >= 0) {
+      // The write error is what the user hears of; a cut that fails adds nothing to it.
+      [[maybe_unused]] const int cut = ftruncate(output.get(), echoed);
+    }
     return HibaT{kIrasiHiba, output_nev};
   }
+  if (!output.closeNow()) return HibaT{kIrasiHiba, output_nev};
 
   std::cout << verdict << '\n';
   if (!flushConsole()) return kKonzolHiba;

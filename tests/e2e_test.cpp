@@ -295,13 +295,18 @@ TEST(E2eFaults, ReportFailingAfterListingLeavesNoVerdict) {
   TempDir tmp;
   writeFile(tmp.work() / "in.txt", input);
   const std::string echo = input + "\n";
-  ChildT child;
-  child.file_size = echo.size();
-  const RunResult r = runTool(tmp, {"in.txt", "out.txt"}, Stdout::kCapture, child);
-  EXPECT_EQ("Vagasok:\nA,B,\n\nfuggosegek:\nA, -> B,\nNem sikerult a fajlt irni:out.txt\n", r.out);
-  EXPECT_EQ("", r.err);
-  EXPECT_EQ(1, r.status);
-  EXPECT_EQ(echo, readFile(tmp.work() / "out.txt"));
+  // Issue 24: also when part of the verdict fits, which is cut off again.
+  for (const size_t room : {0, 1, 5}) {
+    SCOPED_TRACE(room);
+    ChildT child;
+    child.file_size = echo.size() + room;
+    const RunResult r = runTool(tmp, {"in.txt", "out.txt"}, Stdout::kCapture, child);
+    EXPECT_EQ("Vagasok:\nA,B,\n\nfuggosegek:\nA, -> B,\nNem sikerult a fajlt irni:out.txt\n",
+              r.out);
+    EXPECT_EQ("", r.err);
+    EXPECT_EQ(1, r.status);
+    EXPECT_EQ(echo, readFile(tmp.work() / "out.txt"));
+  }
 }
 
 // The lines before a line larger than the budget are in the report, as on a read error.
