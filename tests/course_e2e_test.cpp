@@ -355,8 +355,37 @@ TEST_F(CourseE2E, ErrorsExitWithTwoAndOneLine) {
       {{"normal-forms", "-f", "dot", "in.txt"},
        "dekompviz-course: --format dot is available for closure, cover, keys and synthesize\n"},
       {{},
-       "dekompviz-course: A subcommand is required\n"
+       "dekompviz-course: no subcommand given; the subcommands are closure, cover, keys, "
+       "normal-forms, synthesize, all\n"
        "Try 'dekompviz-course --help' for more information.\n"},
+      // Issue 24: the word at fault named, in the language asked for.
+      {{"keys", "cover", "in.txt"},
+       "dekompviz-course: one subcommand at a time: 'cover' after 'keys'\n"
+       "Try 'dekompviz-course --help' for more information.\n"},
+      {{"keys", "in.txt", "more.txt"},
+       "dekompviz-course: unexpected argument 'more.txt' after the input file 'in.txt'\n"
+       "Try 'dekompviz-course --help' for more information.\n"},
+      {{"keys", "--attrs", "A", "in.txt"},
+       "dekompviz-course: --attrs is not an option of keys, only of closure, all\n"
+       "Try 'dekompviz-course --help' for more information.\n"},
+      {{"synthesize", "--to", "2nf", "in.txt"},
+       "dekompviz-course: --to: '2nf' is not one of 3nf, bcnf\n"
+       "Try 'dekompviz-course --help' for more information.\n"},
+      {{"--lang", "hu", "keys", "--max-keys", "0x10", "in.txt"},
+       "dekompviz-course: --max-keys: 1 \xC3\xA9s 1099511627776 k\xC3\xB6z\xC3\xB6tti "
+       "eg\xC3\xA9sz sz\xC3\xA1m kell\n"
+       "Tov\xC3\xA1"
+       "bbi inform\xC3\xA1"
+       "ci\xC3\xB3: 'dekompviz-course --help'.\n"},
+      {{"--lang", "hu", "kyes", "in.txt"},
+       "dekompviz-course: ismeretlen alparancs: 'kyes'; erre gondolt: 'keys'?\n"
+       "Tov\xC3\xA1"
+       "bbi inform\xC3\xA1"
+       "ci\xC3\xB3: 'dekompviz-course --help'.\n"},
+      {{"--lang", "hu", "--memory-limit", "1k", "keys", "/dev/zero"},
+       "dekompviz-course: nincs el\xC3\xA9g mem\xC3\xB3ria: /dev/zero "
+       "(mem\xC3\xB3riakorl\xC3\xA1t: "
+       "1 KiB, l\xC3\xA1sd --memory-limit)\n"},
       {{"kyes", "in.txt"},
        "dekompviz-course: unknown subcommand 'kyes'; did you mean 'keys'?\n"
        "Try 'dekompviz-course --help' for more information.\n"},

@@ -12,6 +12,7 @@
 
 #include "kit/course_messages.h"
 #include "kit/explain_messages.h"
+#include "kit/program_messages.h"
 #include "kit/warning_text.h"
 
 namespace dekompviz {
@@ -69,6 +70,7 @@ TEST(Glossary, EveryMessageIsThereAndUsesTheGlossarysWords) {
   collect("glossary", szojegyzek, messages);
   collect("dekompviz-explain", explain::szovegek, messages);
   collect("dekompviz-course", course::szovegek, messages);
+  collect("the programs", program::szovegek, messages);
   collect("warnings", mondatok, messages);
   collectPage(messages);
   for (const Message& m : messages) {

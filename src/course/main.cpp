@@ -33,6 +33,7 @@
 #include "kit/glossary.h"
 #include "kit/held_output.h"
 #include "kit/program.h"
+#include "kit/program_messages.h"
 #include "kit/source_file.h"
 #include "kit/warning_text.h"
 
@@ -147,6 +148,7 @@ std::variant<int, HibaT> runSzintezis(const OpcioT& o, HeldOutput& out) {
 
 int runCourse(int argc, char* argv[]) {
   std::ios::sync_with_stdio(false);
+  const NyelvT nyelv = program::commandLineLanguage(argc, argv);
   CLI::App app{
       "The closure of an attribute set, a minimal cover, the candidate keys, the normal form of\n"
       "each component, and a 3NF synthesis or a BCNF decomposition of the schema in an input\n"
@@ -164,11 +166,11 @@ int runCourse(int argc, char* argv[]) {
   std::optional<std::string> korlat_nev;  // unset: from the environment
   bool figyelmeztetes_nelkul = false;
   app.add_option("-f,--format", forma_nev, "output format: text (default), json or dot")
-      ->check(CLI::IsMember({"text", "json", "dot"}))
+      ->check(oneOf(nyelv, {"text", "json", "dot"}))
       ->option_text("text|json|dot");
   app.add_option("--lang", nyelv_nev,
                  "language of the text: en or hu (default: from LC_ALL, LC_MESSAGES, LANG)")
-      ->check(CLI::IsMember({"en", "hu"}))
+      ->check(oneOf(nyelv, {"en", "hu"}))
       ->option_text("en|hu");
   app.add_flag("--no-warnings", figyelmeztetes_nelkul, "leave out the warnings about the input");
   app.add_option("--memory-limit", korlat_nev,
@@ -182,13 +184,13 @@ int runCourse(int argc, char* argv[]) {
   };
   const auto max_kulcs = [&](CLI::App* sub) {
     sub->add_option("--max-keys", o.keres.max_kulcs, "stop after N keys (default 256)")
-        ->check(wholeNumber("a whole number", 1, size_t{1} << 40))
+        ->check(wholeNumber(nyelv, false, 1, size_t{1} << 40))
         ->option_text("N");
   };
   const auto korlat = [&](CLI::App* sub) {
     sub->add_option("--limit", o.keres.korlat,
                     "closures per component for projections (default 20000)")
-        ->check(wholeNumber("a whole number", 1, size_t{1} << 40))
+        ->check(wholeNumber(nyelv, false, 1, size_t{1} << 40))
         ->option_text("N");
   };
 
@@ -218,7 +220,7 @@ int runCourse(int argc, char* argv[]) {
       app.add_subcommand("synthesize", "a 3NF synthesis or a BCNF decomposition, as input");
   bemenet(szintezis);
   szintezis->add_option("--to", cel, "3nf (default) or bcnf")
-      ->check(CLI::IsMember({"3nf", "bcnf"}))
+      ->check(oneOf(nyelv, {"3nf", "bcnf"}))
       ->option_text("3nf|bcnf");
   korlat(szintezis);
 
@@ -229,8 +231,10 @@ int runCourse(int argc, char* argv[]) {
   max_kulcs(mind);
   korlat(mind);
 
-  if (const std::optional<int> vege = parseCommandLine(app, argc, argv, kNev)) return *vege;
-  const auto budget = memoryBudgetFrom(korlat_nev);
+  if (const std::optional<int> vege = parseCommandLine(app, argc, argv, kNev, nyelv, o.input_nev)) {
+    return *vege;
+  }
+  const auto budget = memoryBudgetFrom(korlat_nev, nyelv);
   if (const std::string* hibas = std::get_if<std::string>(&budget)) return hibaval(kNev, *hibas);
 
   o.nyelv = nyelv_nev == "hu"   ? NyelvT::kMagyar
@@ -249,7 +253,7 @@ int runCourse(int argc, char* argv[]) {
     return hibaval(kNev, sz[Szoveg::kEDot]);
   }
   HeldOutput out;
-  const MemoryMessage memory(kitolt(sz[Szoveg::kEMemory], {fajlNev(o.nyelv, o.input_nev)}),
+  const MemoryMessage memory(o.nyelv, kitolt(sz[Szoveg::kEMemory], {fajlNev(o.nyelv, o.input_nev)}),
                              std::get<size_t>(budget));
   try {
     const auto r =

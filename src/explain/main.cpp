@@ -32,6 +32,7 @@
 #include "kit/held_output.h"
 #include "kit/memory_budget.h"
 #include "kit/program.h"
+#include "kit/program_messages.h"
 #include "kit/source_file.h"
 
 namespace dekompviz::explain {
@@ -89,9 +90,10 @@ std::variant<int, HibaT> run(KeresT& k, HeldOutput& out) {
   if (k.nezet.nyommal && k.forma != FormaT::kDot && !c.vesztesegmentes() &&
       (c.oszlopok.size() + 1 > SIZE_MAX / 128 / (sorok + 1) ||
        !fitsMemoryBudget(128 * (sorok + 1) * (c.oszlopok.size() + 1)))) {
-    return HibaT{"not enough memory to print the tableau of " + fajl + " (" +
-                 std::to_string(sorok) + " rows x " + std::to_string(c.oszlopok.size()) +
-                 " columns" + (budgetNote().empty() ? "" : "; " + budgetNote()) + ")"};
+    const std::string note = budgetNote(nyelv);
+    return HibaT{kitolt(sz[Szoveg::kTablaMemoria],
+                        {fajl, std::to_string(sorok), std::to_string(c.oszlopok.size()),
+                         note.empty() ? "" : "; " + note})};
   }
   switch (k.forma) {
     case FormaT::kText:
@@ -111,6 +113,7 @@ std::variant<int, HibaT> run(KeresT& k, HeldOutput& out) {
 int runExplain(int argc, char* argv[]) {
   std::ios::sync_with_stdio(false);
 
+  const NyelvT nyelv = program::commandLineLanguage(argc, argv);
   CLI::App app{
       "Explains why a decomposition is, or is not, dependency-preserving, and tests whether\n"
       "its join is lossless.",
@@ -123,19 +126,19 @@ int runExplain(int argc, char* argv[]) {
   size_t sor = 0;
   app.add_option("INPUT", k.input_nev, "input file; - reads standard input")->required();
   app.add_option("-f,--format", forma_nev, "output format: text (default), json or dot")
-      ->check(CLI::IsMember({"text", "json", "dot"}))
+      ->check(oneOf(nyelv, {"text", "json", "dot"}))
       ->option_text("text|json|dot");
   app.add_flag("-t,--trace", k.nezet.nyommal,
                "show the steps that added to Z for every dependency, the chase's steps, and the "
                "final tableau of a lossy join");
   app.add_option("--lang", nyelv_nev,
                  "language of text and dot: hu or en (default: from LC_ALL, LC_MESSAGES, LANG)")
-      ->check(CLI::IsMember({"hu", "en"}))
+      ->check(oneOf(nyelv, {"hu", "en"}))
       ->option_text("hu|en");
   app.add_flag("--no-warnings", figyelmeztetes_nelkul, "leave out the warnings about the input");
   app.add_flag("--only-lost", k.csak_elveszett, "show only the lost dependencies");
   auto* sor_opcio = app.add_option("--line", sor, "show only the dependency on input line N")
-                        ->check(wholeNumber("a line number", 1))
+                        ->check(wholeNumber(nyelv, true, 1))
                         ->option_text("N");
   std::optional<std::string> korlat_nev;  // unset: from the environment
   app.add_option("--memory-limit", korlat_nev,
@@ -145,8 +148,10 @@ int runExplain(int argc, char* argv[]) {
   app.set_version_flag("--version", std::string(kNev) + " " + DEKOMPVIZ_VERSION);
   app.get_formatter()->column_width(24);
 
-  if (const std::optional<int> vege = parseCommandLine(app, argc, argv, kNev)) return *vege;
-  const auto budget = memoryBudgetFrom(korlat_nev);
+  if (const std::optional<int> vege = parseCommandLine(app, argc, argv, kNev, nyelv, k.input_nev)) {
+    return *vege;
+  }
+  const auto budget = memoryBudgetFrom(korlat_nev, nyelv);
   if (const std::string* hibas = std::get_if<std::string>(&budget)) return hibaval(kNev, *hibas);
 
   k.forma = forma_nev == "json" ? FormaT::kJson : forma_nev == "dot" ? FormaT::kDot : FormaT::kText;
@@ -161,7 +166,7 @@ int runExplain(int argc, char* argv[]) {
   const SzovegekT& sz = szovegek(k.nezet.nyelv);
   HeldOutput out;
   const MemoryMessage memory(
-      kitolt(sz[Szoveg::kKevesMemoria], {fajlNev(k.nezet.nyelv, k.input_nev)}),
+      k.nezet.nyelv, kitolt(sz[Szoveg::kKevesMemoria], {fajlNev(k.nezet.nyelv, k.input_nev)}),
       std::get<size_t>(budget));
   try {
     const auto r = run(k, out);

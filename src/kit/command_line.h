@@ -4,9 +4,11 @@
 //    behind it, where CLI11 looks for it: options go where users put them;
 //  - a word that is neither an option nor a subcommand, but is a slip away from one (kyes,
 //    --only-los), ends the run with a "did you mean" instead of CLI11's generic complaint.
-// Then --help and --version print and end the run with status 0, and a mistake prints what
-// CLI11 says and a pointer to --help and ends it with status 2. Header-only, so that the kit
-// library itself needs no command-line library: only the programs include it.
+// Then --help and --version print and end the run with status 0, and a mistake prints one line
+// in the run's language (program_messages.h) naming the word at fault, and a pointer to --help,
+// and ends it with status 2; only a mistake that none of those lines covers keeps CLI11's own
+// English words. The help itself is English. Header-only, so that the kit library itself needs
+// no command-line library: only the programs include it.
 // Cost: linear in the arguments times the options and subcommands.
 // Tested end to end by tests/explain_e2e_test.cpp and tests/course_e2e_test.cpp.
 #ifndef DEKOMPVIZ_KIT_COMMAND_LINE_H_
@@ -22,6 +24,7 @@
 
 #include "kit/checked_io.h"
 #include "kit/program.h"
+#include "kit/program_messages.h"
 
 namespace dekompviz {
 
@@ -92,41 +95,134 @@ inline std::vector<std::string> longOptions(const std::vector<const CLI::App*>& 
   return names;
 }
 
-// "program: unknown KIND 'word'; did you mean 'guess'?" and the pointer to --help, when word is
-// a slip away from a candidate; nothing otherwise.
-inline std::optional<int> didYouMean(std::string_view program, std::string_view kind,
-                                     std::string_view word,
-                                     const std::vector<std::string>& candidates) {
-  const std::optional<std::string> guess = nearest(word, candidates);
-  if (!guess) return std::nullopt;
-  std::cerr << program << ": unknown " << kind << " '" << word << "'; did you mean '" << *guess
-            << "'?\n"
-            << "Try '" << program << " --help' for more information.\n";
+// "program: message" and the pointer to --help; returns kHibaExit.
+inline int mistake(std::string_view program, NyelvT nyelv, std::string_view message) {
+  std::cerr << program << ": " << message << '\n'
+            << kitolt(program::szovegek(nyelv)[program::Szoveg::kTryHelp], {program}) << '\n';
   return kHibaExit;
 }
 
-// Checks the long options of args[from ..] (up to "--") against apps.
-inline std::optional<int> checkOptions(std::string_view program,
+// The names joined by ", ".
+inline std::string joined(const std::vector<std::string>& names) {
+  std::string list;
+  for (const std::string& n : names) list += (list.empty() ? "" : ", ") + n;
+  return list;
+}
+
+// The names of the subcommands of apps that have option (a long one, "--" included).
+inline std::vector<std::string> holdersOf(const std::vector<const CLI::App*>& apps,
+                                          const std::string& option) {
+  std::vector<std::string> names;
+  for (const CLI::App* a : apps) {
+    const std::vector<std::string> own = longOptions({a});
+    if (std::find(own.begin(), own.end(), option) != own.end()) names.push_back(a->get_name());
+  }
+  return names;
+}
+
+// Checks the long options of args[from ..] (up to "--") against apps, the ones that apply; a
+// subcommand's option given to another (others: every subcommand) is named as such.
+inline std::optional<int> checkOptions(std::string_view program, NyelvT nyelv,
                                        const std::vector<std::string>& args, size_t from,
-                                       const std::vector<const CLI::App*>& apps) {
+                                       const std::vector<const CLI::App*>& apps,
+                                       const CLI::App* chosen,
+                                       const std::vector<const CLI::App*>& others) {
+  using program::Szoveg;
+  const program::SzovegekT& sz = program::szovegek(nyelv);
   const std::vector<std::string> known = longOptions(apps);
   for (size_t i = from; i < args.size() && args[i] != "--"; ++i) {
     if (!args[i].starts_with("--")) continue;
     const std::string name = args[i].substr(0, args[i].find('='));
     if (std::find(known.begin(), known.end(), name) != known.end()) continue;
-    if (auto end = didYouMean(program, "option", name, known)) return end;
+    if (const std::optional<std::string> guess = nearest(name, known)) {
+      return mistake(program, nyelv, kitolt(sz[Szoveg::kUnknownOptionGuess], {name, *guess}));
+    }
+    const std::vector<std::string> holders = holdersOf(others, name);
+    if (chosen != nullptr && !holders.empty()) {
+      return mistake(
+          program, nyelv,
+          kitolt(sz[Szoveg::kOptionOfOthers], {name, chosen->get_name(), joined(holders)}));
+    }
+    return mistake(program, nyelv, kitolt(sz[Szoveg::kUnknownOption], {name}));
   }
   return std::nullopt;
+}
+
+// What CLI11 left over (extras are allowed, so that they can be named here): a short option it
+// does not know, or a word past the input file.
+inline std::optional<int> checkLeftOver(std::string_view program, NyelvT nyelv, const CLI::App& app,
+                                        const CLI::App* chosen,
+                                        const std::vector<std::string>& subcommand_names,
+                                        const std::string& input) {
+  using program::Szoveg;
+  const program::SzovegekT& sz = program::szovegek(nyelv);
+  std::vector<std::string> left = app.remaining();
+  if (chosen != nullptr) {
+    const std::vector<std::string> more = chosen->remaining();
+    left.insert(left.end(), more.begin(), more.end());
+  }
+  if (left.empty()) return std::nullopt;
+  const std::string& word = left.front();
+  if (word.size() > 1 && word.starts_with("-")) {
+    return mistake(program, nyelv, kitolt(sz[Szoveg::kUnknownOption], {word}));
+  }
+  const auto is_subcommand = [&](const std::string& w) {
+    return std::find(subcommand_names.begin(), subcommand_names.end(), w) != subcommand_names.end();
+  };
+  if (chosen != nullptr && (is_subcommand(input) || is_subcommand(word))) {
+    const std::string& second = is_subcommand(input) ? input : word;
+    return mistake(program, nyelv,
+                   kitolt(sz[Szoveg::kOneSubcommand], {second, chosen->get_name()}));
+  }
+  return mistake(program, nyelv, kitolt(sz[Szoveg::kUnexpected], {word, input}));
+}
+
+// The option of app and chosen that is required and missing, if any.
+inline const CLI::Option* missingRequired(const CLI::App& app, const CLI::App* chosen) {
+  for (const CLI::App* a : {&app, chosen}) {
+    if (a == nullptr) continue;
+    for (const CLI::Option* o : a->get_options()) {
+      if (o->get_required() && o->count() == 0) return o;
+    }
+  }
+  return nullptr;
+}
+
+// One line for what CLI11 refused, in nyelv where it is one of ours.
+inline std::string parseMistake(const CLI::ParseError& e, NyelvT nyelv, const CLI::App& app,
+                                const CLI::App* chosen,
+                                const std::vector<std::string>& subcommand_names) {
+  using program::Szoveg;
+  const program::SzovegekT& sz = program::szovegek(nyelv);
+  std::string what = e.what();
+  if (dynamic_cast<const CLI::RequiredError*>(&e) != nullptr) {
+    if (chosen == nullptr && !subcommand_names.empty()) {
+      return kitolt(sz[Szoveg::kNoSubcommand], {joined(subcommand_names)});
+    }
+    if (const CLI::Option* o = missingRequired(app, chosen)) {
+      if (o->get_positional()) return sz[Szoveg::kNoInput];
+      return kitolt(sz[Szoveg::kRequired], {"--" + o->get_lnames().front()});
+    }
+  }
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&e) != nullptr) {
+    return kitolt(sz[Szoveg::kNeedsValue], {what.substr(0, what.find(':'))});
+  }
+  return what;
 }
 
 }  // namespace command_line
 
 // A count of the command line: decimal digits only, from `from` to `to`. CLI11's own number
 // checks take 0x10 and 1e3, wrap a number past 2^64 around, and name a range of 309 digits.
-// what names the count in the message ("a line number").
-inline CLI::Validator wholeNumber(const std::string& what, size_t from, size_t to = SIZE_MAX) {
-  const std::string message = "must be " + what + " from " + std::to_string(from) +
-                              (to == SIZE_MAX ? "" : " to " + std::to_string(to));
+// line: the count is a line number.
+inline CLI::Validator wholeNumber(NyelvT nyelv, bool line, size_t from, size_t to = SIZE_MAX) {
+  using program::Szoveg;
+  const program::SzovegekT& sz = program::szovegek(nyelv);
+  const std::string message =
+      line ? kitolt(sz[Szoveg::kLineNumberFrom], {std::to_string(from)})
+      : to == SIZE_MAX
+          ? kitolt(sz[Szoveg::kNumberFrom], {std::to_string(from)})
+          : kitolt(sz[Szoveg::kNumberBetween], {std::to_string(from), std::to_string(to)});
   return CLI::Validator(
       [=](const std::string& text) -> std::string {
         size_t value = 0;
@@ -144,18 +240,35 @@ inline CLI::Validator wholeNumber(const std::string& what, size_t from, size_t t
       "N");
 }
 
-// Parses argv into app, after the two repairs above. Returns the exit status when the run ends
-// here (help, version, a mistake), nothing when it goes on.
+// One of the words, exactly.
+inline CLI::Validator oneOf(NyelvT nyelv, const std::vector<std::string>& words) {
+  const std::string tmpl = program::szovegek(nyelv)[program::Szoveg::kNotOneOf];
+  return CLI::Validator(
+      [=](const std::string& text) -> std::string {
+        if (std::find(words.begin(), words.end(), text) != words.end()) return std::string();
+        return kitolt(tmpl, {text, command_line::joined(words)});
+      },
+      "");
+}
+
+// Parses argv into app, after the two repairs above, speaking nyelv. input: the positional
+// input file, to name it in a mistake. Returns the exit status when the run ends here (help,
+// version, a mistake), nothing when it goes on.
 inline std::optional<int> parseCommandLine(CLI::App& app, int argc, char* argv[],
-                                           std::string_view program) {
+                                           std::string_view program, NyelvT nyelv,
+                                           const std::string& input) {
   namespace cl = command_line;
+  using program::Szoveg;
+  const program::SzovegekT& sz = program::szovegek(nyelv);
   std::vector<std::string> args(argv + 1, argv + argc);
   std::vector<const CLI::App*> subcommands;
   std::vector<std::string> subcommand_names;
-  for (const CLI::App* s : app.get_subcommands([](CLI::App*) { return true; })) {
+  for (CLI::App* s : app.get_subcommands([](CLI::App*) { return true; })) {
+    s->allow_extras();
     subcommands.push_back(s);
     subcommand_names.push_back(s->get_name());
   }
+  app.allow_extras();
   // Up to the first word that is no option or option value: the subcommand, where there are
   // subcommands. Options before it are the app's or the subcommands'.
   std::vector<const CLI::App*> all{&app};
@@ -169,12 +282,13 @@ inline std::optional<int> parseCommandLine(CLI::App& app, int argc, char* argv[]
         if (s->get_name() == a) chosen = s;
       }
       if (chosen == nullptr && !subcommands.empty()) {
-        if (auto end = cl::didYouMean(program, "subcommand", a, subcommand_names)) return end;
-        std::string list;
-        for (const std::string& s : subcommand_names) list += (list.empty() ? "" : ", ") + s;
-        std::cerr << program << ": unknown subcommand '" << a << "'; the subcommands are " << list
-                  << "\nTry '" << program << " --help' for more information.\n";
-        return kHibaExit;
+        if (const std::optional<std::string> guess = cl::nearest(a, subcommand_names)) {
+          return cl::mistake(program, nyelv,
+                             kitolt(sz[Szoveg::kUnknownSubcommandGuess], {a, *guess}));
+        }
+        return cl::mistake(
+            program, nyelv,
+            kitolt(sz[Szoveg::kUnknownSubcommand], {a, cl::joined(subcommand_names)}));
       }
       break;
     }
@@ -184,8 +298,10 @@ inline std::optional<int> parseCommandLine(CLI::App& app, int argc, char* argv[]
     }
     if (cl::takesValue(o, a)) ++at;
   }
-  if (auto end = cl::checkOptions(
-          program, args, 0, chosen != nullptr ? std::vector<const CLI::App*>{&app, chosen} : all)) {
+  if (auto end =
+          cl::checkOptions(program, nyelv, args, 0,
+                           chosen != nullptr ? std::vector<const CLI::App*>{&app, chosen} : all,
+                           chosen, subcommands)) {
     return end;
   }
   if (chosen != nullptr) {
@@ -211,16 +327,14 @@ inline std::optional<int> parseCommandLine(CLI::App& app, int argc, char* argv[]
     app.parse(args);
   } catch (const CLI::CallForHelp&) {
     std::cout << app.help();
-    return flushConsole() ? 0 : hibaval(program, "error writing standard output");
+    return flushConsole() ? 0 : hibaval(program, sz[Szoveg::kWriteError]);
   } catch (const CLI::CallForVersion& e) {
     std::cout << e.what() << '\n';
-    return flushConsole() ? 0 : hibaval(program, "error writing standard output");
+    return flushConsole() ? 0 : hibaval(program, sz[Szoveg::kWriteError]);
   } catch (const CLI::ParseError& e) {
-    std::cerr << program << ": " << e.what() << '\n'
-              << "Try '" << program << " --help' for more information.\n";
-    return kHibaExit;
+    return cl::mistake(program, nyelv, cl::parseMistake(e, nyelv, app, chosen, subcommand_names));
   }
-  return std::nullopt;
+  return cl::checkLeftOver(program, nyelv, app, chosen, subcommand_names, input);
 }
 
 }  // namespace dekompviz

@@ -61,6 +61,7 @@ enum class Szoveg : size_t {
   kOlvasasiHiba,  // file
   kIrasiHiba,
   kKevesMemoria,  // file
+  kTablaMemoria,  // file, rows, columns, "; " and the memory note or nothing
   kNincsSor,      // file, line
   kSzama,
 };

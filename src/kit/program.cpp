@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "kit/memory_budget.h"
+#include "kit/program_messages.h"
 
 namespace dekompviz {
 
@@ -15,34 +16,38 @@ int hibaval(std::string_view program, std::string_view message) {
   return kHibaExit;
 }
 
-std::variant<size_t, std::string> memoryBudgetFrom(const std::optional<std::string>& option) {
+std::variant<size_t, std::string> memoryBudgetFrom(const std::optional<std::string>& option,
+                                                   NyelvT nyelv) {
+  const program::SzovegekT& sz = program::szovegek(nyelv);
   std::string hibas;
   std::optional<size_t> korlat = memoryBudgetFromEnvironment(&hibas);
   if (!korlat && !hibas.empty()) {
-    return "invalid memory limit in " + std::string(kMemoryLimitEnv) + ": " + hibas;
+    return kitolt(sz[program::Szoveg::kInvalidLimitEnv], {kMemoryLimitEnv, hibas});
   }
   if (option) {
     korlat = parseMemorySize(*option);
-    if (!korlat) return "invalid memory limit: " + (option->empty() ? "''" : *option);
+    if (!korlat) {
+      return kitolt(sz[program::Szoveg::kInvalidLimit], {option->empty() ? "''" : *option});
+    }
   }
   return korlat ? *korlat : defaultMemoryBudget();
 }
 
 namespace {
 
-std::string noteFor(size_t budget) {
-  return "memory limit " + formatMemorySize(budget) + ", see --memory-limit";
+std::string noteFor(NyelvT nyelv, size_t budget) {
+  return kitolt(program::szovegek(nyelv)[program::Szoveg::kLimitNote], {formatMemorySize(budget)});
 }
 
 }  // namespace
 
-std::string budgetNote() {
+std::string budgetNote(NyelvT nyelv) {
   if (!memoryBudgetExceeded()) return "";
-  return noteFor(memoryBudget());
+  return noteFor(nyelv, memoryBudget());
 }
 
-MemoryMessage::MemoryMessage(std::string message, size_t budget)
-    : plain_(std::move(message)), with_note_(plain_ + " (" + noteFor(budget) + ")") {
+MemoryMessage::MemoryMessage(NyelvT nyelv, std::string message, size_t budget)
+    : plain_(std::move(message)), with_note_(plain_ + " (" + noteFor(nyelv, budget) + ")") {
   setMemoryBudget(budget);
 }
 

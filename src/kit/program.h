@@ -11,6 +11,8 @@
 #include <string_view>
 #include <variant>
 
+#include "kit/language.h"
+
 namespace dekompviz {
 
 // The exit status of every error of a companion program.
@@ -21,20 +23,21 @@ int hibaval(std::string_view program, std::string_view message);
 
 // The budget from option (--memory-limit) when it was given, else from DEKOMPVIZ_MEMORY_LIMIT
 // when it is set and not empty, else half the physical memory; or the message for a value that
-// is not a size (an empty option included).
-std::variant<size_t, std::string> memoryBudgetFrom(const std::optional<std::string>& option);
+// is not a size (an empty option included), in nyelv.
+std::variant<size_t, std::string> memoryBudgetFrom(const std::optional<std::string>& option,
+                                                   NyelvT nyelv);
 
-// "memory limit 64 MiB, see --memory-limit" when the budget is what refused memory; empty
-// when the system did.
-std::string budgetNote();
+// "memory limit 64 MiB, see --memory-limit" in nyelv when the budget is what refused memory;
+// empty when the system did.
+std::string budgetNote(NyelvT nyelv);
 
 // The message for a run that ran out of memory, in both of its forms, made before the budget
 // holds: when the budget is what ended the run, there may be no room left to make it, and a
 // handler that allocates would throw again. Constructing it sets the budget, last.
 class MemoryMessage {
  public:
-  // message: the message without a note; budget: the budget it sets.
-  MemoryMessage(std::string message, size_t budget);
+  // message: the message without a note, in nyelv; budget: the budget it sets.
+  MemoryMessage(NyelvT nyelv, std::string message, size_t budget);
 
   // The message, with the note of the budget when the budget is what refused memory.
   std::string_view text() const;
