@@ -363,10 +363,11 @@ bool visszaolvashato(const SemaT& sema, const SzintezisT& s, std::string_view be
 void checkVisszaolvas(const SemaT& sema, const SzintezisT& s) {
   const std::string be = course::bemenetkent(sema, s);
   const bool readable = visszaolvashato(sema, s, be);
-  bool noted = false;
-  for (const std::string& m : course::szintezisMegjegyzesek(sema, s, NyelvT::kAngol)) {
-    noted = noted || m.find("does not read back") != std::string::npos;
-  }
+  // The notes come in their order: the added key, the lost dependencies, the unchecked
+  // components, then those on names. Counted, not searched for: a name may hold any words.
+  const size_t notes = course::szintezisMegjegyzesek(sema, s, NyelvT::kAngol).size();
+  const bool noted =
+      notes > (s.kulcs_hozzaadva ? 1U : 0U) + s.elveszett.size() + s.korlatos.size();
   check(noted == !readable, "synthesis: a note on the names that do not read back, or none");
   if (!readable) return;
   ForrasT forras;
