@@ -366,8 +366,7 @@ void checkVisszaolvas(const SemaT& sema, const SzintezisT& s) {
   // The notes come in their order: the added key, the lost dependencies, the unchecked
   // components, then those on names. Counted, not searched for: a name may hold any words.
   const size_t notes = course::szintezisMegjegyzesek(sema, s, NyelvT::kAngol).size();
-  const bool noted =
-      notes > (s.kulcs_hozzaadva ? 1U : 0U) + s.elveszett.size() + s.korlatos.size();
+  const bool noted = notes > (s.kulcs_hozzaadva ? 1U : 0U) + s.elveszett.size() + s.korlatos.size();
   check(noted == !readable, "synthesis: a note on the names that do not read back, or none");
   if (!readable) return;
   ForrasT forras;
