@@ -33,16 +33,18 @@ struct Bemenet {
   IdLists fuggosegek;
 };
 
-// The characters of a name: UTF-8 sequences where they are valid, single bytes elsewhere.
-std::vector<std::string_view> karakterek(std::string_view nev) {
-  std::vector<std::string_view> ki;
+// Calls fn on each character of a name (UTF-8 sequences where they are valid, single bytes
+// elsewhere) until it returns false; whether it never did. Nothing is kept: a name can be as
+// long as the file.
+template <typename Fn>
+bool everyCharacter(std::string_view nev, Fn fn) {
   for (size_t i = 0; i < nev.size();) {
     std::uint32_t cp = 0;
     const size_t n = std::max<size_t>(1, utf8Sequence(nev.substr(i), cp));
-    ki.push_back(nev.substr(i, n));
+    if (!fn(nev.substr(i, n))) return false;
     i += n;
   }
-  return ki;
+  return true;
 }
 
 // The names of ids (ascending by name) that hold a '>', appended to ki in that order.
@@ -112,24 +114,32 @@ void roviditesek(const Bemenet& b, std::vector<FigyelmeztetesT>& ki) {
   }
   if (!van) return;
   std::vector<char> latott(n, 0);
+  std::vector<char> megnevezett(n, 0);  // the single names this warning lists already
+  std::vector<AttrId> listed;
   mindenNev(b, [&](AttrId a, size_t sor) {
     if (latott[a]) return;
     latott[a] = 1;
     const std::string_view nev = nevek[a];
-    const auto k = karakterek(nev);
-    if (k.size() < 2) return;
-    const bool mind = std::all_of(k.begin(), k.end(), [&](std::string_view c) {
+    size_t karakterek = 0;
+    const bool mind = everyCharacter(nev, [&](std::string_view c) {
+      ++karakterek;
       const AttrId id = nevek.find(c);
       return id != NameTable::kNone && egykarakteres[id];
     });
-    if (!mind) return;
+    if (!mind || karakterek < 2) return;
     FigyelmeztetesT w = uj(FigyelmeztetesFajtaT::kRovidites, sor, {std::string(nev)});
     // The single names it is made of, each once, in the name's own order.
-    for (const std::string_view c : k) {
-      if (std::find(w.nevek.begin() + 1, w.nevek.end(), c) == w.nevek.end()) {
+    everyCharacter(nev, [&](std::string_view c) {
+      const AttrId id = nevek.find(c);
+      if (megnevezett[id] == 0) {
+        megnevezett[id] = 1;
+        listed.push_back(id);
         w.nevek.emplace_back(c);
       }
-    }
+      return true;
+    });
+    for (const AttrId id : listed) megnevezett[id] = 0;
+    listed.clear();
     ki.push_back(std::move(w));
   });
 }
