@@ -15,9 +15,9 @@ Tables, in Markdown on standard output:
                    AN (closure walks it all; the cover runs on counters, N > 1024 names), and
                    "wide": N dependencies whose left sides hold 40 names each, every name tried
                    for removal (the left-reduction's worst case). "random": M dependencies over
-                   M/5 names, 1 to 3 random names on the left and one on the right (past M = 60,000
-                   about a third of the names form one strongly connected part under the
-                   one-name left sides, so closures are huge); "cycle+pairs": the adversary of
+                   M/5 names, 1 to 3 random names on the left and one on the right (a third have
+                   one name on the left, 5/3 per name: about half of the names form one strongly
+                   connected part under them, so most closures are huge); "cycle+pairs": the adversary of
                    the cover's backward search, a cycle of M/4 names and 3M/4 dependencies from
                    two of its names to M/4 other names that no one-name left side gives.
   keys             N pairs A_i <-> B_i (2^N keys; --max-keys 2^N so that every key is found):
