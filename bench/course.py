@@ -14,7 +14,12 @@ Tables, in Markdown on standard output:
                    to its largest size, and two adversarial families: a chain A1 -> A2 -> ... ->
                    AN (closure walks it all; the cover runs on counters, N > 1024 names), and
                    "wide": N dependencies whose left sides hold 40 names each, every name tried
-                   for removal (the left-reduction's worst case).
+                   for removal (the left-reduction's worst case). "random": M dependencies over
+                   M/5 names, 1 to 3 random names on the left and one on the right (a third have
+                   one name on the left, 5/3 per name: about half of the names form one strongly
+                   connected part under them, so most closures are huge); "cycle+pairs": the adversary of
+                   the cover's backward search, a cycle of M/4 names and 3M/4 dependencies from
+                   two of its names to M/4 other names that no one-name left side gives.
   keys             N pairs A_i <-> B_i (2^N keys; --max-keys 2^N so that every key is found):
                    keys per second; and the keys of R on the profiled family.
   keys, cycles     c0 -> ... -> c(N-1) -> c0, N = 2,000 to 20,000: N keys, stopped at the
@@ -99,6 +104,27 @@ def wide(n, rng):
     return "\n" + "\n".join(lines) + "\n"
 
 
+def random_deps(m, rng):
+    """m dependencies over m/5 names: 1 to 3 random names on the left, one on the right."""
+    names = [f"a{i}" for i in range(m // 5)]
+    lines = []
+    for _ in range(m):
+        left = rng.sample(names, rng.randint(1, 3))
+        lines.append(", ".join(left) + " -> " + rng.choice(names))
+    return "\n" + "\n".join(lines) + "\n"
+
+
+def cycle_pairs(m, rng):
+    """A cycle c0 -> ... -> c(k-1) -> c0 of k = m/4 names, and 3m/4 dependencies from two of its
+    names to one of k names d_i that no one-name left side gives."""
+    k = m // 4
+    lines = [f"c{i} -> c{(i + 1) % k}" for i in range(k)]
+    for _ in range(m - k):
+        x, y = rng.sample(range(k), 2)
+        lines.append(f"c{x}, c{y} -> d{rng.randrange(k)}")
+    return "\n" + "\n".join(lines) + "\n"
+
+
 def pairs(n):
     lines = []
     for i in range(1, n + 1):
@@ -155,6 +181,12 @@ def main():
             rows.append(("chain", n, chain(n)))
         for n in ([100] if q else [100, 1000, 3000]):
             rows.append(("wide", n, wide(n, rng)))
+        # Their own generator, so that the rows above keep their inputs.
+        rng_random = random.Random(24)
+        for m in ([10000] if q else [10000, 50000, 100000]):
+            rows.append(("random", m, random_deps(m, rng_random)))
+        for m in ([4000] if q else [4000, 10000, 20000]):
+            rows.append(("cycle+pairs", m, cycle_pairs(m, rng_random)))
         for fam, size, content in rows:
             text = content
             path = write(os.path.join(tmp, f"{fam}{size}.txt"), text)

@@ -6,6 +6,7 @@
 
 #include "analysis/schema_closure.h"
 #include "core/editable_closure.h"
+#include "core/unary_ancestors.h"
 
 namespace dekompviz {
 
@@ -63,6 +64,15 @@ std::optional<std::vector<IdFuggosegT>> redundansElhagy(const std::vector<IdFugg
   toLists(merged, bal, jobb);
   EditableClosure closures(bal, jobb, n);
   const ClosureDeps& L = closures.deps();
+  UnaryAncestors ancestors(L);
+  // Per name, the positions of right sides that still give it: when X -> a is the last one, a
+  // cannot follow without it, and no closure needs to say so.
+  std::vector<std::uint32_t> givers(n, 0);
+  for (const AttrId a : L.jobb.ids) ++givers[a];
+  const auto remove = [&](std::uint32_t g, AttrId a) {
+    closures.switchOff(g, a);
+    --givers[a];
+  };
   for (std::uint32_t g = 0; g < merged.size(); ++g) {
     // Without all of X's own dependencies: whatever X still reaches needs none of them.
     ClosureCall without_X;
@@ -71,16 +81,20 @@ std::optional<std::vector<IdFuggosegT>> redundansElhagy(const std::vector<IdFugg
     if (!spend(closures_left)) return std::nullopt;
     closures.closure(merged[g].X, without_X);
     for (const AttrId a : merged[g].Y) {
-      if (closures.joined(a)) closures.switchOff(g, a);
+      if (closures.joined(a)) remove(g, a);
     }
     for (std::uint32_t p = L.jobb.start[g]; p < L.jobb.start[g + 1]; ++p) {
       if (L.off[p] != 0) continue;
       const AttrId a = L.jobb.ids[p];
+      // The budget counts this closure even when it is not needed, so that what a bound run
+      // finds does not depend on these shortcuts.
+      if (!spend(closures_left)) return std::nullopt;
+      if (givers[a] == 1) continue;
       ClosureCall without_a;
       without_a.skip_right = p;
       without_a.target = std::span<const AttrId>(&a, 1);
-      if (!spend(closures_left)) return std::nullopt;
-      if (closures.closure(merged[g].X, without_a) == ClosureEnd::kTarget) closures.switchOff(g, a);
+      without_a.leads = ancestors.find(L, a, without_a, kAncestorLooks);
+      if (closures.closure(merged[g].X, without_a) == ClosureEnd::kTarget) remove(g, a);
     }
   }
   std::vector<IdFuggosegT> G;

@@ -12,9 +12,16 @@
 // leaves equivalent, so that its caches serve every dependency with the same left side. Step 3
 // works per left side X: one closure of X without all of X's dependencies removes at once every
 // a it reaches; only the others need a closure of their own, each cut short as soon as a joins.
+// A name that no other right side still gives needs no closure at all: X -> a stays. In both
+// steps a closure that asks for a also stops as soon as it meets a name that reaches a through
+// one-name left sides, found by a short search backwards from a (core/unary_ancestors.h): in a
+// large strongly connected part of such dependencies the two meet early, where the closure
+// alone would walk about half of the part before a joins.
 // Cost: with L distinct left sides and a total left-side size s, at most s closures in step 2
-// and L plus (dependencies not removed early) closures in step 3, each O(s): quadratic in the
-// worst case, near-linear when L grows slower than the list (as in profiled tables).
+// and L plus (dependencies not removed early) closures in step 3, each O(s) plus a backward
+// search of at most kAncestorLooks looks: quadratic in the worst case, near-linear when L grows
+// slower than the list (as in profiled tables) or when most names lie in one large strongly
+// connected part.
 // Tested by tests/course_test.cpp.
 #ifndef DEKOMPVIZ_ANALYSIS_COVER_H_
 #define DEKOMPVIZ_ANALYSIS_COVER_H_

@@ -40,10 +40,7 @@ bool SchemaClosure::superkey(const IdSet& X, const IdSet& S) {
 bool SchemaClosure::reaches(const IdSet& X, AttrId a) {
   const auto at = std::lower_bound(X.begin(), X.end(), a);
   if (at != X.end() && *at == a) return true;
-  with_a_.assign(X.begin(), at);
-  with_a_.push_back(a);
-  with_a_.insert(with_a_.end(), at, X.end());
-  return !added(X, with_a_).empty();
+  return engine_.reaches(X, a);
 }
 
 }  // namespace dekompviz

@@ -34,7 +34,6 @@ class SchemaClosure {
  private:
   ClosureEngine engine_;
   std::vector<AttrId> added_;
-  IdSet with_a_;
 };
 
 }  // namespace dekompviz

@@ -43,6 +43,14 @@ inline bool bitsWithin(const BitSet& a, const BitSet& b) {
   return true;
 }
 
+// Whether a and b share a bit. REQUIRES: a.size() <= b.size().
+inline bool bitsMeet(const BitSet& a, const BitSet& b) {
+  for (size_t w = 0; w < a.size(); ++w) {
+    if ((a[w] & b[w]) != 0) return true;
+  }
+  return false;
+}
+
 }  // namespace dekompviz
 
 #endif  // DEKOMPVIZ_CORE_BIT_SET_H_

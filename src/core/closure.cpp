@@ -47,6 +47,7 @@ void join(ClosureWork& work, AttrId a) {
   if (!work.joined.mark(a)) return;
   work.result.push_back(a);
   work.wanted.reach(a);
+  if (work.leads.marked(a)) work.led = true;
 }
 
 }  // namespace
@@ -145,6 +146,7 @@ ClosureEnd counterClosure(const ClosureDeps& L, ClosureWork& work, std::span<con
   assert(call.trace == nullptr || L.list == ClosureList::kAsGiven);
   if (work.joined.size() != L.n || work.missing.size() != L.bal.size()) {
     work.joined.reset(L.n);
+    work.leads.reset(L.n);
     work.wanted.reset(L.n);
     work.counting.reset(L.bal.size());
     work.missing.assign(L.bal.size(), 0);
@@ -152,10 +154,13 @@ ClosureEnd counterClosure(const ClosureDeps& L, ClosureWork& work, std::span<con
   work.joined.nextRound();
   work.counting.nextRound();
   work.wanted.start(call.target);
+  work.leads.nextRound();
+  for (const AttrId a : call.leads) work.leads.mark(a);
+  work.led = false;
   work.result.clear();
   // How the computation ends now, if it does.
   const auto end = [&]() -> std::optional<ClosureEnd> {
-    if (!call.target.empty() && work.wanted.left() == 0) return ClosureEnd::kTarget;
+    if (!call.target.empty() && (work.wanted.left() == 0 || work.led)) return ClosureEnd::kTarget;
     // With every name in, nothing can join: the rest of the list need not be looked at.
     if (work.result.size() == L.n) return ClosureEnd::kWhole;
     return std::nullopt;

@@ -73,6 +73,8 @@ struct ClosureWork {
   std::vector<std::uint32_t> missing;  // per entry: left names not yet in
   RoundStamps counting;                // entries whose missing is set this round
   RoundStamps joined;                  // attributes in the closure
+  RoundStamps leads;                   // attributes of call.leads
+  bool led = false;                    // a name of call.leads joined
   Countdown wanted;                    // attributes of the target not yet joined
   std::vector<AttrId> result;          // the closure, in the order names joined it
   std::vector<std::uint32_t> first;    // a trace's entries whose left side X holds
@@ -97,6 +99,10 @@ constexpr std::uint32_t kNoPosition = UINT32_MAX;
 struct ClosureCall {
   // Stop as soon as every name of target has joined.
   std::span<const AttrId> target;
+  // Names whose closure under this call's list holds all of target: the computation stops,
+  // kTarget, as soon as one of them joins. A search from the target backwards fills it, so
+  // that a closure meets it halfway instead of walking until the target itself joins.
+  std::span<const AttrId> leads;
   // Each look at an entry through one of its left names costs one; the computation stops when
   // the budget would go below zero.
   size_t budget = SIZE_MAX;
@@ -113,7 +119,8 @@ struct ClosureCall {
 
 // Computes the closure of X under L into work.result (not sorted); work.joined.marked(a) tells
 // membership until the next call. It also stops, whole, once every name has joined.
-// REQUIRES: every id of X and of call.target is below L.n.
+// REQUIRES: every id of X, call.target and call.leads is below L.n; call.leads is empty when
+// call.target is.
 ClosureEnd counterClosure(const ClosureDeps& L, ClosureWork& work, std::span<const AttrId> X,
                           const ClosureCall& call);
 

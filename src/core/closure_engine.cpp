@@ -13,6 +13,7 @@
 #include "core/closure.h"
 #include "core/closure_masks.h"
 #include "core/hash.h"
+#include "core/unary_ancestors.h"
 
 namespace dekompviz {
 
@@ -111,7 +112,8 @@ struct ClosureEngine::State {
   std::vector<std::vector<AttrId>> closures;
   std::vector<AttrId> uncached;
   std::vector<std::uint32_t> key;
-  std::vector<AttrId> target_ids;  // R \ S of the current call
+  std::vector<AttrId> target_ids;             // R \ S of the current call
+  std::unique_ptr<UnaryAncestors> ancestors;  // built by the first reaches
 
   // Masks: start set -> what its closure is known to hold (all of it when complete).
   struct Known {
@@ -181,9 +183,11 @@ struct ClosureEngine::State {
 
   // Writes to added the names of target (R \ S) in the closure of S. A closure that reaches its
   // whole target early stops there and is not kept: only whole closures serve later start sets.
-  // Returns false, with nothing kept, when the budget ran out first.
+  // With find_leads (a target of one name), a closure that is computed stops as soon as it meets
+  // a name that reaches the target. Returns false, with nothing kept, when the budget ran out
+  // first.
   bool fromCounters(std::span<const AttrId> S, std::span<const AttrId> target,
-                    std::vector<AttrId>& added, size_t budget) {
+                    std::vector<AttrId>& added, size_t budget, bool find_leads = false) {
     key.clear();
     for (const AttrId a : S) key.push_back(scc[a]);
     std::sort(key.begin(), key.end());
@@ -194,7 +198,15 @@ struct ClosureEngine::State {
       closure = &closures[it->second];
     } else {
       ++stats.computed;
-      switch (counterClosure(L, work, S, target, budget)) {
+      ClosureCall call;
+      call.target = target;
+      call.budget = budget;
+      if (find_leads) {
+        assert(target.size() == 1);
+        if (!ancestors) ancestors = std::make_unique<UnaryAncestors>(L);
+        call.leads = ancestors->find(L, target[0], call, kAncestorLooks);
+      }
+      switch (counterClosure(L, work, S, call)) {
         case ClosureEnd::kBudget:
           return false;
         case ClosureEnd::kTarget:
@@ -287,6 +299,22 @@ bool ClosureEngine::closureWithin(std::span<const AttrId> S, std::span<const Att
     if (hasBit(*closure, b)) added.push_back(b);
   }
   return true;
+}
+
+bool ClosureEngine::reaches(std::span<const AttrId> S, AttrId a) {
+  State& s = *state_;
+  assert(!std::binary_search(S.begin(), S.end(), a));
+  if (s.masks || s.L.bal.size() == 0) {
+    std::vector<AttrId> R(S.begin(), S.end());
+    R.insert(std::lower_bound(R.begin(), R.end(), a), a);
+    std::vector<AttrId> added;
+    closureWithin(S, R, added);
+    return !added.empty();
+  }
+  s.target_ids.assign(1, a);
+  std::vector<AttrId> added;
+  s.fromCounters(S, s.target_ids, added, SIZE_MAX, true);
+  return !added.empty();
 }
 
 std::uint32_t ClosureEngine::sccOf(AttrId a) const { return state_->scc[a]; }

@@ -13,8 +13,9 @@
 // under the dependencies with one name on the left (every name of such a component determines
 // all the others, so start sets with the same components have one closure).
 // Cost: building is linear in the dependency list (plus words per merged dependency for
-// masks); a closure costs at most the size of the merged list; the caches hold at most their
-// budget, by default a multiple of the input's size, and start afresh when it is full.
+// masks, and the backward index of reaches, built once on its first call); a closure costs at
+// most the size of the merged list; the caches hold at most their budget, by default a multiple
+// of the input's size, and start afresh when it is full.
 // Tested by tests/closure_engine_test.cpp (every mode and width, and the caches under
 // pressure), tests/preservation_test.cpp and tests/agreement_test.cpp.
 #ifndef DEKOMPVIZ_CORE_CLOSURE_ENGINE_H_
@@ -61,6 +62,12 @@ class ClosureEngine {
   // REQUIRES: S and R ascending, S within R, every id below the number of names of K.
   bool closureWithin(std::span<const AttrId> S, std::span<const AttrId> R,
                      std::vector<AttrId>& added, size_t budget = SIZE_MAX);
+
+  // Whether a lies in the closure of S. With counters, a closure that is not in the cache stops
+  // as soon as it meets a name that reaches a through one-name left sides (unary_ancestors.h),
+  // so a name deep inside a large strongly connected part costs about the square root of it.
+  // REQUIRES: S ascending, a not in S, every id below the number of names.
+  bool reaches(std::span<const AttrId> S, AttrId a);
 
   // The strongly connected component of a under the dependencies with one name on the left.
   // Components are numbered in reverse topological order: if a determines b through such

@@ -23,6 +23,7 @@ EditableClosure::EditableClosure(const IdLists& bal, const IdLists& jobb, std::u
   }
   S_.assign(words, 0);
   target_.assign(words, 0);
+  leads_.assign(words, 0);
   skipped_.assign(words, 0);
 }
 
@@ -41,9 +42,11 @@ ClosureEnd EditableClosure::closure(std::span<const AttrId> X, const ClosureCall
   const size_t W = words_;
   std::fill(S_.begin(), S_.end(), 0);
   std::fill(target_.begin(), target_.end(), 0);
+  std::fill(leads_.begin(), leads_.end(), 0);
   std::fill(skipped_.begin(), skipped_.end(), 0);
   for (const AttrId a : X) setBit(S_, a);
   for (const AttrId a : call.target) setBit(target_, a);
+  for (const AttrId a : call.leads) setBit(leads_, a);
   // The entry whose one name this closure leaves out, if any.
   std::uint32_t skipped_entry = UINT32_MAX;
   if (call.skip_right != kNoPosition) {
@@ -55,7 +58,9 @@ ClosureEnd EditableClosure::closure(std::span<const AttrId> X, const ClosureCall
   size_t count = 0;  // names in S_
   for (const std::uint64_t w : S_) count += static_cast<size_t>(std::popcount(w));
   const auto end = [&]() -> std::optional<ClosureEnd> {
-    if (!call.target.empty() && bitsWithin(target_, S_)) return ClosureEnd::kTarget;
+    if (!call.target.empty() && (bitsWithin(target_, S_) || bitsMeet(leads_, S_))) {
+      return ClosureEnd::kTarget;
+    }
     if (count == L_.n) return ClosureEnd::kWhole;
     return std::nullopt;
   };

@@ -35,8 +35,8 @@ class EditableClosure {
   // Takes b off the right side of entry e for every later closure. REQUIRES: b is on it.
   void switchOff(std::uint32_t e, AttrId b);
 
-  // Computes the closure of X as call asks (its target and skips; a trace or a budget is for
-  // the counters of closure.h alone). REQUIRES: X ascending, every id below n.
+  // Computes the closure of X as call asks (its target, leads and skips; a trace or a budget is
+  // for the counters of closure.h alone). REQUIRES: X ascending, every id below n.
   ClosureEnd closure(std::span<const AttrId> X, const ClosureCall& call);
 
   // Whether a joined in the last closure.
@@ -47,7 +47,7 @@ class EditableClosure {
   ClosureWork work_;
   size_t words_ = 0;                       // 0: counters
   std::vector<std::uint64_t> bal_, jobb_;  // masks: entry e at words [e * words_, ...)
-  BitSet S_, target_, skipped_;
+  BitSet S_, target_, leads_, skipped_;
   std::vector<std::uint32_t> live_;
 };
 
