@@ -27,8 +27,11 @@ Tables, in Markdown on standard output:
   normal-forms     the same cycles as one component (bounded by --limit, exit 1), and
                    one component of width W holding a chain of W names, a chain with its
                    reverse (every name a key: W keys), and W names with no dependency (every
-                   subset free: the limit bites from W = 15 on at the default 20000).
+                   subset free: decided without a projection, 0 sets visited).
                    With --limit at its default.
+  normal-forms,    200 components of 16 unrelated names each (every one BCNF, with one limit
+  cheap cases      for the run), and one component of 30 names with no dependency and with
+                   c00 -> c01 (projection bounded, 1NF decided by single closures).
 
 The exit status is 1 when a run fails (an exit status other than 0 or 1), 0 otherwise.
 """
@@ -258,6 +261,24 @@ def main():
             visited = f"{none['sets_visited']}" + (" (limit hit)" if none["bounded"] else "")
             print(f"| {w} | {cells[0][0]:.3f} | {cells[1][0]:.3f} | {keys} | {cells[2][0]:.3f} "
                   f"| {visited} |")
+
+        print("\n### normal forms decided without the projection (--limit 20000)\n")
+        print("| input | bytes | seconds | normal forms | status |")
+        print("|---|---:|---:|---|---:|")
+        names30 = ", ".join(f"c{i:02d}" for i in range(30))
+        for label, content in [
+                ("200 x 16 unrelated names", "".join(
+                    ", ".join(f"k{c:03d}n{i:02d}" for i in range(16)) + "\n"
+                    for c in range(200)) + "\n"),
+                ("30 names, no dependency", names30 + "\n\n"),
+                ("30 names, c00 -> c01", names30 + "\n\nc00 -> c01\n")]:
+            path = write(os.path.join(tmp, label.replace(" ", "_").replace(">", "") + ".txt"),
+                         content)
+            log(f"normal forms {label}")
+            t, _, st, out = timed(binary, ["-f", "json", "normal-forms", path])
+            forms = sorted({str(c["normal_form"])
+                            for c in json.loads(out)["normal_forms"]["components"]})
+            print(f"| {label} | {os.path.getsize(path)} | {t:.3f} | {', '.join(forms)} | {st} |")
     return 0
 
 

@@ -20,13 +20,15 @@
 //   - the keys: by size then by names, none within another, the prime attributes their union,
 //     capped only at --max-keys; each a key by sweeps (a superkey none of whose one-smaller
 //     subsets is); by the definition the full list, or as many of its keys as the cap allows;
-//   - per component (R when there is none): the projection's visits stop exactly at --limit
-//     when they stop, or else its cover may stop there and is then empty (its keys all found);
-//     its dependencies are X -> a within the component and hold; the normal form is
-//     unknown exactly when bounded, there is a witness exactly for each level missed, and each
-//     is a violation (within the component, X not a superkey, a not prime below BCNF, X a key
-//     less one name for 2NF); by the definition the projection's cover is a minimal cover of
-//     every X -> (X+ n C) for its component C, the keys and the normal form are the definition's;
+//   - per component (R when there is none): the visits of all the components together stay
+//     within --limit, a cover stopped by it is empty (its keys all found); its dependencies are
+//     X -> a within the component and hold; the normal form is known whenever the projection is
+//     not bounded, there is a witness exactly for each level missed when it is known, and each
+//     witness, bounded or not, is a violation (within the component, X not a superkey, a not
+//     prime below BCNF, X its key less one name for 2NF); by the definition the projection's
+//     cover is a minimal cover of every X -> (X+ n C) for its component C, the keys and the
+//     normal form are the definition's, and bounded, a form or keys that single closures
+//     decided are too, and each witness violates the definition's form;
 //   - the 3NF synthesis: the components cover R, none lies within another, preserving by
 //     megoriz, lossless by the chase, its cover equivalent to F, a key of R added exactly when
 //     no component holds one, every component 3NF or BCNF within sweeps (by the definition
@@ -273,10 +275,15 @@ void checkTanu(const Unit& u, const NormalFormT& nf, const std::optional<IdFuggo
   check(szint == 4 || idKulonbseg(t->Y, nf.elsodleges) == t->Y,
         "normal form: a witness's right side is prime");
   if (szint == 2) {
-    check(std::any_of(
-              nf.vetites.kulcsok.begin(), nf.vetites.kulcsok.end(),
-              [&](const IdSet& K) { return idResze(t->X, K) && K.size() == t->X.size() + 1; }),
-          "normal form: a 2NF witness's left side is not a key less one name");
+    const IdSet& K = nf.nf2_kulcs;
+    check(idResze(t->X, K) && K.size() == t->X.size() + 1,
+          "normal form: a 2NF witness's left side is not its key less one name");
+    check(!nf.kulcsok_ismertek || std::find(nf.vetites.kulcsok.begin(), nf.vetites.kulcsok.end(),
+                                            K) != nf.vetites.kulcsok.end(),
+          "normal form: a 2NF witness's key is not a key");
+    if (u.sweeps) {
+      check(szuperkulcs(u, K, C), "normal form: a 2NF witness's key is not a superkey");
+    }
   }
   if (u.sweeps) {
     check(course_ref::kovetkezik(u.F, nevesen(u.sema, *t)), "normal form: a witness does not hold");
@@ -289,17 +296,15 @@ void checkVetitesKulcsai(const Unit& u, const VetitesT& v, const AttributumSetT&
         "projection: the keys differ from the definition's");
 }
 
-void checkNormalForma(const Unit& u, const NormalFormT& nf, const IdSet& C, size_t korlat,
+void checkNormalForma(const Unit& u, const NormalFormT& nf, const IdSet& C,
                       std::set<IdSet>& definicioval) {
   const VetitesT& v = nf.vetites;
   check(v.R == C, "normal form: of another set");
-  check(v.meglatogatott <= korlat, "projection: past --limit");
   if (v.fedes_korlatos) {
     check(v.korlatos && v.G.empty(), "projection: a cover stopped at --limit is not empty");
-  } else {
-    check(!v.korlatos || v.meglatogatott == korlat, "projection: not stopped at --limit");
   }
-  check(v.korlatos == (nf.forma == NormalFormaT::kUnknown), "normal form: unknown, or not");
+  check(v.korlatos || (nf.forma != NormalFormaT::kUnknown && nf.kulcsok_ismertek),
+        "normal form: unknown, though not bounded");
   for (const IdFuggosegT& g : v.G) {
     check(g.Y.size() == 1 && idResze(g.X, C) && idResze(g.Y, C) && !idResze(g.Y, g.X),
           "projection: a dependency is not X -> a within the component");
@@ -307,23 +312,44 @@ void checkNormalForma(const Unit& u, const NormalFormT& nf, const IdSet& C, size
       check(course_ref::kovetkezik(u.F, nevesen(u.sema, g)), "projection: a dependency not in F+");
     }
   }
-  if (v.korlatos) {
-    // The cover is made after every visit: when it alone stopped, the keys are all there.
-    if (v.fedes_korlatos && u.definitions && definicioval.insert(C).second) {
-      checkVetitesKulcsai(u, v, nevekOf(u.sema, C));
-    }
-    return;
+  if (nf.kulcsok_ismertek) {
+    IdSet prim;
+    for (const IdSet& K : v.kulcsok) prim = idUnio(prim, K);
+    check(prim == nf.elsodleges, "normal form: the prime attributes are not the keys' union");
   }
-  IdSet prim;
-  for (const IdSet& K : v.kulcsok) prim = idUnio(prim, K);
-  check(prim == nf.elsodleges, "normal form: the prime attributes are not the keys' union");
+  // Bounded, single closures may have decided the form; any witness they found is a violation.
+  const bool ismert = nf.forma != NormalFormaT::kUnknown;
   const int szint = szintje(nf.forma);
-  check(nf.bcnf_tanu.has_value() == (szint < 4) && nf.nf3_tanu.has_value() == (szint < 3) &&
-            nf.nf2_tanu.has_value() == (szint < 2),
-        "normal form: a witness missing, or one too many");
+  check(
+      !ismert || (nf.bcnf_tanu.has_value() == (szint < 4) &&
+                  nf.nf3_tanu.has_value() == (szint < 3) && nf.nf2_tanu.has_value() == (szint < 2)),
+      "normal form: a witness missing, or one too many");
+  check(!nf.nf2_tanu || nf.nf3_tanu, "normal form: a 2NF witness without a 3NF one");
+  check(!nf.nf3_tanu || nf.bcnf_tanu, "normal form: a 3NF witness without a BCNF one");
   checkTanu(u, nf, nf.bcnf_tanu, 4);
   checkTanu(u, nf, nf.nf3_tanu, 3);
   checkTanu(u, nf, nf.nf2_tanu, 2);
+  if (v.korlatos) {
+    if (!u.definitions || !definicioval.insert(C).second) return;
+    const AttributumSetT Cn = nevekOf(u.sema, C);
+    // The cover is made after every visit: when it alone stopped, the keys are all there.
+    if (v.fedes_korlatos || nf.kulcsok_ismertek) checkVetitesKulcsai(u, v, Cn);
+    const int definicio = definicioForma(u, C);
+    check(!ismert || definicio == szint, "normal form: decided unlike the definition");
+    check(definicio < (nf.nf2_tanu    ? 2
+                       : nf.nf3_tanu  ? 3
+                       : nf.bcnf_tanu ? 4
+                                      : 5),
+          "normal form: a witness the definition does not violate");
+    if (nf.nf3_tanu) {
+      AttributumSetT prim;
+      for (const AttributumSetT& K : course_ref::kulcsok(Cn, u.F)) prim.insert(K.begin(), K.end());
+      check(prim.count(std::string(u.sema.nevek[nf.nf3_tanu->Y[0]])) == 0 &&
+                (!nf.nf2_tanu || prim.count(std::string(u.sema.nevek[nf.nf2_tanu->Y[0]])) == 0),
+            "normal form: a witness's name is prime by the definition");
+    }
+    return;
+  }
   if (!u.definitions || !definicioval.insert(C).second) return;
   const AttributumSetT Cn = nevekOf(u.sema, C);
   check(course_ref::minimalisFedes(course_ref::vetulet(Cn, u.F), nevesen(u.sema, v.G)),
@@ -337,10 +363,12 @@ void checkNormalFormak(const Unit& u, const JelentesT& j) {
   check(j.normal.size() == (egesz ? 1 : u.sema.vagasok.size()),
         "normal forms: not one per component");
   std::set<IdSet> definicioval;  // each distinct component once: the definitions are slow
+  size_t meglatogatott = 0;      // --limit bounds the run: every component's visits together
   for (size_t i = 0; i < j.normal.size(); ++i) {
-    checkNormalForma(u, j.normal[i], egesz ? teljesR(u.sema) : u.sema.vagasok[i], j.keres.korlat,
-                     definicioval);
+    checkNormalForma(u, j.normal[i], egesz ? teljesR(u.sema) : u.sema.vagasok[i], definicioval);
+    meglatogatott += j.normal[i].vetites.meglatogatott;
   }
+  check(meglatogatott <= j.keres.korlat, "projection: past --limit");
 }
 
 // 5. The syntheses.

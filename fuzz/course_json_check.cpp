@@ -101,13 +101,21 @@ void normal(const Json& a, const JelentesT& j) {
     if (v.korlatos) {
       check(c.at("stopped_at_size").get<size_t>() == v.szint, "JSON: stopped_at_size differs");
       check(c.at("cover_bounded").get<bool>() == v.fedes_korlatos, "JSON: cover_bounded differs");
-      check(c.at("normal_form").is_null(), "JSON: a bounded component has a normal form");
-      continue;
     }
-    halmazok(c.at("keys"), j.sema, v.kulcsok, "JSON: a component's keys differ");
-    halmaz(c.at("prime"), j.sema, nf.elsodleges, "JSON: a component's prime attributes differ");
-    check(c.at("normal_form").get<std::string>() == formaNev(nf.forma),
-          "JSON: a normal form differs");
+    // Bounded, keys, prime and the form are null where single closures did not decide them.
+    check(c.at("keys").is_null() == !nf.kulcsok_ismertek &&
+              c.at("prime").is_null() == !nf.kulcsok_ismertek,
+          "JSON: keys known, or not");
+    if (nf.kulcsok_ismertek) {
+      halmazok(c.at("keys"), j.sema, v.kulcsok, "JSON: a component's keys differ");
+      halmaz(c.at("prime"), j.sema, nf.elsodleges, "JSON: a component's prime attributes differ");
+    }
+    if (nf.forma == NormalFormaT::kUnknown) {
+      check(c.at("normal_form").is_null(), "JSON: an unknown normal form is named");
+    } else {
+      check(c.at("normal_form").get<std::string>() == formaNev(nf.forma),
+            "JSON: a normal form differs");
+    }
     const Json& tanuk = c.at("violations");
     tanu(tanuk.at("BCNF"), j.sema, nf.bcnf_tanu);
     tanu(tanuk.at("3NF"), j.sema, nf.nf3_tanu);

@@ -3,6 +3,7 @@
 // syntheses fed straight back to dekompviz and to dekompviz-course.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -285,18 +286,25 @@ TEST_F(CourseE2E, BoundedAnswersSayItAndExitWithOne) {
   EXPECT_EQ(256U, nlohmann::json::parse(r.out)["keys"]["keys"].size());
   EXPECT_EQ(0, course(tmp_, {"keys", "--max-keys", "1024", "parok.txt"}).status);
 
-  // A component of 400 names with no dependency among them, and a small one after it.
+  // A component of 400 names whose pair N0 <-> N1 keeps it from being decided without its
+  // projection, and a small one after it, which finds the run's limit spent and is decided by
+  // single closures.
   std::string szeles;
   for (int i = 0; i < 400; ++i) szeles += (i ? ", " : "") + std::string("N") + std::to_string(i);
-  e2e::writeFile(tmp_.work() / "szeles.txt", szeles + "\nA, B\n\nA -> B\n");
+  e2e::writeFile(tmp_.work() / "szeles.txt", szeles + "\nA, B\n\nA -> B\nN0 -> N1\nN1 -> N0\n");
   r = course(tmp_, {"normal-forms", "--limit", "500", "szeles.txt"});
   EXPECT_EQ(1, r.status);
-  EXPECT_NE(std::string::npos,
-            r.out.find("  Limit reached after 500 sets (--limit), at sets of 2 attributes: the "
-                       "dependencies above are only part of the projection; its keys and normal "
-                       "form are unknown.\n\nComponent R2: {A, B}\n"))
-      << r.out;
-  EXPECT_NE(std::string::npos, r.out.find("  Normal form: BCNF\n"));
+  EXPECT_NE(
+      std::string::npos,
+      r.out.find("  Limit reached after 500 sets (--limit), at sets of 2 attributes: the "
+                 "dependencies above are only part of the projection; what follows was "
+                 "decided by closures of single sets.\n  Keys: unknown\n  Normal form: not "
+                 "BCNF, 3NF unknown\n  Not BCNF: N0 -> N1 ({N0} is not a superkey)\n\n"
+                 "Component R2: {A, B}\n  Dependencies that hold in it (0):\n  Limit reached "
+                 "after 0 sets (--limit), at sets of 0 attributes: the dependencies above are "
+                 "only part of the projection; what follows was decided by closures of single "
+                 "sets.\n  Keys (1): {A}\n  Prime attributes: {A}\n  Normal form: BCNF\n"))
+      << r.out.substr(r.out.size() - 600);
 
   // Issue 23: a cycle of 2,000 names, where the sets visited are few but their dependencies
   // too wide to reduce within the limit: bounded at once, where it ran for minutes. Issue 24:
@@ -325,6 +333,110 @@ TEST_F(CourseE2E, BoundedAnswersSayItAndExitWithOne) {
   EXPECT_TRUE(c["bounded"]);
   EXPECT_TRUE(c["cover_bounded"]);
   EXPECT_TRUE(c["normal_form"].is_null());
+}
+
+// A component none of whose names follows from the others is in BCNF, however wide, with no
+// projection; one dependency more, and single closures find its key and prove it 1NF.
+TEST_F(CourseE2E, NormalFormsDecideWithoutTheProjection) {
+  std::string nevek;
+  for (int i = 0; i < 30; ++i)
+    nevek += (i ? ", c" : "c") + std::string(i < 10 ? "0" : "") + std::to_string(i);
+  const std::string mind = "{" + nevek + "}";
+  const std::string c01_nelkul = "{c00, " + nevek.substr(10) + "}";  // without c01
+  e2e::writeFile(tmp_.work() / "w30.txt", nevek + "\n\n");
+  e2e::writeFile(tmp_.work() / "w30d.txt", nevek + "\n\nc00 -> c01\n");
+  const std::string bal = "c00, " + nevek.substr(15);  // the key without c02
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    std::string out;
+  } kCases[] = {
+      {{"normal-forms", "w30.txt"},
+       0,
+       "Component R1: " + mind + "\n  Dependencies that hold in it (0):\n  Keys (1): " + mind +
+           "\n  Prime attributes: " + mind + "\n  Normal form: BCNF\n"},
+      {{"normal-forms", "w30d.txt"},
+       1,
+       "Component R1: " + mind +
+           "\n  Dependencies that hold in it (1):\n    c00 -> c01\n  Limit reached after 20000 "
+           "sets (--limit), at sets of 4 attributes: the dependencies above are only part of "
+           "the projection; what follows was decided by closures of single sets.\n  Keys (1): " +
+           c01_nelkul + "\n  Prime attributes: " + c01_nelkul +
+           "\n  Normal form: 1NF\n  Not BCNF: c00 -> c01 ({c00} is not a superkey)\n  Not 3NF: "
+           "c00 -> c01 ({c00} is not a superkey, c01 is not prime)\n  Not 2NF: " +
+           bal + " -> c01 ({" + bal + "} is a proper part of the key " + c01_nelkul +
+           ", c01 is not prime)\n"},
+      {{"--lang", "hu", "normal-forms", "--limit", "50", "w30d.txt"},
+       1,
+       "R1 komponens: " + mind +
+           "\n  Benne \u00E9rv\u00E9nyes f\u00FCgg\u0151s\u00E9gek (1):\n    c00 -> c01\n  A "
+           "korl\u00E1t 50 halmaz ut\u00E1n elfogyott (--limit), a(z) 2 attrib\u00FAtumos "
+           "halmazokn\u00E1l: a "
+           "fenti f\u00FCgg\u0151s\u00E9gek a vet\u00FCletnek csak egy r\u00E9sze; a "
+           "tov\u00E1bbiakat egyes halmazok lez\u00E1r\u00E1sa d\u00F6nt\u00F6tte el.\n  "
+           "Kulcsok (1): " +
+           c01_nelkul + "\n  Els\u0151dleges attrib\u00FAtumok: " + c01_nelkul +
+           "\n  Norm\u00E1lforma: 1NF\n  Nem BCNF: c00 -> c01 ({c00} nem szuperkulcs)\n  Nem "
+           "3NF: c00 -> c01 ({c00} nem szuperkulcs, c01 nem els\u0151dleges)\n  Nem 2NF: " +
+           bal + " -> c01 ({" + bal + "} a(z) " + c01_nelkul +
+           " kulcs val\u00F3di r\u00E9sze, c01 nem els\u0151dleges)\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.args[c.args.size() - 1] + " " + c.args[0]);
+    const RunResult r = course(tmp_, c.args);
+    EXPECT_EQ(c.status, r.status);
+    EXPECT_EQ(c.out, r.out);
+    EXPECT_EQ("", r.err);
+  }
+}
+
+// --limit bounds the run: 200 components of 16 unrelated names are all BCNF at the smallest
+// limit, and two components that need their projections share one limit, the second finding
+// what the first left.
+TEST_F(CourseE2E, TheLimitBoundsTheWholeRun) {
+  std::string be;
+  std::string want;
+  for (int k = 0; k < 200; ++k) {
+    std::string C;
+    for (int i = 0; i < 16; ++i)
+      C += (i ? ", k" : "k") + std::to_string(k) + "n" + std::to_string(i);
+    be += C + "\n";
+    std::vector<std::string> rendezett;
+    for (int i = 0; i < 16; ++i)
+      rendezett.push_back("k" + std::to_string(k) + "n" + std::to_string(i));
+    std::sort(rendezett.begin(), rendezett.end());
+    std::string h;
+    for (const std::string& n : rendezett) h += (h.empty() ? "{" : ", ") + n;
+    h += "}";
+    want += std::string(k ? "\n" : "") + "Component R" + std::to_string(k + 1) + ": " + h +
+            "\n  Dependencies that hold in it (0):\n  Keys (1): " + h +
+            "\n  Prime attributes: " + h + "\n  Normal form: BCNF\n";
+  }
+  e2e::writeFile(tmp_.work() / "u200.txt", be + "\n");
+  RunResult r = course(tmp_, {"normal-forms", "--limit", "1", "u200.txt"});
+  EXPECT_EQ(0, r.status);
+  EXPECT_EQ(want, r.out);
+
+  // A <-> B in each: 6 sets visited in each, {}, {A}, {B}, {C}, {A, C}, {B, C}.
+  e2e::writeFile(tmp_.work() / "ketto.txt", "A, B, C\nA, B, D\n\nA -> B\nB -> A\n");
+  const auto teljes = [](const char* i, const char* c) {
+    return std::string("Component R") + i + ": {A, B, " + c +
+           "}\n  Dependencies that hold in it (2):\n    A -> B\n    B -> A\n  Keys (2): {A, " + c +
+           "}, {B, " + c + "}\n  Prime attributes: {A, B, " + c +
+           "}\n  Normal form: 3NF\n  Not BCNF: A -> B ({A} is not a superkey)\n";
+  };
+  r = course(tmp_, {"normal-forms", "--limit", "12", "ketto.txt"});
+  EXPECT_EQ(0, r.status);
+  EXPECT_EQ(teljes("1", "C") + "\n" + teljes("2", "D"), r.out);
+  r = course(tmp_, {"normal-forms", "--limit", "8", "ketto.txt"});
+  EXPECT_EQ(1, r.status);
+  EXPECT_EQ(teljes("1", "C") +
+                "\nComponent R2: {A, B, D}\n  Dependencies that hold in it (1):\n    A -> B\n"
+                "  Limit reached after 2 sets (--limit), at sets of 1 attributes: the dependencies "
+                "above are only part of the projection; what follows was decided by closures of "
+                "single sets.\n  Keys: unknown\n  Normal form: not BCNF, 3NF unknown\n  Not BCNF: "
+                "A -> B ({A} is not a superkey)\n",
+            r.out);
 }
 
 TEST_F(CourseE2E, ErrorsExitWithTwoAndOneLine) {

@@ -83,6 +83,14 @@ std::string dump(const std::vector<AttributumSetT>& v) {
   return out;
 }
 
+// The reference's number for a normal form: 4 BCNF down to 1 1NF.
+int szintje(NormalFormaT f) {
+  return f == NormalFormaT::kBCNF  ? 4
+         : f == NormalFormaT::k3NF ? 3
+         : f == NormalFormaT::k2NF ? 2
+                                   : 1;
+}
+
 std::vector<AttributumSetT> nevesen(const SemaT& sema, const std::vector<IdSet>& v) {
   std::vector<AttributumSetT> out;
   out.reserve(v.size());
@@ -205,28 +213,96 @@ TEST(CourseNormalForms, TextbookExamples) {
 TEST(CourseProjection, ProjectionThroughNamesOutsideTheComponent) {
   const SemaT sema = semaOfText("A, C\nB\n\nA -> B\nB -> C\n");
   SchemaClosure closures(sema.F, sema.n);
-  const VetitesT v = vetit(closures, sema.vagasok[0], sema.n, 100);
+  LimitBudget budget(100);
+  const VetitesT v = vetit(closures, sema.vagasok[0], sema.n, budget);
   EXPECT_EQ("A -> C", dump(sema, v.G));
   EXPECT_EQ("{A}", dump(sema, v.kulcsok));
 }
 
-TEST(CourseProjection, WideComponentStopsAtTheLimitAndTheOthersGoOn) {
-  std::string input;
+// The limit is one budget for the run: a wide component spends it, and the components after it
+// find it spent. X0 <-> X1 keeps the wide one from being decided without its projection.
+TEST(CourseProjection, WideComponentSpendsTheLimitOfTheRun) {
+  std::string input = "A, B\n";
   for (int i = 0; i < 300; ++i) input += (i ? ", " : "") + std::string("X") + std::to_string(i);
-  input += "\nA, B\n\nA -> B\n";
+  input += "\nA, B\n\nA -> B\nX0 -> X1\nX1 -> X0\n";
   const SemaT sema = semaOfText(input);
   KeresT k;
   k.normal = true;
   k.korlat = 1000;
   const JelentesT j = elemez(sema, k);
-  ASSERT_EQ(2U, j.normal.size());
-  EXPECT_TRUE(j.normal[0].vetites.korlatos);
-  EXPECT_EQ(NormalFormaT::kUnknown, j.normal[0].forma);
-  EXPECT_EQ(1000U, j.normal[0].vetites.meglatogatott);
-  EXPECT_EQ(2U, j.normal[0].vetites.szint);  // 1 + 300 sets, then pairs
-  EXPECT_FALSE(j.normal[1].vetites.korlatos);
-  EXPECT_EQ(NormalFormaT::kBCNF, j.normal[1].forma);
+  ASSERT_EQ(3U, j.normal.size());
+  EXPECT_FALSE(j.normal[0].vetites.korlatos);
+  EXPECT_EQ(3U, j.normal[0].vetites.meglatogatott);  // {}, {A}, {B}
+  EXPECT_EQ(NormalFormaT::kBCNF, j.normal[0].forma);
+  EXPECT_TRUE(j.normal[1].vetites.korlatos);
+  EXPECT_EQ(997U, j.normal[1].vetites.meglatogatott);
+  EXPECT_EQ(2U, j.normal[1].vetites.szint);  // 1 + 300 sets, then pairs
+  EXPECT_EQ(NormalFormaT::kUnknown, j.normal[1].forma);
+  EXPECT_FALSE(j.normal[1].kulcsok_ismertek);
+  EXPECT_EQ("X0 -> X1", fuggosegSzoveg(sema, *j.normal[1].bcnf_tanu));  // by single closures
+  // Nothing is left for the third, which its core decides: A is its only key.
+  EXPECT_TRUE(j.normal[2].vetites.korlatos);
+  EXPECT_EQ(0U, j.normal[2].vetites.meglatogatott);
+  EXPECT_EQ(NormalFormaT::kBCNF, j.normal[2].forma);
+  EXPECT_EQ("{A}", dump(sema, j.normal[2].vetites.kulcsok));
   EXPECT_TRUE(j.korlatos());
+}
+
+// What closures of single sets decide, with a limit too small for any projection: the form,
+// the keys when they are known, and each witness ("" for none; "?" for an unknown form).
+TEST(CourseNormalForms, SingleClosuresDecideWithoutTheProjection) {
+  const struct {
+    const char* input;
+    const char* forma;
+    const char* keys;
+    const char* bcnf;
+    const char* nf3;
+    const char* nf2;
+  } kCases[] = {
+      // No name follows from the others: BCNF, R the key, no visit at all.
+      {"A, B, C, D\n\n", "BCNF", "{A, B, C, D}", "", "", ""},
+      {"A, B, C\n\nA -> D\nD, E -> C\n", "BCNF", "{A, B, C}", "", "", ""},
+      // The core {A, C, D} is the only key; B depends on part of it.
+      {"A, B, C, D\n\nA -> B\n", "1NF", "{A, C, D}", "A -> B", "A -> B", "A, D -> B"},
+      // The only key {A}: 2NF holds, B -> C shows BCNF (and so 3NF) fails.
+      {"A, B, C\n\nA -> B\nB -> C\n", "2NF", "{A}", "B -> C", "B -> C", ""},
+      // The only key {A}, and every dependency has it on the left.
+      {"A, B, C\n\nA -> B\nA -> C\n", "BCNF", "{A}", "", "", ""},
+      // Several keys, {A, D} grown from the core {D}: D -> E on part of it.
+      {"A, B, D, E\n\nA -> B\nB -> A\nD -> E\n", "1NF", "?", "D -> E", "D -> E", "D -> E"},
+      // Several keys, no name known to be non-prime: a single name shows BCNF fails, 3NF open.
+      {"A, B, C\n\nA -> B\nB -> A\n", "?", "?", "A -> B", "", ""},
+      // The same through a name outside the component.
+      {"A, B, C\n\nA -> E\nE -> B\nB -> A\n", "?", "?", "A -> B", "", ""},
+      // 3NF and not BCNF: the single name C shows BCNF fails; whether 3NF holds stays open.
+      {"A, B, C\n\nA, B -> C\nC -> B\n", "?", "?", "C -> B", "", ""},
+      // BCNF with the keys {C} and {A, B}: nothing single closures can prove.
+      {"A, B, C\n\nA, B -> C\nC -> A, B\n", "?", "?", "", "", ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.input);
+    const SemaT sema = semaOfText(c.input);
+    SchemaClosure closures(osszevon(minimalisFedes(sema.F, sema.n)), sema.n);
+    const NormalFormT nf = normalForma(closures, sema.vagasok[0], sema.n, 1);
+    const char* forma = normalFormaNev(nf.forma);
+    EXPECT_EQ(c.forma, std::string(forma != nullptr ? forma : "?"));
+    EXPECT_EQ(c.keys, nf.kulcsok_ismertek ? dump(sema, nf.vetites.kulcsok) : "?");
+    const auto d = [&](const std::optional<IdFuggosegT>& f) {
+      return f ? fuggosegSzoveg(sema, *f) : "";
+    };
+    EXPECT_EQ(c.bcnf, d(nf.bcnf_tanu));
+    EXPECT_EQ(c.nf3, d(nf.nf3_tanu));
+    EXPECT_EQ(c.nf2, d(nf.nf2_tanu));
+    // A decided form is the definition's, and so are known keys.
+    const AttributumSetT Cn = nevekOf(sema, sema.vagasok[0]);
+    if (forma != nullptr) {
+      EXPECT_EQ(course_ref::normalForma(Cn, fNevesen(sema)), szintje(nf.forma));
+    }
+    if (nf.kulcsok_ismertek) {
+      EXPECT_EQ(dump(course_ref::kulcsok(Cn, fNevesen(sema))),
+                dump(nevesen(sema, nf.vetites.kulcsok)));
+    }
+  }
 }
 
 // Issue 23: the minimal cover of what the visits find is work the limit bounds too. A cycle of
@@ -240,7 +316,8 @@ TEST(CourseProjection, TheLimitBoundsTheCoverOfWhatWasFound) {
   }
   const SemaT sema = semaOfText(input);
   SchemaClosure closures(osszevon(minimalisFedes(sema.F, sema.n)), sema.n);
-  const VetitesT bounded = vetit(closures, sema.vagasok[0], sema.n, 100);
+  LimitBudget kicsi(100);
+  const VetitesT bounded = vetit(closures, sema.vagasok[0], sema.n, kicsi);
   EXPECT_TRUE(bounded.korlatos);
   EXPECT_TRUE(bounded.fedes_korlatos);
   EXPECT_EQ(61U, bounded.meglatogatott);
@@ -249,7 +326,8 @@ TEST(CourseProjection, TheLimitBoundsTheCoverOfWhatWasFound) {
   EXPECT_EQ(60U, bounded.kulcsok.size());
   const NormalFormT nf = normalForma(closures, sema.vagasok[0], sema.n, 100);
   EXPECT_EQ(NormalFormaT::kUnknown, nf.forma);
-  const VetitesT whole = vetit(closures, sema.vagasok[0], sema.n, 20000);
+  LimitBudget nagy(20000);
+  const VetitesT whole = vetit(closures, sema.vagasok[0], sema.n, nagy);
   EXPECT_FALSE(whole.korlatos);
   EXPECT_FALSE(whole.G.empty());
   EXPECT_EQ(NormalFormaT::kBCNF, normalForma(closures, sema.vagasok[0], sema.n, 20000).forma);
@@ -293,9 +371,62 @@ struct VeletlenT {
   }
 };
 
+// Whatever a normal form says, bounded or not, agrees with the definitions of component C, whose
+// normal form by the definition is want: a form given is want, keys given are the keys, and each
+// witness is a violation of its level.
+void egyenkentEgyezik(const SemaT& sema, const FuggosegSetT& F, const IdSet& C,
+                      const NormalFormT& nf, int want) {
+  const AttributumSetT Cn = nevekOf(sema, C);
+  const std::vector<AttributumSetT> kulcsok = course_ref::kulcsok(Cn, F);
+  AttributumSetT prim;
+  for (const AttributumSetT& K : kulcsok) prim.insert(K.begin(), K.end());
+  if (nf.forma != NormalFormaT::kUnknown) {
+    ASSERT_EQ(want, szintje(nf.forma));
+  }
+  if (nf.kulcsok_ismertek) {
+    ASSERT_EQ(dump(kulcsok), dump(nevesen(sema, nf.vetites.kulcsok)));
+    ASSERT_EQ(prim, nevekOf(sema, nf.elsodleges));
+  }
+  const auto tanu = [&](const std::optional<IdFuggosegT>& t, int szint) {
+    if (!t) return;
+    SCOPED_TRACE(fuggosegSzoveg(sema, *t));
+    ASSERT_LT(want, szint);
+    ASSERT_EQ(1U, t->Y.size());
+    ASSERT_TRUE(idResze(t->X, C) && idResze(t->Y, C) && !idResze(t->Y, t->X));
+    const AttributumSetT X = nevekOf(sema, t->X);
+    const std::string a(sema.nevek[t->Y[0]]);
+    ASSERT_TRUE(course_ref::kovetkezik(F, {X, {a}}));
+    ASSERT_FALSE(course_ref::kovetkezik(F, {X, Cn}));  // X is not a superkey
+    if (szint <= 3) {
+      ASSERT_EQ(0U, prim.count(a));
+    }
+    if (szint == 2) {
+      ASSERT_TRUE(std::any_of(kulcsok.begin(), kulcsok.end(), [&](const AttributumSetT& K) {
+        return K.size() == X.size() + 1 && std::includes(K.begin(), K.end(), X.begin(), X.end());
+      }));
+    }
+  };
+  tanu(nf.bcnf_tanu, 4);
+  tanu(nf.nf3_tanu, 3);
+  tanu(nf.nf2_tanu, 2);
+  // A decided form has a witness for exactly the levels it misses.
+  if (nf.forma != NormalFormaT::kUnknown) {
+    ASSERT_EQ(want < 4, nf.bcnf_tanu.has_value());
+    ASSERT_EQ(want < 3, nf.nf3_tanu.has_value());
+    ASSERT_EQ(want < 2, nf.nf2_tanu.has_value());
+  }
+}
+
 TEST(CourseAgreement, RandomSchemasAgreeWithTheDefinitions) {
   VeletlenT v(20261215);
   int formak[5] = {};  // how often each normal form came up: the schemas must reach all four
+  // Components whose projection the small budget stopped: decided by single closures anyway,
+  // a violation known and the form not, nothing known.
+  struct {
+    int dontott = 0;
+    int reszben = 0;
+    int ismeretlen = 0;
+  } rovid;
   for (int eset = 0; eset < 400; ++eset) {
     const std::string input = v.bemenet();
     SCOPED_TRACE(input);
@@ -342,11 +473,7 @@ TEST(CourseAgreement, RandomSchemasAgreeWithTheDefinitions) {
       ASSERT_TRUE(course_ref::ekvivalens(course_ref::vetulet(Cn, F), nevesen(sema, nf.vetites.G)));
       ASSERT_EQ(dump(course_ref::kulcsok(Cn, F)), dump(nevesen(sema, nf.vetites.kulcsok)));
       const int want = course_ref::normalForma(Cn, F);
-      const int got = nf.forma == NormalFormaT::kBCNF  ? 4
-                      : nf.forma == NormalFormaT::k3NF ? 3
-                      : nf.forma == NormalFormaT::k2NF ? 2
-                                                       : 1;
-      ASSERT_EQ(want, got) << halmazSzoveg(sema, C);
+      ASSERT_EQ(want, szintje(nf.forma)) << halmazSzoveg(sema, C);
       ++formak[want];
       // Every witness holds in the component.
       for (const auto* t : {&nf.bcnf_tanu, &nf.nf3_tanu, &nf.nf2_tanu}) {
@@ -355,9 +482,21 @@ TEST(CourseAgreement, RandomSchemasAgreeWithTheDefinitions) {
           ASSERT_TRUE(course_ref::kovetkezik(F, {nevekOf(sema, (*t)->X), nevekOf(sema, (*t)->Y)}));
         }
       }
+      // With a budget too small for most projections, what single closures decide.
+      const NormalFormT kicsi = normalForma(closures, C, sema.n, 1 + eset % 3);
+      ASSERT_NO_FATAL_FAILURE(egyenkentEgyezik(sema, F, C, kicsi, want));
+      if (kicsi.vetites.korlatos) {
+        ++(kicsi.forma != NormalFormaT::kUnknown ? rovid.dontott
+           : kicsi.bcnf_tanu                     ? rovid.reszben
+                                                 : rovid.ismeretlen);
+      }
     }
   }
   for (int f = 1; f <= 4; ++f) EXPECT_GE(formak[f], 5) << f;
+  // The small budget must reach every outcome of the shortcuts.
+  EXPECT_GE(rovid.dontott, 100);
+  EXPECT_GE(rovid.reszben, 10);
+  EXPECT_GE(rovid.ismeretlen, 5);
 }
 
 // The syntheses, judged by the other analyses and by the main tool.

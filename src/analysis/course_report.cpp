@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "analysis/cover.h"
+#include "analysis/limit_budget.h"
 #include "analysis/schema_closure.h"
 
 namespace dekompviz {
@@ -32,17 +33,19 @@ JelentesT elemez(SemaT beolvasott, const KeresT& keres) {
   const std::vector<IdFuggosegT> osszevont = osszevon(fedes);
   if (keres.fedes) j.fedes = keres.osszevon ? osszevont : fedes;
   if (keres.kulcsok) j.kulcsok = kulcsokKeres(teljesR(sema), osszevont, sema.n, keres.max_kulcs);
+  // --limit bounds the run: the components and the BCNF decomposition draw on one budget.
+  LimitBudget budget(keres.korlat);
   if (keres.normal) {
     SchemaClosure closures(osszevont, sema.n);
     if (sema.vagasok.empty()) {
-      j.normal.push_back(normalForma(closures, teljesR(sema), sema.n, keres.korlat));
+      j.normal.push_back(normalForma(closures, teljesR(sema), sema.n, budget));
     }
     for (const IdSet& C : sema.vagasok) {
-      j.normal.push_back(normalForma(closures, C, sema.n, keres.korlat));
+      j.normal.push_back(normalForma(closures, C, sema.n, budget));
     }
   }
   if (keres.szintezis3) j.szintezis3 = szintezis3NF(sema, fedes);
-  if (keres.bontas) j.bontas = bontasBCNF(sema, fedes, keres.korlat);
+  if (keres.bontas) j.bontas = bontasBCNF(sema, fedes, budget);
   return j;
 }
 

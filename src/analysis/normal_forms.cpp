@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "analysis/form_shortcuts.h"
+
 namespace dekompviz {
 
 const char* normalFormaNev(NormalFormaT f) {
@@ -21,10 +23,53 @@ const char* normalFormaNev(NormalFormaT f) {
   return nullptr;
 }
 
+namespace {
+
+// The highest level none of nf's witnesses violates, when they are all the levels it misses.
+NormalFormaT legmagasabb(const NormalFormT& nf) {
+  return !nf.bcnf_tanu  ? NormalFormaT::kBCNF
+         : !nf.nf3_tanu ? NormalFormaT::k3NF
+         : !nf.nf2_tanu ? NormalFormaT::k2NF
+                        : NormalFormaT::k1NF;
+}
+
+}  // namespace
+
 NormalFormT normalForma(SchemaClosure& closures, const IdSet& R, std::uint32_t n, size_t korlat) {
+  LimitBudget budget(korlat);
+  return normalForma(closures, R, n, budget);
+}
+
+NormalFormT normalForma(SchemaClosure& closures, const IdSet& R, std::uint32_t n,
+                        LimitBudget& budget) {
   NormalFormT nf;
-  nf.vetites = vetit(closures, R, n, korlat);
-  if (nf.vetites.korlatos) return nf;
+  // No name of R follows from the others: what the visits of every subset of R would find.
+  const std::optional<IdSet> M = kulcsMag(closures, R, budget);
+  if (M && *M == R) {
+    nf.vetites.R = R;
+    nf.vetites.kulcsok = {R};
+    nf.kulcsok_ismertek = true;
+    nf.elsodleges = R;
+    nf.forma = NormalFormaT::kBCNF;
+    return nf;
+  }
+  nf.vetites = vetit(closures, R, n, budget);
+  if (nf.vetites.korlatos) {
+    if (!M) return nf;
+    const EgyenkentT e = egyenkentDont(closures, R, *M, budget);
+    if (e.egyetlen_kulcs) {
+      nf.vetites.kulcsok = {*M};
+      nf.kulcsok_ismertek = true;
+      nf.elsodleges = *M;
+    }
+    nf.bcnf_tanu = e.bcnf_tanu;
+    nf.nf3_tanu = e.nf3_tanu;
+    nf.nf2_tanu = e.nf2_tanu;
+    nf.nf2_kulcs = e.nf2_kulcs;
+    if (e.dontott) nf.forma = legmagasabb(nf);
+    return nf;
+  }
+  nf.kulcsok_ismertek = true;
   const VetitesT& v = nf.vetites;
   for (const IdSet& K : v.kulcsok) nf.elsodleges = idUnio(nf.elsodleges, K);
   const auto prim = [&](AttrId a) {
@@ -53,10 +98,7 @@ NormalFormT normalForma(SchemaClosure& closures, const IdSet& R, std::uint32_t n
     }
     if (nf.nf2_tanu) break;
   }
-  nf.forma = !nf.bcnf_tanu  ? NormalFormaT::kBCNF
-             : !nf.nf3_tanu ? NormalFormaT::k3NF
-             : !nf.nf2_tanu ? NormalFormaT::k2NF
-                            : NormalFormaT::k1NF;
+  nf.forma = legmagasabb(nf);
   return nf;
 }
 

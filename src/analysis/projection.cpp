@@ -45,7 +45,7 @@ BitSet lezartHelyi(Visit& l, const IdSet& X) {
 
 }  // namespace
 
-VetitesT vetit(SchemaClosure& closures, const IdSet& R, std::uint32_t n, size_t korlat,
+VetitesT vetit(SchemaClosure& closures, const IdSet& R, std::uint32_t n, LimitBudget& budget,
                bool csak_megsertes) {
   VetitesT v;
   v.R = R;
@@ -69,14 +69,14 @@ VetitesT vetit(SchemaClosure& closures, const IdSet& R, std::uint32_t n, size_t 
     return !kulcs;
   };
 
-  const auto scaled = [&](size_t per_set) {
-    return korlat > SIZE_MAX / per_set ? SIZE_MAX : per_set * korlat;
-  };
-  size_t names_left = scaled(kNamesPerSet);
   std::vector<Szabad> szint;
-  ++v.meglatogatott;
-  BitSet c0 = lezartHelyi(l, {});
-  if (rogzit({}, c0)) szint.push_back({{}, std::move(c0)});
+  if (budgetTake(budget.sets, 1)) {
+    ++v.meglatogatott;
+    BitSet c0 = lezartHelyi(l, {});
+    if (rogzit({}, c0)) szint.push_back({{}, std::move(c0)});
+  } else {
+    v.korlatos = true;
+  }
   while (!szint.empty() && !v.megsertes && !v.korlatos) {
     ++v.szint;
     std::map<IdSet, size_t> elozo;
@@ -96,18 +96,16 @@ VetitesT vetit(SchemaClosure& closures, const IdSet& R, std::uint32_t n, size_t 
           szabad = it != elozo.end() && !hasBit(szint[it->second].zart, Y[j]);
         }
         if (!szabad) continue;
-        if (v.meglatogatott == korlat) {
+        if (!budgetTake(budget.sets, 1)) {
           v.korlatos = true;
           break;
         }
         ++v.meglatogatott;
         BitSet c = lezartHelyi(l, Y);
-        const size_t names = bitCount(c);
-        if (names > names_left) {
+        if (!budgetTake(budget.names, bitCount(c))) {
           v.korlatos = true;
           break;
         }
-        names_left -= names;
         if (rogzit(Y, c)) kovetkezo.push_back({std::move(Y), std::move(c)});
       }
       if (v.megsertes || v.korlatos) break;
@@ -117,13 +115,14 @@ VetitesT vetit(SchemaClosure& closures, const IdSet& R, std::uint32_t n, size_t 
   if (!v.korlatos && !v.megsertes) v.szint = 0;
   std::sort(v.kulcsok.begin(), v.kulcsok.end(), halmazKisebb);
   if (csak_megsertes) return v;
-  size_t left = scaled(kCoverSteps);
-  if (auto G = minimalisFedes(l.fuggosegek, n, left)) {
+  const size_t keret = budget.cover_steps;
+  if (auto G = minimalisFedes(l.fuggosegek, n, budget.cover_steps)) {
     v.G = std::move(*G);
   } else if (!v.korlatos) {
     v.korlatos = true;
     v.fedes_korlatos = true;
     v.talalt = l.fuggosegek.size();
+    v.fedes_keret = keret;
   }
   return v;
 }

@@ -14,14 +14,12 @@
 // when every set it contains one name fewer was kept (looked up in the previous level) and no
 // name of it is in the closure of the rest. The first violation of BCNF is therefore one with a
 // smallest left side.
-// Cost: one closure of the whole dependency list per visited set, and the names it brings in
-// (bounded in all, with the sets, by the limit). The number of free sets can
-// still be exponential in |R| (no polynomial method exists: deciding whether a projection is in
-// BCNF is coNP-complete), so the visits are bounded by a limit; past it the result is partial
-// and says at which level it stopped. The minimal cover of the dependencies found is bounded by
-// the limit too, at kCoverSteps steps per set (cover.h counts a step per closure and per single
-// dependency): the dependencies found can be many and wide, and a closure on them is cheaper
-// than the visit of a set.
+// Cost: one closure of the whole dependency list per visited set, and the names it brings in,
+// both drawn from the run's budget (limit_budget.h). The number of free sets can still be
+// exponential in |R| (no polynomial method exists: deciding whether a projection is in BCNF is
+// coNP-complete), so the visits stop when the budget is spent; the result is then partial and
+// says at which level it stopped. The minimal cover of the dependencies found draws on the
+// budget's cover steps: the dependencies found can be many and wide.
 // Tested by tests/course_test.cpp.
 #ifndef DEKOMPVIZ_ANALYSIS_PROJECTION_H_
 #define DEKOMPVIZ_ANALYSIS_PROJECTION_H_
@@ -31,39 +29,33 @@
 #include <optional>
 #include <vector>
 
+#include "analysis/limit_budget.h"
 #include "analysis/schema.h"
 #include "analysis/schema_closure.h"
 
 namespace dekompviz {
 
-constexpr size_t kCoverSteps = 16;
-// The names the closures of the visited sets may bring in, in all, per set of the limit: the
-// closure of a set of a wide component can hold thousands of names, and each is kept on the
-// right side of its dependency, so the count of sets alone would let a cycle of 20,000 names
-// take 20,000 closures of 20,000 names (1.5 GB) within the default limit.
-constexpr size_t kNamesPerSet = 64;
-
 struct VetitesT {
   IdSet R;
   std::vector<IdFuggosegT> G;  // a minimal cover of the projection (partial when korlatos)
   std::vector<IdSet> kulcsok;  // the keys of R found, by size then by names
-  bool korlatos = false;       // the limit stopped the visits or the cover
+  bool korlatos = false;       // the budget stopped the visits or the cover
   size_t meglatogatott = 0;    // free sets whose closure was computed
   size_t szint = 0;            // the size of the sets being visited when it stopped
   // The visits were all made, but the limit stopped the minimal cover of the talalt
   // dependencies they found: G is empty, and the keys were all found.
   bool fedes_korlatos = false;
   size_t talalt = 0;
+  size_t fedes_keret = 0;  // the cover steps that were left for them
   // With csak_megsertes: the first X -> (X+ n R) - X, X not a superkey of R, with a non-empty
   // right side (a violation of BCNF), and the visits stop there.
   std::optional<IdFuggosegT> megsertes;
 };
 
-// The projection onto R of the list behind closures, over ids below n. At most korlat closures
-// are computed to visit sets, bringing in at most kNamesPerSet * korlat names in all, and the
-// cover takes at most kCoverSteps * korlat steps. With
-// csak_megsertes nothing but the violation is asked for: no cover is made. REQUIRES: korlat >= 1.
-VetitesT vetit(SchemaClosure& closures, const IdSet& R, std::uint32_t n, size_t korlat,
+// The projection onto R of the list behind closures, over ids below n, drawing every closure,
+// the names it brings in and the cover's steps from budget. With csak_megsertes nothing but the
+// violation is asked for: no cover is made.
+VetitesT vetit(SchemaClosure& closures, const IdSet& R, std::uint32_t n, LimitBudget& budget,
                bool csak_megsertes = false);
 
 }  // namespace dekompviz

@@ -18,7 +18,11 @@ ClosureEngine engineOf(const std::vector<IdFuggosegT>& F, std::uint32_t n) {
 }  // namespace
 
 SchemaClosure::SchemaClosure(const std::vector<IdFuggosegT>& F, std::uint32_t n)
-    : engine_(engineOf(F, n)) {}
+    : engine_(engineOf(F, n)), on_right_(n, 0) {
+  for (const IdFuggosegT& f : F) {
+    for (const AttrId a : f.Y) on_right_[a] = 1;
+  }
+}
 
 const std::vector<AttrId>& SchemaClosure::added(const IdSet& X, const IdSet& S) {
   engine_.closureWithin(X, S, added_);

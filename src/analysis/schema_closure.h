@@ -30,10 +30,13 @@ class SchemaClosure {
   bool superkey(const IdSet& X, const IdSet& S);
   // Whether a lies in (X)+. REQUIRES: X ascending.
   bool reaches(const IdSet& X, AttrId a);
+  // Whether a is on a right side of the list: a name that is not lies in (X)+ only when in X.
+  bool onRight(AttrId a) const { return on_right_[a] != 0; }
 
  private:
   ClosureEngine engine_;
   std::vector<AttrId> added_;
+  std::vector<std::uint8_t> on_right_;  // per name below n
 };
 
 }  // namespace dekompviz

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "analysis/cover.h"
+#include "analysis/form_shortcuts.h"
 #include "analysis/keys.h"
 #include "analysis/projection.h"
 #include "analysis/schema_closure.h"
@@ -62,6 +63,12 @@ SzintezisT szintezis3NF(const SemaT& sema, const std::vector<IdFuggosegT>& fedes
 }
 
 SzintezisT bontasBCNF(const SemaT& sema, const std::vector<IdFuggosegT>& fedes, size_t korlat) {
+  LimitBudget budget(korlat);
+  return bontasBCNF(sema, fedes, budget);
+}
+
+SzintezisT bontasBCNF(const SemaT& sema, const std::vector<IdFuggosegT>& fedes,
+                      LimitBudget& budget) {
   SzintezisT s;
   s.F = osszevon(fedes);
   SchemaClosure closures(s.F, sema.n);
@@ -71,7 +78,13 @@ SzintezisT bontasBCNF(const SemaT& sema, const std::vector<IdFuggosegT>& fedes, 
   while (!verem.empty()) {
     IdSet C = std::move(verem.back());
     verem.pop_back();
-    const VetitesT v = vetit(closures, C, sema.n, korlat, true);
+    // A component none of whose names follows from the others is in BCNF: no visits.
+    const std::optional<IdSet> M = kulcsMag(closures, C, budget);
+    if (M && *M == C) {
+      kesz.push_back(std::move(C));
+      continue;
+    }
+    const VetitesT v = vetit(closures, C, sema.n, budget, true);
     if (v.megsertes) {
       const IdSet& X = v.megsertes->X;
       const IdSet& Y = v.megsertes->Y;

@@ -12,7 +12,9 @@
 // The join is lossless; dependencies may be lost, and they are listed. Cost: the 3NF synthesis is
 // polynomial (a containment test per pair of components sharing a name, a superkey closure per
 // component until one is found). The BCNF decomposition runs at most |R| - 1 splits, each after a
-// bounded projection; a component the limit stopped is kept as it is and named. Tested by
+// projection drawn from the run's budget (limit_budget.h), none for a component no name of which
+// follows from the others (it is in BCNF); a component the budget stopped is kept as it is and
+// named. Tested by
 // tests/course_test.cpp (every result checked with megoriz, the chase and the normal form of each
 // component).
 #ifndef DEKOMPVIZ_ANALYSIS_SYNTHESIS_H_
@@ -21,6 +23,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "analysis/limit_budget.h"
 #include "analysis/schema.h"
 
 namespace dekompviz {
@@ -35,6 +38,9 @@ struct SzintezisT {
 
 // fedes is a minimal cover of the dependencies of sema (minimalisFedes).
 SzintezisT szintezis3NF(const SemaT& sema, const std::vector<IdFuggosegT>& fedes);
+SzintezisT bontasBCNF(const SemaT& sema, const std::vector<IdFuggosegT>& fedes,
+                      LimitBudget& budget);
+// The same with a budget of its own: korlat. REQUIRES: korlat >= 1.
 SzintezisT bontasBCNF(const SemaT& sema, const std::vector<IdFuggosegT>& fedes, size_t korlat);
 
 }  // namespace dekompviz

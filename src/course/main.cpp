@@ -189,7 +189,7 @@ int runCourse(int argc, char* argv[]) {
   };
   const auto korlat = [&](CLI::App* sub) {
     sub->add_option("--limit", o.keres.korlat,
-                    "closures per component for projections (default 20000)")
+                    "closures for the projections of the whole run (default 20000)")
         ->check(wholeNumber(nyelv, false, 1, size_t{1} << 40))
         ->option_text("N");
   };

@@ -80,26 +80,37 @@ void normal(JsonWriter& w, const JelentesT& j, const NormalFormT& nf, size_t i) 
     w.number(v.szint);
     w.key("cover_bounded");
     w.boolean(v.fedes_korlatos);
-    w.key("normal_form");
-    w.null();
-  } else {
-    w.key("keys");
-    halmazok(w, j.sema, v.kulcsok);
-    w.key("prime");
-    w.names(nevek(j.sema, nf.elsodleges));
-    w.key("normal_form");
-    const char* forma = normalFormaNev(nf.forma);
-    w.string(forma != nullptr ? forma : "none");
-    w.key("violations");
-    w.beginObject();
-    w.key("BCNF");
-    tanu(w, j.sema, nf.bcnf_tanu);
-    w.key("3NF");
-    tanu(w, j.sema, nf.nf3_tanu);
-    w.key("2NF");
-    tanu(w, j.sema, nf.nf2_tanu);
-    w.endObject();
   }
+  // Bounded, what single closures decided: keys and prime null when unknown, the form null
+  // when unknown, and a violation null when none was found.
+  w.key("keys");
+  if (nf.kulcsok_ismertek) {
+    halmazok(w, j.sema, v.kulcsok);
+  } else {
+    w.null();
+  }
+  w.key("prime");
+  if (nf.kulcsok_ismertek) {
+    w.names(nevek(j.sema, nf.elsodleges));
+  } else {
+    w.null();
+  }
+  w.key("normal_form");
+  const char* forma = normalFormaNev(nf.forma);
+  if (forma != nullptr) {
+    w.string(forma);
+  } else {
+    w.null();
+  }
+  w.key("violations");
+  w.beginObject();
+  w.key("BCNF");
+  tanu(w, j.sema, nf.bcnf_tanu);
+  w.key("3NF");
+  tanu(w, j.sema, nf.nf3_tanu);
+  w.key("2NF");
+  tanu(w, j.sema, nf.nf2_tanu);
+  w.endObject();
   w.endObject();
 }
 

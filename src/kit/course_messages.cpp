@@ -24,6 +24,9 @@ constexpr SzovegekT kAngol = [] {
   k[S::kKeysLine] = "  Keys ({}): {}";
   k[S::kPrimeLine] = "  Prime attributes: {}";
   k[S::kNf] = "  Normal form: {}";
+  k[S::kNfPartial] = "  Normal form: not {}, {} unknown";
+  k[S::kNfUnknown] = "  Normal form: unknown";
+  k[S::kKeysUnknown] = "  Keys: unknown";
   k[S::kNotBcnf] = "  Not BCNF: {} ({} is not a superkey)";
   k[S::kNot3nf] = "  Not 3NF: {} ({} is not a superkey, {} is not prime)";
   k[S::kNot2nf] = "  Not 2NF: {} ({} is a proper part of the key {}, {} is not prime)";
@@ -33,6 +36,12 @@ constexpr SzovegekT kAngol = [] {
   k[S::kCoverBounded] =
       "  Limit reached (--limit): the {} dependencies found take more than {} steps to reduce to a "
       "minimal cover; the normal form is unknown.";
+  k[S::kBoundedPart] =
+      "  Limit reached after {} sets (--limit), at sets of {} attributes: the dependencies above "
+      "are only part of the projection; what follows was decided by closures of single sets.";
+  k[S::kCoverBoundedPart] =
+      "  Limit reached (--limit): the {} dependencies found take more than {} steps to reduce to a "
+      "minimal cover; what follows was decided by closures of single sets.";
   k[S::kSyn3Head] = "3NF synthesis (dekompviz input):";
   k[S::kBcnfHead] = "BCNF decomposition (dekompviz input):";
   k[S::kKeyAdded] = "the last component is a key of R, added because no other component holds one";
@@ -78,6 +87,9 @@ constexpr SzovegekT kMagyar = [] {
   k[S::kKeysLine] = "  Kulcsok ({}): {}";
   k[S::kPrimeLine] = "  Els\u0151dleges attrib\u00FAtumok: {}";
   k[S::kNf] = "  Norm\u00E1lforma: {}";
+  k[S::kNfPartial] = "  Norm\u00E1lforma: nem {}, a(z) {} ismeretlen";
+  k[S::kNfUnknown] = "  Norm\u00E1lforma: ismeretlen";
+  k[S::kKeysUnknown] = "  Kulcsok: ismeretlenek";
   k[S::kNotBcnf] = "  Nem BCNF: {} ({} nem szuperkulcs)";
   k[S::kNot3nf] = "  Nem 3NF: {} ({} nem szuperkulcs, {} nem els\u0151dleges)";
   k[S::kNot2nf] = "  Nem 2NF: {} ({} a(z) {} kulcs val\u00F3di r\u00E9sze, {} nem els\u0151dleges)";
@@ -89,6 +101,14 @@ constexpr SzovegekT kMagyar = [] {
       "  A korl\u00E1t elfogyott (--limit): a tal\u00E1lt {} f\u00FCgg\u0151s\u00E9g "
       "minim\u00E1lis fed\u00E9s\u00E9hez {} l\u00E9p\u00E9s nem el\u00E9g; a norm\u00E1lforma "
       "ismeretlen.";
+  k[S::kBoundedPart] =
+      "  A korl\u00E1t {} halmaz ut\u00E1n elfogyott (--limit), a(z) {} attrib\u00FAtumos "
+      "halmazokn\u00E1l: a fenti f\u00FCgg\u0151s\u00E9gek a vet\u00FCletnek csak egy r\u00E9sze; "
+      "a tov\u00E1bbiakat egyes halmazok lez\u00E1r\u00E1sa d\u00F6nt\u00F6tte el.";
+  k[S::kCoverBoundedPart] =
+      "  A korl\u00E1t elfogyott (--limit): a tal\u00E1lt {} f\u00FCgg\u0151s\u00E9g "
+      "minim\u00E1lis fed\u00E9s\u00E9hez {} l\u00E9p\u00E9s nem el\u00E9g; a tov\u00E1bbiakat "
+      "egyes halmazok lez\u00E1r\u00E1sa d\u00F6nt\u00F6tte el.";
   k[S::kSyn3Head] = "3NF szint\u00E9zis (dekompviz bemenet):";
   k[S::kBcnfHead] = "BCNF sz\u00E9tv\u00E1g\u00E1s (dekompviz bemenet):";
   k[S::kKeyAdded] =

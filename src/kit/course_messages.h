@@ -26,11 +26,16 @@ enum class Szoveg : size_t {
   kKeysLine,         // how many, the keys
   kPrimeLine,        // the prime attributes
   kNf,               // the normal form
-  kNotBcnf,          // dependency, left side
-  kNot3nf,           // dependency, left side, right side
-  kNot2nf,           // dependency, left side, right side
-  kBounded,          // sets visited, their size
-  kCoverBounded,     // dependencies found, steps
+  kNfPartial,        // the form it is not, the form below it, unknown
+  kNfUnknown,
+  kKeysUnknown,
+  kNotBcnf,           // dependency, left side
+  kNot3nf,            // dependency, left side, right side
+  kNot2nf,            // dependency, left side, right side
+  kBounded,           // sets visited, their size
+  kCoverBounded,      // dependencies found, steps
+  kBoundedPart,       // as kBounded, with what single closures decided after it
+  kCoverBoundedPart,  // as kCoverBounded, the same
   kSyn3Head,
   kBcnfHead,
   kKeyAdded,

@@ -68,24 +68,43 @@ void normalFormak(std::ostream& out, const JelentesT& j, const SzovegekT& sz) {
     } else {
       out << kitolt(sz[Szoveg::kComponent], {szam(i + 1), halmazSzoveg(j.sema, v.R)}) << '\n';
     }
+    // Bounded, single closures may still have decided the keys, the form or a violation.
+    const bool dontott =
+        nf.kulcsok_ismertek || nf.forma != NormalFormaT::kUnknown || nf.bcnf_tanu.has_value();
     if (v.fedes_korlatos) {
-      out << kitolt(sz[Szoveg::kCoverBounded], {szam(v.talalt), szam(kCoverSteps * j.keres.korlat)})
+      out << kitolt(sz[dontott ? Szoveg::kCoverBoundedPart : Szoveg::kCoverBounded],
+                    {szam(v.talalt), szam(v.fedes_keret)})
           << '\n';
-      continue;
+      if (!dontott) continue;
+    } else {
+      out << kitolt(sz[Szoveg::kDepsHead], {szam(v.G.size())}) << '\n';
+      for (const IdFuggosegT& f : v.G) out << "    " << fuggosegSzoveg(j.sema, f) << '\n';
+      if (v.korlatos) {
+        out << kitolt(sz[dontott ? Szoveg::kBoundedPart : Szoveg::kBounded],
+                      {szam(v.meglatogatott), szam(v.szint)})
+            << '\n';
+        if (!dontott) continue;
+      }
     }
-    out << kitolt(sz[Szoveg::kDepsHead], {szam(v.G.size())}) << '\n';
-    for (const IdFuggosegT& f : v.G) out << "    " << fuggosegSzoveg(j.sema, f) << '\n';
-    if (v.korlatos) {
-      out << kitolt(sz[Szoveg::kBounded], {szam(v.meglatogatott), szam(v.szint)}) << '\n';
-      continue;
+    if (!nf.kulcsok_ismertek) {
+      out << sz[Szoveg::kKeysUnknown] << '\n';
+    } else {
+      std::string kulcsok;
+      for (size_t k = 0; k < v.kulcsok.size(); ++k) {
+        kulcsok += (k > 0 ? ", " : "") + halmazSzoveg(j.sema, v.kulcsok[k]);
+      }
+      out << kitolt(sz[Szoveg::kKeysLine], {szam(v.kulcsok.size()), kulcsok}) << '\n';
+      out << kitolt(sz[Szoveg::kPrimeLine], {halmazSzoveg(j.sema, nf.elsodleges)}) << '\n';
     }
-    std::string kulcsok;
-    for (size_t k = 0; k < v.kulcsok.size(); ++k) {
-      kulcsok += (k > 0 ? ", " : "") + halmazSzoveg(j.sema, v.kulcsok[k]);
+    if (nf.forma != NormalFormaT::kUnknown) {
+      out << kitolt(sz[Szoveg::kNf], {normalFormaNev(nf.forma)}) << '\n';
+    } else if (nf.nf3_tanu) {
+      out << kitolt(sz[Szoveg::kNfPartial], {"3NF", "2NF"}) << '\n';
+    } else if (nf.bcnf_tanu) {
+      out << kitolt(sz[Szoveg::kNfPartial], {"BCNF", "3NF"}) << '\n';
+    } else {
+      out << sz[Szoveg::kNfUnknown] << '\n';
     }
-    out << kitolt(sz[Szoveg::kKeysLine], {szam(v.kulcsok.size()), kulcsok}) << '\n';
-    out << kitolt(sz[Szoveg::kPrimeLine], {halmazSzoveg(j.sema, nf.elsodleges)}) << '\n';
-    out << kitolt(sz[Szoveg::kNf], {normalFormaNev(nf.forma)}) << '\n';
     const auto tanu = [&](const std::optional<IdFuggosegT>& f, const char* tmpl) {
       if (!f) return;
       out << kitolt(tmpl,
