@@ -32,6 +32,8 @@ Tables, in Markdown on standard output:
   normal-forms,    200 components of 16 unrelated names each (every one BCNF, with one limit
   cheap cases      for the run), and one component of 30 names with no dependency and with
                    c00 -> c01 (projection bounded, 1NF decided by single closures).
+  normal-forms,    20 pairs A_i <-> B_i as one component (2^20 keys), --limit 20,000 to
+  20 pairs         160,000: the time per visited set must not grow with the limit.
 
 The exit status is 1 when a run fails (an exit status other than 0 or 1), 0 otherwise.
 """
@@ -279,6 +281,18 @@ def main():
             forms = sorted({str(c["normal_form"])
                             for c in json.loads(out)["normal_forms"]["components"]})
             print(f"| {label} | {os.path.getsize(path)} | {t:.3f} | {', '.join(forms)} | {st} |")
+
+        # The work of a visited set must not grow with the limit: time proportional to it.
+        print("\n### normal forms of 20 pairs A_i <-> B_i as one component, against --limit\n")
+        print("| --limit | seconds | seconds per 10,000 sets | sets visited | status |")
+        print("|---:|---:|---:|---:|---:|")
+        path = write(os.path.join(tmp, "pairs20.txt"), pairs(20))
+        for limit in ([20000] if q else [20000, 80000, 160000]):
+            log(f"normal forms 20 pairs, --limit {limit}")
+            t, _, st, out = timed(binary, ["-f", "json", "normal-forms", "--limit", str(limit),
+                                           path])
+            visited = json.loads(out)["normal_forms"]["components"][0]["sets_visited"]
+            print(f"| {limit} | {t:.3f} | {t / limit * 10000:.3f} | {visited} | {st} |")
     return 0
 
 
