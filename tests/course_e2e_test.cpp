@@ -691,6 +691,28 @@ TEST_F(CourseE2E, OptionsGoWhereUsersPutThem) {
   EXPECT_EQ(1, course(tmp_, {"--max-keys", "2", "keys", "pairs.txt"}).status);
 }
 
+// --strict: a warning fails every subcommand, the warnings on standard error.
+TEST_F(CourseE2E, StrictMakesWarningsAnError) {
+  e2e::writeFile(tmp_.work() / "w.txt", "A, B\n\nA -> B\nB -> C\n");
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--strict", "keys", "w.txt"},
+        {"synthesize", "--strict", "w.txt"},
+        {"-f", "json", "all", "w.txt", "--strict"}}) {
+    SCOPED_TRACE(args[1]);
+    const RunResult r = course(tmp_, args);
+    EXPECT_EQ(2, r.status);
+    EXPECT_EQ("", r.out);
+    EXPECT_EQ(
+        "dekompviz-course: w.txt, line 4: no component holds {C}\n"
+        "dekompviz-course: w.txt: warnings about the input: 1; --strict makes them an error\n",
+        r.err);
+  }
+  const RunResult plain = course(tmp_, {"keys", "in.txt"});
+  const RunResult strict = course(tmp_, {"--strict", "keys", "in.txt"});
+  EXPECT_EQ(0, strict.status);
+  EXPECT_EQ(plain.out, strict.out);
+}
+
 // Issue 24: a name that every component holds is one node, not an edge per pair of components.
 TEST_F(CourseE2E, SynthesisPictureGrowsWithTheDecomposition) {
   e2e::writeFile(tmp_.work() / "s.txt", "A, B, C\n\nA -> B\nB -> C\n");

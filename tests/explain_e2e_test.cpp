@@ -494,6 +494,33 @@ TEST(ExplainMemory, EndlessLineEndsInMemoryMessage) {
   e2e::expectErrors(DEKOMPVIZ_EXPLAIN_BIN, kCases);
 }
 
+// --strict: a warning fails the run, the warnings on standard error; without one, nothing
+// changes.
+TEST(ExplainStatus, StrictMakesWarningsAnError) {
+  TempDir tmp;
+  writeFile(tmp.work() / "in.txt", "A, B\n\nA -> B\nB -> C\n");
+  writeFile(tmp.work() / "ok.txt", kLost);
+  RunResult r = run(tmp, DEKOMPVIZ_EXPLAIN_BIN, {"--strict", "in.txt"});
+  EXPECT_EQ(2, r.status);
+  EXPECT_EQ("", r.out);
+  EXPECT_EQ(
+      "dekompviz-explain: in.txt, line 4: no component holds {C}\n"
+      "dekompviz-explain: in.txt: warnings about the input: 1; --strict makes them an error\n",
+      r.err);
+  r = run(tmp, DEKOMPVIZ_EXPLAIN_BIN, {"--strict", "--no-warnings", "--lang", "hu", "in.txt"});
+  EXPECT_EQ(2, r.status);
+  EXPECT_EQ(
+      "dekompviz-explain: in.txt, 4. sor: egyik komponens sem tartalmazza: {C}\n"
+      "dekompviz-explain: in.txt: figyelmeztet" HU_E "sek a bemenetre: 1; a --strict hib" HU_A
+      "nak veszi " HU_OO "ket\n",
+      r.err);
+  const RunResult plain = run(tmp, DEKOMPVIZ_EXPLAIN_BIN, {"ok.txt"});
+  r = run(tmp, DEKOMPVIZ_EXPLAIN_BIN, {"--strict", "ok.txt"});
+  EXPECT_EQ(plain.status, r.status);
+  EXPECT_EQ(plain.out, r.out);
+  EXPECT_EQ("", r.err);
+}
+
 // Issue 24: a run that fails while it prints leaves nothing on standard output, a file or a
 // pipe; the limits span the window where the explanation is made but its printing fails.
 TEST(ExplainMemory, FailedRunLeavesNoOutput) {

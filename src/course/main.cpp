@@ -56,6 +56,7 @@ struct OpcioT {
   FormaT forma = FormaT::kText;
   NyelvT nyelv = NyelvT::kAngol;
   bool figyelmeztetesekkel = true;
+  bool szigoru = false;  // a warning is an error
   std::optional<std::string> attrs;
   KeresT keres;
 };
@@ -76,6 +77,11 @@ std::optional<HibaT> beolvas(const OpcioT& o, ForrasT& forras) {
       return HibaT{kitolt(sz[Szoveg::kERead], {fajl})};
   }
   if (forras.bemenet.nevek.size() == 0) return HibaT{kitolt(sz[Szoveg::kEEmpty], {fajl})};
+  if (o.szigoru && !forras.figyelmeztetesek.empty()) {
+    kiirFigyelmeztetesSorok(std::cerr, kNev, o.nyelv, fajl, forras.figyelmeztetesek);
+    return HibaT{kitolt(program::szovegek(o.nyelv)[program::Szoveg::kStrict],
+                        {fajl, std::to_string(forras.figyelmeztetesek.size())})};
+  }
   return std::nullopt;
 }
 
@@ -135,10 +141,8 @@ std::variant<int, HibaT> runSzintezis(const OpcioT& o, HeldOutput& out) {
   out.stream() << bemenetkent(j.sema, s);
   if (!out.commit()) return HibaT{sz[Szoveg::kEWrite]};
   if (o.figyelmeztetesekkel) {
-    for (const FigyelmeztetesT& w : forras.figyelmeztetesek) {
-      std::cerr << kNev << ": " << fajlNev(o.nyelv, o.input_nev) << ", "
-                << sorSzoveg(o.nyelv, w.sor) << ": " << figyelmeztetesSzoveg(o.nyelv, w) << '\n';
-    }
+    kiirFigyelmeztetesSorok(std::cerr, kNev, o.nyelv, fajlNev(o.nyelv, o.input_nev),
+                            forras.figyelmeztetesek);
   }
   for (const std::string& m : szintezisMegjegyzesek(j.sema, s, o.nyelv)) {
     std::cerr << kNev << ": " << sz[Szoveg::kNote] << m << '\n';
@@ -173,6 +177,8 @@ int runCourse(int argc, char* argv[]) {
       ->check(oneOf(nyelv, {"en", "hu"}))
       ->option_text("en|hu");
   app.add_flag("--no-warnings", figyelmeztetes_nelkul, "leave out the warnings about the input");
+  app.add_flag("--strict", o.szigoru,
+               "fail (status 2) when the input draws a warning, listing them on standard error");
   app.add_option("--memory-limit", korlat_nev,
                  "stop when the run needs more memory than SIZE (bytes, or with K, M or G); "
                  "default: DEKOMPVIZ_MEMORY_LIMIT, else half the physical memory")

@@ -34,6 +34,7 @@
 #include "kit/program.h"
 #include "kit/program_messages.h"
 #include "kit/source_file.h"
+#include "kit/warning_text.h"
 
 namespace dekompviz::explain {
 namespace {
@@ -55,6 +56,7 @@ struct KeresT {
   std::string input_nev;
   FormaT forma = FormaT::kText;
   bool csak_elveszett = false;
+  bool szigoru = false;  // a warning is an error
   std::optional<size_t> sor;
   NezetT nezet;
 };
@@ -77,6 +79,11 @@ std::variant<int, HibaT> run(KeresT& k, HeldOutput& out) {
       return HibaT{kitolt(sz[Szoveg::kOlvasasiHiba], {fajl})};
   }
 
+  if (k.szigoru && !forras.figyelmeztetesek.empty()) {
+    kiirFigyelmeztetesSorok(std::cerr, kNev, nyelv, fajl, forras.figyelmeztetesek);
+    return HibaT{kitolt(program::szovegek(nyelv)[program::Szoveg::kStrict],
+                        {fajl, std::to_string(forras.figyelmeztetesek.size())})};
+  }
   const MagyarazatT m = magyaraz(forras.bemenet, k.nezet.nyommal || k.forma == FormaT::kDot);
   k.nezet.mutatott = kivalaszt(forras, m, k.csak_elveszett, k.sor);
   if (k.sor && std::find(forras.fuggoseg_sorok.begin(), forras.fuggoseg_sorok.end(), *k.sor) ==
@@ -136,6 +143,8 @@ int runExplain(int argc, char* argv[]) {
       ->check(oneOf(nyelv, {"hu", "en"}))
       ->option_text("hu|en");
   app.add_flag("--no-warnings", figyelmeztetes_nelkul, "leave out the warnings about the input");
+  app.add_flag("--strict", k.szigoru,
+               "fail (status 2) when the input draws a warning, listing them on standard error");
   app.add_flag("--only-lost", k.csak_elveszett, "show only the lost dependencies");
   auto* sor_opcio = app.add_option("--line", sor, "show only the dependency on input line N")
                         ->check(wholeNumber(nyelv, true, 1))

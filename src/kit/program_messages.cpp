@@ -31,6 +31,7 @@ constexpr SzovegekT kAngol = [] {
   k[S::kInvalidLimitEnv] = "invalid memory limit in {}: {}";
   k[S::kLimitNote] = "memory limit {}, see --memory-limit";
   k[S::kWriteError] = "error writing standard output";
+  k[S::kStrict] = "{}: warnings about the input: {}; --strict makes them an error";
   return k;
 }();
 
@@ -56,6 +57,8 @@ constexpr SzovegekT kMagyar = [] {
   k[S::kInvalidLimitEnv] = "hib\u00E1s mem\u00F3riakorl\u00E1t ({}): {}";
   k[S::kLimitNote] = "mem\u00F3riakorl\u00E1t: {}, l\u00E1sd --memory-limit";
   k[S::kWriteError] = "hiba a szabv\u00E1nyos kimenet \u00EDr\u00E1sa k\u00F6zben";
+  k[S::kStrict] =
+      "{}: figyelmeztet\u00E9sek a bemenetre: {}; a --strict hib\u00E1nak veszi \u0151ket";
   return k;
 }();
 

@@ -35,6 +35,7 @@ enum class Szoveg : size_t {
   kInvalidLimitEnv,  // variable, value
   kLimitNote,        // the limit, as "64 MiB"
   kWriteError,       //
+  kStrict,           // file, how many warnings
   kSzama
 };
 

@@ -132,6 +132,15 @@ void kiirFigyelmeztetesek(std::ostream& out, NyelvT nyelv,
   if (fejlec) out << '\n';
 }
 
+void kiirFigyelmeztetesSorok(std::ostream& err, std::string_view program, NyelvT nyelv,
+                             std::string_view fajl,
+                             const std::vector<FigyelmeztetesT>& figyelmeztetesek) {
+  for (const FigyelmeztetesT& w : figyelmeztetesek) {
+    err << program << ": " << fajl << ", " << sorSzoveg(nyelv, w.sor) << ": "
+        << figyelmeztetesSzoveg(nyelv, w) << '\n';
+  }
+}
+
 const char* figyelmeztetesFajta(FigyelmeztetesFajtaT f) {
   using F = FigyelmeztetesFajtaT;
   switch (f) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kit/json_writer.h"
@@ -43,6 +44,12 @@ std::string figyelmeztetesSzoveg(NyelvT nyelv, const FigyelmeztetesT& w);
 void kiirFigyelmeztetesek(std::ostream& out, NyelvT nyelv,
                           const std::vector<FigyelmeztetesT>& figyelmeztetesek,
                           std::optional<size_t> sor = std::nullopt);
+
+// Each warning as a line of standard error, "program: file, line 4: sentence" (file as fajlNev
+// names it), for the runs whose standard output is not the place for them.
+void kiirFigyelmeztetesSorok(std::ostream& err, std::string_view program, NyelvT nyelv,
+                             std::string_view fajl,
+                             const std::vector<FigyelmeztetesT>& figyelmeztetesek);
 
 // The "kind" of a warning in a JSON document.
 const char* figyelmeztetesFajta(FigyelmeztetesFajtaT f);
