@@ -6,7 +6,10 @@
 #include <random>
 #include <vector>
 
+#include "core/closure_base.h"
+#include "core/closure_engine.h"
 #include "core/editable_closure.h"
+#include "core/unary_ancestors.h"
 #include "literal.h"
 #include "test_util.h"
 
@@ -139,6 +142,64 @@ TEST(EditableClosure, MasksAndCountersAgreeWithThePlainClosure) {
       }
     }
   }
+}
+
+// Random lists, mostly of one-name left sides so that large strongly connected parts form, with
+// some wider ones that reach into a part from outside it: a closure that goes on from the base
+// of the largest part (once a name above it joins) is the plain closure, with or without a
+// target and its leads, and so is what the engine answers from its caches, a tiny one included.
+TEST(ClosureBase, ClosuresFromTheBaseAgreeWithThePlainClosure) {
+  std::mt19937 rng(41);
+  int based = 0;
+  for (int round = 0; round < 200; ++round) {
+    const std::uint32_t n = 3 + static_cast<std::uint32_t>(rng() % 20);
+    IdLists bal;
+    IdLists jobb;
+    for (auto e = static_cast<int>(rng() % (size_t{2} * n)); e > 0; --e) {
+      std::vector<AttrId> left{static_cast<AttrId>(rng() % n)};
+      if (rng() % 4 == 0) left.push_back(static_cast<AttrId>(rng() % n));
+      std::sort(left.begin(), left.end());
+      left.erase(std::unique(left.begin(), left.end()), left.end());
+      bal.ids.insert(bal.ids.end(), left.begin(), left.end());
+      bal.endList();
+      jobb.ids.push_back(static_cast<AttrId>(rng() % n));
+      jobb.endList();
+    }
+    const ClosureDeps L = prepareClosure(bal, jobb, n);
+    ClosureOptions small;
+    small.mode = ClosureMode::kCounters;
+    small.cache_budget = 8;
+    ClosureEngine engine(bal, jobb, n, bal.ids.size() + jobb.ids.size(), small);
+    std::vector<std::uint32_t> part(n);
+    for (AttrId a = 0; a < n; ++a) part[a] = engine.sccOf(a);
+    UnaryAncestors ancestors(L);
+    const std::optional<ClosureBase> B = largestPartBase(L, part, ancestors);
+    if (!B) continue;
+    ClosureWork work;
+    for (int step = 0; step < 12; ++step) {
+      std::vector<AttrId> X;
+      for (AttrId a = 0; a < n; ++a) {
+        if (rng() % 8 == 0) X.push_back(a);
+      }
+      const std::vector<char> off(jobb.ids.size(), 0);
+      const std::vector<char> want = plainClosure(bal, jobb, off, n, X, ClosureCall{});
+      ClosureCall call;
+      call.base = &*B;
+      ASSERT_EQ(ClosureEnd::kWhole, counterClosure(L, work, X, call)) << round;
+      based += work.based ? 1 : 0;
+      for (AttrId a = 0; a < n; ++a) {
+        const bool in = work.joined.marked(a) || (work.based && B->holds[a] != 0);
+        ASSERT_EQ(want[a] != 0, in) << round << " " << a;
+      }
+      const auto a = static_cast<AttrId>(rng() % n);
+      if (std::binary_search(X.begin(), X.end(), a)) continue;
+      call.target = std::span<const AttrId>(&a, 1);
+      if (step % 2 == 0) call.leads = ancestors.find(L, a, call, 3);
+      ASSERT_EQ(want[a] != 0, counterClosure(L, work, X, call) == ClosureEnd::kTarget) << round;
+      ASSERT_EQ(want[a] != 0, engine.reaches(X, a)) << round;
+    }
+  }
+  EXPECT_GT(based, 100);  // the base served, not only the plain path
 }
 
 }  // namespace

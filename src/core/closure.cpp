@@ -43,11 +43,29 @@ LeftSideGroups groupLeftSides(const IdLists& bal) {
   return groups;
 }
 
-void join(ClosureWork& work, AttrId a) {
+void join(ClosureWork& work, AttrId a, const ClosureBase* base = nullptr) {
+  if (base != nullptr && work.based && base->holds[a] != 0) return;
   if (!work.joined.mark(a)) return;
   work.result.push_back(a);
   work.wanted.reach(a);
   if (work.leads.marked(a)) work.led = true;
+  if (base != nullptr && !work.based && base->reachers[a] != 0) work.rebase = true;
+}
+
+// The closure holds the base's set B from now on: B's names leave the result (so that result
+// and B stay apart), those of the target and the leads count as joined, and the counters start
+// again from B's, to be counted down by what is left of the result.
+void rebase(ClosureWork& work, const ClosureCall& call, const ClosureBase& B) {
+  work.based = true;
+  work.rebase = false;
+  for (const AttrId t : call.target) {
+    if (B.holds[t] != 0) work.wanted.reach(t);
+  }
+  for (const AttrId b : call.leads) {
+    if (B.holds[b] != 0) work.led = true;
+  }
+  std::erase_if(work.result, [&](AttrId a) { return B.holds[a] != 0; });
+  work.counting.nextRound();
 }
 
 }  // namespace
@@ -121,7 +139,7 @@ void fire(const ClosureDeps& L, ClosureWork& work, const ClosureCall& call, std:
   const std::uint32_t first = L.jobb.start[e];
   for (std::uint32_t p = first; p < L.jobb.start[e + 1]; ++p) {
     if (p == call.skip_right || (!L.off.empty() && L.off[p] != 0)) continue;
-    join(work, L.jobb.ids[p]);
+    join(work, L.jobb.ids[p], call.base);
   }
   if (call.trace != nullptr && work.result.size() > before) {
     call.trace->push_back(
@@ -130,11 +148,16 @@ void fire(const ClosureDeps& L, ClosureWork& work, const ClosureCall& call, std:
   }
 }
 
-// Counts a of X into the entries whose left side holds it; true for each that it completes.
+// Counts a of X into the entries whose left side holds it; true for each that it completes. An
+// entry's count starts from from_base, the base's counters, when given, else from its left side.
 template <typename OnComplete>
-void countLeftNames(const ClosureDeps& L, ClosureWork& work, AttrId a, OnComplete complete) {
+void countLeftNames(const ClosureDeps& L, ClosureWork& work,
+                    const std::vector<std::uint32_t>* from_base, AttrId a, OnComplete complete) {
   for (const AttrId e : L.elofordul[a]) {
-    if (work.counting.mark(e)) work.missing[e] = static_cast<std::uint32_t>(L.bal[e].size());
+    if (work.counting.mark(e)) {
+      work.missing[e] =
+          from_base != nullptr ? (*from_base)[e] : static_cast<std::uint32_t>(L.bal[e].size());
+    }
     if (--work.missing[e] == 0) complete(e);
   }
 }
@@ -144,6 +167,8 @@ void countLeftNames(const ClosureDeps& L, ClosureWork& work, AttrId a, OnComplet
 ClosureEnd counterClosure(const ClosureDeps& L, ClosureWork& work, std::span<const AttrId> X,
                           const ClosureCall& call) {
   assert(call.trace == nullptr || L.list == ClosureList::kAsGiven);
+  assert(call.base == nullptr || (call.trace == nullptr && call.skip_first == call.skip_last &&
+                                  call.skip_right == kNoPosition));
   if (work.joined.size() != L.n || work.missing.size() != L.bal.size()) {
     work.joined.reset(L.n);
     work.leads.reset(L.n);
@@ -157,16 +182,23 @@ ClosureEnd counterClosure(const ClosureDeps& L, ClosureWork& work, std::span<con
   work.leads.nextRound();
   for (const AttrId a : call.leads) work.leads.mark(a);
   work.led = false;
+  work.based = false;
+  work.rebase = false;
   work.result.clear();
+  // Once work.based, the names of the base count as joined; the base's counters serve once
+  // work.based too (null before).
+  const size_t base_size = call.base != nullptr ? call.base->size : 0;
+  const std::vector<std::uint32_t>* base_missing =
+      call.base != nullptr ? &call.base->missing : nullptr;
   // How the computation ends now, if it does.
   const auto end = [&]() -> std::optional<ClosureEnd> {
     if (!call.target.empty() && (work.wanted.left() == 0 || work.led)) return ClosureEnd::kTarget;
     // With every name in, nothing can join: the rest of the list need not be looked at.
-    if (work.result.size() == L.n) return ClosureEnd::kWhole;
+    if (work.result.size() + (work.based ? base_size : 0) == L.n) return ClosureEnd::kWhole;
     return std::nullopt;
   };
-  for (const AttrId a : L.C0) join(work, a);
-  for (const AttrId a : X) join(work, a);
+  for (const AttrId a : L.C0) join(work, a, call.base);
+  for (const AttrId a : X) join(work, a, call.base);
   if (const auto e = end()) return *e;
   for (const std::uint32_t e : L.empty_left) {
     fire(L, work, call, e);
@@ -179,7 +211,7 @@ ClosureEnd counterClosure(const ClosureDeps& L, ClosureWork& work, std::span<con
   if (call.trace != nullptr) {
     work.first.clear();
     for (const AttrId a : X) {
-      countLeftNames(L, work, a, [&](std::uint32_t e) { work.first.push_back(e); });
+      countLeftNames(L, work, nullptr, a, [&](std::uint32_t e) { work.first.push_back(e); });
     }
     std::sort(work.first.begin(), work.first.end());
     for (const std::uint32_t e : work.first) {
@@ -189,17 +221,25 @@ ClosureEnd counterClosure(const ClosureDeps& L, ClosureWork& work, std::span<con
     i = X.size();
   }
   size_t budget = call.budget;
-  for (; i < work.result.size(); ++i) {
+  while (i < work.result.size()) {
+    if (work.rebase && call.base != nullptr) {
+      rebase(work, call, *call.base);
+      if (const auto ended = end()) return *ended;
+      i = 0;
+      continue;
+    }
     const auto occurs = L.elofordul[work.result[i]];
     if (occurs.size() > budget) return ClosureEnd::kBudget;
     budget -= occurs.size();
     std::optional<ClosureEnd> ended;
-    countLeftNames(L, work, work.result[i], [&](std::uint32_t e) {
-      if (ended) return;
-      fire(L, work, call, e);
-      ended = end();
-    });
+    countLeftNames(L, work, work.based ? base_missing : nullptr, work.result[i],
+                   [&](std::uint32_t e) {
+                     if (ended) return;
+                     fire(L, work, call, e);
+                     ended = end();
+                   });
     if (ended) return *ended;
+    ++i;
   }
   return ClosureEnd::kWhole;
 }

@@ -78,6 +78,8 @@ struct ClosureWork {
   Countdown wanted;                    // attributes of the target not yet joined
   std::vector<AttrId> result;          // the closure, in the order names joined it
   std::vector<std::uint32_t> first;    // a trace's entries whose left side X holds
+  bool based = false;                  // the closure holds call.base, which result leaves out
+  bool rebase = false;                 // a name of call.base->reachers joined, not yet used
 };
 
 // How a closure computation ended.
@@ -94,6 +96,16 @@ struct ClosureStep {
 };
 
 constexpr std::uint32_t kNoPosition = UINT32_MAX;
+
+// A closed set B of a list and the state of the counters after computing it, so that a closure
+// that is known to hold B goes on from there instead of walking B again (closure_base.h builds
+// one). Memory: a byte per name twice and a counter per entry.
+struct ClosureBase {
+  std::vector<char> holds;             // per name: in B
+  std::vector<char> reachers;          // per name: its closure holds all of B
+  std::vector<std::uint32_t> missing;  // per entry: left names not in B
+  size_t size = 0;                     // names in B
+};
 
 // What one closure computation asks beside its start set.
 struct ClosureCall {
@@ -115,10 +127,16 @@ struct ClosureCall {
   // left sides, then the entries whose left side X holds, each in list order, then the rest
   // breadth first. The trace ends when every name has joined.
   std::vector<ClosureStep>* trace = nullptr;
+  // As soon as a name of base->reachers joins, the closure holds all of base's set B: the
+  // computation drops what it walked, at most doubling its cost, and goes on from B's counters.
+  // work.result then leaves B out (work.based). REQUIRES: base computed under this list as it
+  // stands, and no trace, skip or name switched off in this call.
+  const ClosureBase* base = nullptr;
 };
 
 // Computes the closure of X under L into work.result (not sorted); work.joined.marked(a) tells
-// membership until the next call. It also stops, whole, once every name has joined.
+// membership until the next call, together with call.base->holds[a] when work.based. It also
+// stops, whole, once every name has joined.
 // REQUIRES: every id of X, call.target and call.leads is below L.n; call.leads is empty when
 // call.target is.
 ClosureEnd counterClosure(const ClosureDeps& L, ClosureWork& work, std::span<const AttrId> X,

@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <cassert>
 #include <iterator>
+#include <optional>
 #include <unordered_map>
 
 #include "core/bit_set.h"
 #include "core/closure.h"
+#include "core/closure_base.h"
 #include "core/closure_masks.h"
 #include "core/hash.h"
 #include "core/unary_ancestors.h"
@@ -110,11 +112,12 @@ struct ClosureEngine::State {
   std::vector<std::uint32_t> scc;
   std::unordered_map<std::vector<std::uint32_t>, std::uint32_t, WordsHash> by_scc;
   std::vector<std::vector<AttrId>> closures;
+  std::vector<char> based;  // per closure: it leaves out the names of base
   std::vector<AttrId> uncached;
   std::vector<std::uint32_t> key;
   std::vector<AttrId> target_ids;             // R \ S of the current call
-  std::unique_ptr<UnaryAncestors> ancestors;  // built by the first reaches
-
+  std::unique_ptr<UnaryAncestors> ancestors;  // built by the first reaches, with base
+  std::optional<ClosureBase> base;
   // Masks: start set -> what its closure is known to hold (all of it when complete).
   struct Known {
     std::vector<std::uint64_t> closure;
@@ -134,6 +137,7 @@ struct ClosureEngine::State {
     if (!by_scc.empty() || !by_start.empty()) ++stats.restarts;
     by_scc.clear();
     closures.clear();
+    based.clear();
     by_start.clear();
     used = 0;
     return size <= budget;
@@ -193,9 +197,11 @@ struct ClosureEngine::State {
     std::sort(key.begin(), key.end());
     key.erase(std::unique(key.begin(), key.end()), key.end());
     const std::vector<AttrId>* closure = nullptr;
+    bool closure_based = false;
     if (const auto it = by_scc.find(key); it != by_scc.end()) {
       ++stats.hits;
       closure = &closures[it->second];
+      closure_based = based[it->second] != 0;
     } else {
       ++stats.computed;
       ClosureCall call;
@@ -203,8 +209,12 @@ struct ClosureEngine::State {
       call.budget = budget;
       if (find_leads) {
         assert(target.size() == 1);
-        if (!ancestors) ancestors = std::make_unique<UnaryAncestors>(L);
+        if (!ancestors) {
+          ancestors = std::make_unique<UnaryAncestors>(L);
+          base = largestPartBase(L, scc, *ancestors);
+        }
         call.leads = ancestors->find(L, target[0], call, kAncestorLooks);
+        if (base) call.base = &*base;
       }
       switch (counterClosure(L, work, S, call)) {
         case ClosureEnd::kBudget:
@@ -213,18 +223,22 @@ struct ClosureEngine::State {
           added.assign(target.begin(), target.end());
           return true;
         case ClosureEnd::kWhole:
-          closure = &keep(work.result);
+          closure_based = work.based;
+          closure = &keep(work.result, closure_based);
           break;
       }
     }
     for (const AttrId b : target) {
-      if (std::binary_search(closure->begin(), closure->end(), b)) added.push_back(b);
+      if (std::binary_search(closure->begin(), closure->end(), b) ||
+          (closure_based && base->holds[b] != 0)) {
+        added.push_back(b);
+      }
     }
     return true;
   }
 
-  // A whole closure, sorted, in the cache when it fits.
-  const std::vector<AttrId>& keep(const std::vector<AttrId>& result) {
+  // A whole closure, sorted, in the cache when it fits; with_base when it leaves out base's names.
+  const std::vector<AttrId>& keep(const std::vector<AttrId>& result, bool with_base) {
     std::vector<AttrId> closure = result;
     std::sort(closure.begin(), closure.end());
     if (!makeRoom(closure.size() + key.size())) {
@@ -235,6 +249,7 @@ struct ClosureEngine::State {
     used += closure.size() + key.size();
     by_scc.emplace(key, static_cast<std::uint32_t>(closures.size()));
     closures.push_back(std::move(closure));
+    based.push_back(with_base ? 1 : 0);
     return closures.back();
   }
 };

@@ -65,7 +65,9 @@ class ClosureEngine {
 
   // Whether a lies in the closure of S. With counters, a closure that is not in the cache stops
   // as soon as it meets a name that reaches a through one-name left sides (unary_ancestors.h),
-  // so a name deep inside a large strongly connected part costs about the square root of it.
+  // so a name deep inside a large strongly connected part costs about the square root of it;
+  // and once a name above the largest such part joins, it goes on from that part's closure,
+  // computed once (closure_base.h), instead of walking it again.
   // REQUIRES: S ascending, a not in S, every id below the number of names.
   bool reaches(std::span<const AttrId> S, AttrId a);
 
