@@ -1,5 +1,5 @@
-// held_output: raw file descriptors rather than FILE* or std::filebuf, which allocate, and
-// O_TMPFILE, so that the temporary file has no name for anybody else to open or to leave behind.
+// held_output: raw file descriptors rather than FILE* or std::filebuf, which allocate, and a
+// temporary file without a name, for nobody else to open and nothing to leave behind.
 #include "kit/held_output.h"
 
 #include <fcntl.h>
@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 
 namespace dekompviz {
@@ -27,10 +28,19 @@ size_t writeSome(int fd, const char* from, size_t n) {
 
 bool writeAll(int fd, const char* from, size_t n) { return writeSome(fd, from, n) == n; }
 
+// A file without a name: O_TMPFILE where the file system has it (not every one does, overlay
+// file systems of older kernels among them), else a name made by mkstemp and removed at once.
 int openSpill() {
   const char* dir = std::getenv("TMPDIR");
   if (dir == nullptr || *dir == '\0') dir = "/tmp";
-  return ::open(dir, O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  const int fd = ::open(dir, O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (fd >= 0) return fd;
+  char name[4096];
+  const int length = std::snprintf(name, sizeof name, "%s/dekompviz-XXXXXX", dir);
+  if (length < 0 || static_cast<size_t>(length) >= sizeof name) return -1;
+  const int named = ::mkostemp(name, O_CLOEXEC);
+  if (named >= 0) ::unlink(name);
+  return named;
 }
 
 // Copies the whole of from, from its start, to standard output.
