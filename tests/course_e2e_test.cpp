@@ -468,7 +468,7 @@ TEST_F(CourseE2E, ErrorsExitWithTwoAndOneLine) {
        "dekompviz-course: --format dot is available for closure, cover, keys and synthesize\n"},
       {{},
        "dekompviz-course: no subcommand given; the subcommands are closure, cover, keys, "
-       "normal-forms, synthesize, all\n"
+       "normal-forms, synthesize, check, all\n"
        "Try 'dekompviz-course --help' for more information.\n"},
       // Issue 24: the word at fault named, in the language asked for.
       {{"keys", "cover", "in.txt"},
@@ -478,7 +478,7 @@ TEST_F(CourseE2E, ErrorsExitWithTwoAndOneLine) {
        "dekompviz-course: unexpected argument 'more.txt' after the input file 'in.txt'\n"
        "Try 'dekompviz-course --help' for more information.\n"},
       {{"keys", "--attrs", "A", "in.txt"},
-       "dekompviz-course: --attrs is not an option of keys, only of closure, all\n"
+       "dekompviz-course: --attrs is not an option of keys, only of closure, check, all\n"
        "Try 'dekompviz-course --help' for more information.\n"},
       {{"synthesize", "--to", "2nf", "in.txt"},
        "dekompviz-course: --to: '2nf' is not one of 3nf, bcnf\n"
@@ -503,7 +503,7 @@ TEST_F(CourseE2E, ErrorsExitWithTwoAndOneLine) {
        "Try 'dekompviz-course --help' for more information.\n"},
       {{"frobnicate", "in.txt"},
        "dekompviz-course: unknown subcommand 'frobnicate'; the subcommands are closure, cover, "
-       "keys, normal-forms, synthesize, all\n"
+       "keys, normal-forms, synthesize, check, all\n"
        "Try 'dekompviz-course --help' for more information.\n"},
       {{"keys", "--max-key", "5", "in.txt"},
        "dekompviz-course: unknown option '--max-key'; did you mean '--max-keys'?\n"
@@ -689,6 +689,72 @@ TEST_F(CourseE2E, OptionsGoWhereUsersPutThem) {
     }
   }
   EXPECT_EQ(1, course(tmp_, {"--max-keys", "2", "keys", "pairs.txt"}).status);
+}
+
+// check key: exit 0 when the claim holds, 1 with the witness when it does not, 2 on an error.
+TEST_F(CourseE2E, CheckKeyAnswersWithAWitness) {
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    const char* out;
+    const char* err;
+  } kCases[] = {
+      {{"check", "key", "--attrs", "A", "in.txt"}, 0, "Holds: {A} is a candidate key of R.\n", ""},
+      {{"check", "key", "--attrs", "B", "in.txt"},
+       1,
+       "Does not hold: {B} is not a superkey of R.\n  {B}+ = {B, C, D}; missing {A}\n",
+       ""},
+      {{"check", "key", "-a", "C, A", "in.txt"},
+       1,
+       "Does not hold: {A, C} is a superkey of R, but not a minimal one: {A} is a superkey too "
+       "(without C).\n",
+       ""},
+      {{"check", "key", "--superkey", "-a", "A, C", "in.txt"},
+       0,
+       "Holds: {A, C} is a superkey of R.\n",
+       ""},
+      {{"--lang", "hu", "check", "key", "-a", "B", "in.txt"},
+       1,
+       "Nem igaz: {B} nem szuperkulcsa R-nek.\n  {B}+ = {B, C, D}, hi\xC3\xA1nyzik: {A}\n",
+       ""},
+      {{"-f", "json", "check", "key", "-a", "A, C", "in.txt"},
+       1,
+       "{\n  \"format_version\": 1,\n  \"input\": \"in.txt\",\n  \"schema\": [\n    \"A\",\n"
+       "    \"B\",\n    \"C\",\n    \"D\"\n  ],\n  \"check\": {\n    \"claim\": \"key\",\n"
+       "    \"attributes\": [\n      \"A\",\n      \"C\"\n    ],\n    \"holds\": false,\n"
+       "    \"witness\": {\n      \"reason\": \"not-minimal\",\n      \"superkey\": [\n"
+       "        \"A\"\n      ],\n      \"without\": \"C\"\n    }\n  }\n}\n",
+       ""},
+      {{"check", "key", "--attrs", "", "in.txt"},
+       2,
+       "",
+       "dekompviz-course: --attrs: the claim names no attribute\n"},
+      {{"check", "key", "--attrs", "Q", "in.txt"},
+       2,
+       "",
+       "dekompviz-course: --attrs: 'Q' is not an attribute of in.txt\n"},
+      {{"check", "key", "in.txt"},
+       2,
+       "",
+       "dekompviz-course: --attrs is required\nTry 'dekompviz-course --help' for more "
+       "information.\n"},
+      {{"check", "cover", "-a", "A", "in.txt"},
+       2,
+       "",
+       "dekompviz-course: CLAIM: 'cover' is not one of key\nTry 'dekompviz-course --help' for "
+       "more information.\n"},
+      {{"-f", "dot", "check", "key", "-a", "A", "in.txt"},
+       2,
+       "",
+       "dekompviz-course: --format dot is available for closure, cover, keys and synthesize\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.args[c.args.size() - 2]);
+    const RunResult r = course(tmp_, c.args);
+    EXPECT_EQ(c.out, r.out);
+    EXPECT_EQ(c.err, r.err);
+    EXPECT_EQ(c.status, r.status);
+  }
 }
 
 // --strict: a warning fails every subcommand, the warnings on standard error.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include "analysis/attribute_closure.h"
 #include "analysis/course_report.h"
 #include "analysis/cover.h"
+#include "analysis/key_check.h"
 #include "analysis/keys.h"
 #include "analysis/normal_forms.h"
 #include "analysis/projection.h"
@@ -560,6 +562,52 @@ void szintezisTulajdonsagok(const std::string& input) {
         << fuggosegSzoveg(sema, f);
   }
   EXPECT_EQ(b.elveszett.empty() ? kFuggosegorzo : kNemFuggosegorzo, megoriz(vagasok(b), F));
+}
+
+// check key: the claim holds exactly for the keys of the definition, and every witness can be
+// checked on its own (the closure and what it misses; a smaller set that is a superkey).
+TEST(CourseCheck, KeyClaimsAgreeWithTheDefinition) {
+  VeletlenT v(20261216);
+  int tanuk[3] = {};  // holds, not a superkey, not minimal: the schemas must reach all three
+  for (int eset = 0; eset < 300; ++eset) {
+    const std::string input = v.bemenet();
+    SCOPED_TRACE(input);
+    const SemaT sema = semaOfText(input);
+    const FuggosegSetT F = fNevesen(sema);
+    const AttributumSetT Rn = nevekOf(sema, R(sema));
+    const std::vector<AttributumSetT> kulcsok = course_ref::kulcsok(Rn, F);
+    SchemaClosure closures(sema.F, sema.n);
+    for (int proba = 0; proba < 6; ++proba) {
+      IdSet X;
+      for (AttrId a = 0; a < sema.n; ++a) {
+        if (v.egesz(0, 2) != 0) X.push_back(a);
+      }
+      const AttributumSetT Xn = nevekOf(sema, X);
+      const KulcsAllitasT k = kulcsAllitas(closures, R(sema), X, false);
+      const bool kulcs = std::find(kulcsok.begin(), kulcsok.end(), Xn) != kulcsok.end();
+      ASSERT_EQ(kulcs, k.teljesul()) << dump(std::vector<AttributumSetT>{Xn});
+      const AttributumSetT zart = course_ref::lezaras(F, Xn);
+      const bool szuper = zart == Rn;
+      ASSERT_EQ(szuper, kulcsAllitas(closures, R(sema), X, true).teljesul());
+      if (kulcs) {
+        ++tanuk[0];
+      } else if (!szuper) {
+        ++tanuk[1];
+        ASSERT_EQ(zart, nevekOf(sema, k.lezart));
+        AttributumSetT hianyzo;
+        std::set_difference(Rn.begin(), Rn.end(), zart.begin(), zart.end(),
+                            std::inserter(hianyzo, hianyzo.end()));
+        ASSERT_EQ(hianyzo, nevekOf(sema, k.hianyzo));
+      } else {
+        ++tanuk[2];
+        ASSERT_TRUE(k.felesleges);
+        AttributumSetT kisebb = Xn;
+        kisebb.erase(std::string(sema.nevek[*k.felesleges]));
+        ASSERT_EQ(Rn, course_ref::lezaras(F, kisebb));
+      }
+    }
+  }
+  for (const int db : tanuk) EXPECT_GT(db, 10);
 }
 
 TEST(CourseSynthesis, TextbookExamples) {

@@ -26,6 +26,11 @@ JelentesT elemez(SemaT beolvasott, const KeresT& keres) {
   j.keres = keres;
   const SemaT& sema = j.sema;
   if (keres.lezaras_X) j.lezaras = lezarasLepesekkel(sema, *keres.lezaras_X, keres.nyom);
+  if (keres.kulcs_allitas) {
+    SchemaClosure closures(sema.F, sema.n);
+    j.kulcs_allitas =
+        kulcsAllitas(closures, teljesR(sema), *keres.kulcs_allitas, keres.csak_szuperkulcs);
+  }
   if (!(keres.fedes || keres.kulcsok || keres.normal || keres.szintezis3 || keres.bontas)) {
     return j;
   }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/attribute_closure.h"
+#include "analysis/key_check.h"
 #include "analysis/keys.h"
 #include "analysis/normal_forms.h"
 #include "analysis/schema.h"
@@ -29,6 +30,8 @@ struct KeresT {
   size_t korlat = 20000;
   bool szintezis3 = false;
   bool bontas = false;
+  std::optional<IdSet> kulcs_allitas;  // check the claim that this set is a candidate key
+  bool csak_szuperkulcs = false;       // ... or only a superkey
 };
 
 struct JelentesT {
@@ -41,6 +44,7 @@ struct JelentesT {
   std::vector<NormalFormT> normal;
   std::optional<SzintezisT> szintezis3;
   std::optional<SzintezisT> bontas;
+  std::optional<KulcsAllitasT> kulcs_allitas;
 
   // True when an answer stopped at a limit (--max-keys, --limit): the exit status says so.
   bool korlatos() const;

@@ -42,6 +42,8 @@ namespace {
 
 constexpr int kTeljes = 0;
 constexpr int kKorlatos = 1;
+constexpr int kIgaz = 0;   // check: the claim holds
+constexpr int kHamis = 1;  // check: it does not, and the witness says why
 
 constexpr char kNev[] = "dekompviz-course";
 
@@ -58,6 +60,7 @@ struct OpcioT {
   bool figyelmeztetesekkel = true;
   bool szigoru = false;  // a warning is an error
   std::optional<std::string> attrs;
+  bool allitas = false;  // check: attrs is the claim, not a set to close
   KeresT keres;
 };
 
@@ -99,7 +102,9 @@ std::variant<JelentesT, HibaT> elemezve(OpcioT o, const ForrasT& forras) {
       }
       X.push_back(*a);
     }
-    o.keres.lezaras_X = std::move(X);  // ascending: the set ascends by name, ids too
+    if (o.allitas && X.empty()) return HibaT{sz[Szoveg::kEEmptyClaim]};
+    // Ascending: the set ascends by name, ids too.
+    (o.allitas ? o.keres.kulcs_allitas : o.keres.lezaras_X) = std::move(X);
   }
   return elemez(std::move(sema), o.keres);
 }
@@ -125,6 +130,7 @@ std::variant<int, HibaT> run(const OpcioT& o, HeldOutput& out) {
       break;
   }
   if (!out.commit()) return HibaT{szovegek(o.nyelv)[Szoveg::kEWrite]};
+  if (j.kulcs_allitas) return j.kulcs_allitas->teljesul() ? kIgaz : kHamis;
   return j.korlatos() ? kKorlatos : kTeljes;
 }
 
@@ -160,7 +166,7 @@ int runCourse(int argc, char* argv[]) {
       kNev};
   app.footer(
       "Exit status: 0 complete, 1 an answer stopped at --max-keys or --limit (it says so), "
-      "2 error.");
+      "2 error; for check: 0 the claim holds, 1 it does not.");
   app.require_subcommand(1);
   app.fallthrough();
   app.get_formatter()->column_width(26);
@@ -230,6 +236,19 @@ int runCourse(int argc, char* argv[]) {
       ->option_text("3nf|bcnf");
   korlat(szintezis);
 
+  std::string allitas_fajta;
+  CLI::App* ellenoriz = app.add_subcommand(
+      "check", "whether a claim about the schema holds (exit 0) or not (exit 1, with a witness)");
+  ellenoriz->add_option("CLAIM", allitas_fajta, "what is claimed: key")
+      ->required()
+      ->check(oneOf(nyelv, {"key"}))
+      ->option_text("key");
+  bemenet(ellenoriz);
+  ellenoriz->add_option("-a,--attrs", attrs, "X, the set claimed to be a candidate key of R")
+      ->required()
+      ->option_text("X");
+  ellenoriz->add_flag("--superkey", o.keres.csak_szuperkulcs, "claim only that X is a superkey");
+
   CLI::App* mind = app.add_subcommand("all", "everything above (the closure with --attrs)");
   bemenet(mind);
   mind->add_option("-a,--attrs", attrs, "X: also the closure X+")->option_text("X");
@@ -249,13 +268,16 @@ int runCourse(int argc, char* argv[]) {
   o.forma = forma_nev == "json" ? FormaT::kJson : forma_nev == "dot" ? FormaT::kDot : FormaT::kText;
   o.figyelmeztetesekkel = !figyelmeztetes_nelkul;
   const SzovegekT& sz = szovegek(o.nyelv);
-  if (lezaras->parsed() || (mind->parsed() && mind->count("--attrs") > 0)) o.attrs = attrs;
+  if (lezaras->parsed() || ellenoriz->parsed() || (mind->parsed() && mind->count("--attrs") > 0)) {
+    o.attrs = attrs;
+  }
+  o.allitas = ellenoriz->parsed();
   o.keres.fedes = fedes->parsed() || mind->parsed();
   o.keres.kulcsok = kulcsok->parsed() || mind->parsed();
   o.keres.normal = normal->parsed() || mind->parsed();
   o.keres.szintezis3 = (szintezis->parsed() && cel == "3nf") || mind->parsed();
   o.keres.bontas = (szintezis->parsed() && cel == "bcnf") || mind->parsed();
-  if (o.forma == FormaT::kDot && (normal->parsed() || mind->parsed())) {
+  if (o.forma == FormaT::kDot && (normal->parsed() || mind->parsed() || ellenoriz->parsed())) {
     return hibaval(kNev, sz[Szoveg::kEDot]);
   }
   HeldOutput out;

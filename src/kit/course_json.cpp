@@ -1,6 +1,8 @@
 // course_json: written as it is read, keys in the order the manual page lists them.
 #include "kit/course_json.h"
 
+#include <algorithm>
+
 #include "kit/course_text.h"
 #include "kit/json_writer.h"
 #include "kit/warning_text.h"
@@ -132,6 +134,44 @@ void szintezis(JsonWriter& w, const JelentesT& j, const SzintezisT& s) {
   w.endObject();
 }
 
+// The check of a claimed key: the claim, whether it holds, and the witness when it does not
+// ("not-superkey": the closure and what it misses; "not-minimal": a smaller superkey and the
+// name it goes without).
+void kulcsAllitas(JsonWriter& w, const SemaT& sema, const KulcsAllitasT& k) {
+  w.beginObject();
+  w.key("claim");
+  w.name(k.csak_szuperkulcs ? "superkey" : "key");
+  w.key("attributes");
+  w.names(nevek(sema, k.X));
+  w.key("holds");
+  w.boolean(k.teljesul());
+  w.key("witness");
+  if (k.teljesul()) {
+    w.null();
+  } else if (!k.hianyzo.empty()) {
+    w.beginObject();
+    w.key("reason");
+    w.name("not-superkey");
+    w.key("closure");
+    w.names(nevek(sema, k.lezart));
+    w.key("missing");
+    w.names(nevek(sema, k.hianyzo));
+    w.endObject();
+  } else {
+    IdSet kisebb = k.X;
+    kisebb.erase(std::find(kisebb.begin(), kisebb.end(), *k.felesleges));
+    w.beginObject();
+    w.key("reason");
+    w.name("not-minimal");
+    w.key("superkey");
+    w.names(nevek(sema, kisebb));
+    w.key("without");
+    w.name(sema.nevek[*k.felesleges]);
+    w.endObject();
+  }
+  w.endObject();
+}
+
 }  // namespace
 
 void kiirJson(std::ostream& out, const JelentesT& j,
@@ -150,6 +190,10 @@ void kiirJson(std::ostream& out, const JelentesT& j,
   }
   w.key("schema");
   w.names(j.sema.nevek);
+  if (j.kulcs_allitas) {
+    w.key("check");
+    kulcsAllitas(w, j.sema, *j.kulcs_allitas);
+  }
   if (j.lezaras) {
     w.key("closure");
     lezaras(w, j.sema, *j.lezaras);

@@ -57,11 +57,19 @@ constexpr SzovegekT kAngol = [] {
       "the name {} does not read back from the output: a dependency line splits at its first "
       "'-' and its first '>'";
   k[S::kNote] = "note: ";
+  k[S::kCheckKey] = "Holds: {} is a candidate key of R.";
+  k[S::kCheckSuperkey] = "Holds: {} is a superkey of R.";
+  k[S::kCheckNotSuperkey] = "Does not hold: {} is not a superkey of R.";
+  k[S::kCheckClosure] = "  {}+ = {}; missing {}";
+  k[S::kCheckNotMinimal] =
+      "Does not hold: {} is a superkey of R, but not a minimal one: {} is a superkey too (without "
+      "{}).";
   k[S::kEOpen] = "cannot open {}: {}";
   k[S::kEDir] = "{}: Is a directory";
   k[S::kERead] = "error reading {}";
   k[S::kEEmpty] = "{}: the schema is empty: no component or dependency names an attribute";
   k[S::kEUnknown] = "--attrs: {} is not an attribute of {}";
+  k[S::kEEmptyClaim] = "--attrs: the claim names no attribute";
   k[S::kEWrite] = "error writing standard output";
   k[S::kEMemory] = "not enough memory for {}";
   k[S::kEDot] = "--format dot is available for closure, cover, keys and synthesize";
@@ -127,6 +135,13 @@ constexpr SzovegekT kMagyar = [] {
       "a(z) {} n\u00E9v nem olvashat\u00F3 vissza a kimenetb\u0151l: a f\u00FCgg\u0151s\u00E9g "
       "sora az els\u0151 '-' \u00E9s az els\u0151 '>' jeln\u00E9l v\u00E1lik kett\u00E9";
   k[S::kNote] = "megjegyz\u00E9s: ";
+  k[S::kCheckKey] = "Igaz: {} az R kulcsa.";
+  k[S::kCheckSuperkey] = "Igaz: {} az R szuperkulcsa.";
+  k[S::kCheckNotSuperkey] = "Nem igaz: {} nem szuperkulcsa R-nek.";
+  k[S::kCheckClosure] = "  {}+ = {}, hi\u00E1nyzik: {}";
+  k[S::kCheckNotMinimal] =
+      "Nem igaz: {} az R szuperkulcsa, de nem minim\u00E1lis: {} is szuperkulcs ({} "
+      "n\u00E9lk\u00FCl).";
   k[S::kEOpen] = "nem nyithat\u00F3 meg: {}: {}";
   k[S::kEDir] = "{}: k\u00F6nyvt\u00E1r";
   k[S::kERead] = "olvas\u00E1si hiba: {}";
@@ -134,6 +149,7 @@ constexpr SzovegekT kMagyar = [] {
       "{}: a s\u00E9ma \u00FCres: egyetlen komponens vagy f\u00FCgg\u0151s\u00E9g sem nevez meg "
       "attrib\u00FAtumot";
   k[S::kEUnknown] = "--attrs: {} nem attrib\u00FAtuma a(z) {} s\u00E9m\u00E1j\u00E1nak";
+  k[S::kEEmptyClaim] = "--attrs: az \u00E1ll\u00EDt\u00E1s egy attrib\u00FAtumot sem nevez meg";
   k[S::kEWrite] = "hiba a szabv\u00E1nyos kimenet \u00EDr\u00E1sakor";
   k[S::kEMemory] = "nincs el\u00E9g mem\u00F3ria: {}";
   k[S::kEDot] =

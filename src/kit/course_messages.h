@@ -45,11 +45,18 @@ enum class Szoveg : size_t {
   kBackCr,     // the name
   kBackArrow,  // the name
   kNote,
-  kEOpen,     // file, reason
-  kEDir,      // file
-  kERead,     // file
-  kEEmpty,    // file
-  kEUnknown,  // name, file
+  // check key: the claim, and the witness when it does not hold.
+  kCheckKey,          // X
+  kCheckSuperkey,     // X
+  kCheckNotSuperkey,  // X
+  kCheckClosure,      // X, X+, the names missing
+  kCheckNotMinimal,   // X, X - c, c
+  kEOpen,             // file, reason
+  kEDir,              // file
+  kERead,             // file
+  kEEmpty,            // file
+  kEUnknown,          // name, file
+  kEEmptyClaim,
   kEWrite,
   kEMemory,  // file
   kEDot,

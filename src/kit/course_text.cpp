@@ -138,6 +138,25 @@ void szintezis(std::ostream& out, const JelentesT& j, const SzintezisT& s, const
   }
 }
 
+void kulcsAllitas(std::ostream& out, const JelentesT& j, const SzovegekT& sz) {
+  const KulcsAllitasT& k = *j.kulcs_allitas;
+  const std::string X = halmazSzoveg(j.sema, k.X);
+  if (k.teljesul()) {
+    out << kitolt(sz[k.csak_szuperkulcs ? Szoveg::kCheckSuperkey : Szoveg::kCheckKey], {X}) << '\n';
+  } else if (!k.hianyzo.empty()) {
+    out << kitolt(sz[Szoveg::kCheckNotSuperkey], {X}) << '\n'
+        << kitolt(sz[Szoveg::kCheckClosure],
+                  {X, halmazSzoveg(j.sema, k.lezart), halmazSzoveg(j.sema, k.hianyzo)})
+        << '\n';
+  } else {
+    IdSet kisebb = k.X;
+    kisebb.erase(std::find(kisebb.begin(), kisebb.end(), *k.felesleges));
+    out << kitolt(sz[Szoveg::kCheckNotMinimal],
+                  {X, halmazSzoveg(j.sema, kisebb), megjelenit(j.sema.nevek[*k.felesleges])})
+        << '\n';
+  }
+}
+
 }  // namespace
 
 std::vector<std::string_view> nevek(const SemaT& sema, const IdSet& ids) {
@@ -207,6 +226,10 @@ void kiirSzoveg(std::ostream& out, const JelentesT& j, NyelvT ny) {
     if (!elso) out << '\n';
     elso = false;
   };
+  if (j.kulcs_allitas) {
+    elvalaszt();
+    kulcsAllitas(out, j, sz);
+  }
   if (j.lezaras) {
     elvalaszt();
     lezaras(out, j, sz);
