@@ -494,10 +494,6 @@ TEST_F(CourseE2E, ErrorsExitWithTwoAndOneLine) {
        "Tov\xC3\xA1"
        "bbi inform\xC3\xA1"
        "ci\xC3\xB3: 'dekompviz-course --help'.\n"},
-      {{"--lang", "hu", "--memory-limit", "1k", "keys", "/dev/zero"},
-       "dekompviz-course: nincs el\xC3\xA9g mem\xC3\xB3ria: /dev/zero "
-       "(mem\xC3\xB3riakorl\xC3\xA1t: "
-       "1 KiB, l\xC3\xA1sd --memory-limit)\n"},
       {{"kyes", "in.txt"},
        "dekompviz-course: unknown subcommand 'kyes'; did you mean 'keys'?\n"
        "Try 'dekompviz-course --help' for more information.\n"},
@@ -628,6 +624,12 @@ TEST(CourseMemory, BudgetEndsTheRunWithItsMessage) {
        {},
        "dekompviz-course: not enough memory for /dev/zero (memory limit 64 KiB, see "
        "--memory-limit)\n"},
+      {"Hungarian",
+       {"--lang", "hu", "--memory-limit", "1k", "keys", "/dev/zero"},
+       {},
+       "dekompviz-course: nincs el\xC3\xA9g mem\xC3\xB3ria: /dev/zero "
+       "(mem\xC3\xB3riakorl\xC3\xA1t: 1 "
+       "KiB, l\xC3\xA1sd --memory-limit)\n"},
       {"unreadable option",
        {"--memory-limit", "lots", "keys", "/dev/zero"},
        {},
