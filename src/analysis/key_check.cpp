@@ -6,6 +6,13 @@
 
 namespace dekompviz {
 
+IdSet KulcsAllitasT::kisebb() const {
+  IdSet ki;
+  std::copy_if(X.begin(), X.end(), std::back_inserter(ki),
+               [this](AttrId a) { return a != *felesleges; });
+  return ki;
+}
+
 KulcsAllitasT kulcsAllitas(SchemaClosure& closures, const IdSet& R, const IdSet& X,
                            bool csak_szuperkulcs) {
   KulcsAllitasT k;

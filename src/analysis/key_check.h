@@ -23,6 +23,8 @@ struct KulcsAllitasT {
   std::optional<AttrId> felesleges;  // for a superkey: the first c of X with X - c one too
 
   bool teljesul() const { return hianyzo.empty() && (csak_szuperkulcs || !felesleges); }
+  // X without felesleges: the smaller superkey of the witness. REQUIRES: felesleges.
+  IdSet kisebb() const;
 };
 
 // The check of the claim that X is a candidate key (or with csak_szuperkulcs, a superkey) of R

@@ -1,8 +1,6 @@
 // course_json: written as it is read, keys in the order the manual page lists them.
 #include "kit/course_json.h"
 
-#include <algorithm>
-
 #include "kit/course_text.h"
 #include "kit/json_writer.h"
 #include "kit/warning_text.h"
@@ -158,13 +156,11 @@ void kulcsAllitas(JsonWriter& w, const SemaT& sema, const KulcsAllitasT& k) {
     w.names(nevek(sema, k.hianyzo));
     w.endObject();
   } else {
-    IdSet kisebb = k.X;
-    kisebb.erase(std::find(kisebb.begin(), kisebb.end(), *k.felesleges));
     w.beginObject();
     w.key("reason");
     w.name("not-minimal");
     w.key("superkey");
-    w.names(nevek(sema, kisebb));
+    w.names(nevek(sema, k.kisebb()));
     w.key("without");
     w.name(sema.nevek[*k.felesleges]);
     w.endObject();

@@ -149,10 +149,8 @@ void kulcsAllitas(std::ostream& out, const JelentesT& j, const SzovegekT& sz) {
                   {X, halmazSzoveg(j.sema, k.lezart), halmazSzoveg(j.sema, k.hianyzo)})
         << '\n';
   } else {
-    IdSet kisebb = k.X;
-    kisebb.erase(std::find(kisebb.begin(), kisebb.end(), *k.felesleges));
     out << kitolt(sz[Szoveg::kCheckNotMinimal],
-                  {X, halmazSzoveg(j.sema, kisebb), megjelenit(j.sema.nevek[*k.felesleges])})
+                  {X, halmazSzoveg(j.sema, k.kisebb()), megjelenit(j.sema.nevek[*k.felesleges])})
         << '\n';
   }
 }
