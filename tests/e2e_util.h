@@ -82,8 +82,9 @@ struct RunResult {
 };
 
 // How the child's standard output is set up.
-// kCapture: into a regular file; kPipe: through a pipe, as a shell pipeline gives it.
-enum class Stdout { kCapture, kPipe, kDevFull, kClosed };
+// kCapture: into a regular file; kPipe: through a pipe, as a shell pipeline gives it;
+// kWithStderr: standard error into the same file, as 2>&1 gives it (out holds both).
+enum class Stdout { kCapture, kPipe, kWithStderr, kDevFull, kClosed };
 
 // What else the child gets: a cap on its address space (setrlimit, as ulimit -v does; 0 for
 // none) and environment variables.
@@ -145,11 +146,14 @@ inline RunResult runProgram(const TempDir& tmp, const std::string& bin,
     const int in_fd = open(in.c_str(), O_RDONLY);
     if (in_fd < 0 || dup2(in_fd, STDIN_FILENO) < 0) _exit(126);
     close(in_fd);
-    const int err_fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const std::string& err_name = mode == Stdout::kWithStderr ? out : err;
+    const int err_fd = open(err_name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (err_fd < 0 || dup2(err_fd, STDERR_FILENO) < 0) _exit(126);
     close(err_fd);
     if (mode == Stdout::kClosed) {
       close(STDOUT_FILENO);
+    } else if (mode == Stdout::kWithStderr) {
+      if (dup2(STDERR_FILENO, STDOUT_FILENO) < 0) _exit(126);
     } else if (mode == Stdout::kPipe) {
       close(pipe_fds[0]);
       if (dup2(pipe_fds[1], STDOUT_FILENO) < 0) _exit(126);
@@ -179,8 +183,8 @@ inline RunResult runProgram(const TempDir& tmp, const std::string& bin,
   int wstatus = 0;
   waitpid(pid, &wstatus, 0);
   r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-  if (mode == Stdout::kCapture) r.out = readFile(out);
-  r.err = readFile(err);
+  if (mode == Stdout::kCapture || mode == Stdout::kWithStderr) r.out = readFile(out);
+  if (mode != Stdout::kWithStderr) r.err = readFile(err);
   return r;
 }
 

@@ -514,6 +514,14 @@ TEST(ExplainStatus, StrictMakesWarningsAnError) {
       "dekompviz-explain: in.txt: figyelmeztet" HU_E "sek a bemenetre: 1; a --strict hib" HU_A
       "nak veszi " HU_OO "ket\n",
       r.err);
+  // With standard error in the same file (2>&1), the error lines stay: the answer is held,
+  // not written and cut off again, which would take them too.
+  r = e2e::runProgram(tmp, DEKOMPVIZ_EXPLAIN_BIN, {"--strict", "in.txt"}, e2e::Stdout::kWithStderr);
+  EXPECT_EQ(2, r.status);
+  EXPECT_EQ(
+      "dekompviz-explain: in.txt, line 4: no component holds {C}\n"
+      "dekompviz-explain: in.txt: warnings about the input: 1; --strict makes them an error\n",
+      r.out);
   const RunResult plain = run(tmp, DEKOMPVIZ_EXPLAIN_BIN, {"ok.txt"});
   r = run(tmp, DEKOMPVIZ_EXPLAIN_BIN, {"--strict", "ok.txt"});
   EXPECT_EQ(plain.status, r.status);

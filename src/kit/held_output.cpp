@@ -70,7 +70,12 @@ HeldOutput::Buffer::Buffer() {
   setp(bytes_.data(), bytes_.data() + bytes_.size());
   struct stat s {};
   if (::fstat(STDOUT_FILENO, &s) != 0) return;  // closed: the first write says so
-  if (S_ISREG(s.st_mode)) {
+  // Standard error in the same file (2>&1): its lines land after where the answer started, and
+  // cutting the answer off would cut them too, so the answer is held instead.
+  struct stat e {};
+  const bool shared =
+      ::fstat(STDERR_FILENO, &e) == 0 && e.st_dev == s.st_dev && e.st_ino == s.st_ino;
+  if (S_ISREG(s.st_mode) && !shared) {
     const int flags = ::fcntl(STDOUT_FILENO, F_GETFL);
     const off_t at =
         (flags >= 0 && (flags & O_APPEND) != 0) ? s.st_size : ::lseek(STDOUT_FILENO, 0, SEEK_CUR);
@@ -107,6 +112,7 @@ bool HeldOutput::Buffer::drain() {
   const bool ok =
       mode_ == Mode::kHeld ? spill(bytes_.data(), n) : writeAll(STDOUT_FILENO, bytes_.data(), n);
   if (!ok) failed_ = true;
+  if (mode_ == Mode::kFile) written_ += static_cast<off_t>(n);
   return ok;
 }
 
@@ -143,8 +149,10 @@ void HeldOutput::Buffer::discard() {
   if (done_) return;
   done_ = true;
   setp(bytes_.data(), bytes_.data() + bytes_.size());
-  if (mode_ == Mode::kFile) {
-    // Nothing to do when it fails: the error that got us here is what the user is told.
+  // Cut only what this run wrote: when something else wrote to the file after it, the answer
+  // is no longer its end. Nothing to do when the cut fails: the error that got us here is what
+  // the user is told.
+  if (mode_ == Mode::kFile && ::lseek(STDOUT_FILENO, 0, SEEK_CUR) == start_ + written_) {
     [[maybe_unused]] const int ignored = ::ftruncate(STDOUT_FILENO, start_);
   }
   if (spill_fd_ >= 0) ::close(spill_fd_);

@@ -3,7 +3,8 @@
 // nothing on standard output, as the manual promises. How it is held depends on what standard
 // output is:
 //   - a regular file: written as it comes, and cut back to where it started when the run fails
-//     (no copy, whatever the size: the largest answers go to files);
+//     (no copy, whatever the size: the largest answers go to files); held as below instead when
+//     standard error goes to the same file, whose lines the cut would take too;
 //   - anything else (a pipe, a terminal): the first 64 KiB in a buffer made before the memory
 //     budget holds, the rest in an unnamed temporary file under $TMPDIR (else /tmp), copied out
 //     at the end. A temporary file that cannot be made or grown ends the holding: what is held
@@ -57,7 +58,8 @@ class HeldOutput {
 
     std::array<char, size_t{64} << 10> bytes_;
     Mode mode_ = Mode::kHeld;
-    off_t start_ = 0;  // kFile: where standard output stood at the start
+    off_t start_ = 0;    // kFile: where standard output stood at the start
+    off_t written_ = 0;  // kFile: what this run wrote there since
     int spill_fd_ = -1;
     bool failed_ = false;
     bool done_ = false;
