@@ -693,8 +693,8 @@ TEST_F(CourseE2E, OptionsGoWhereUsersPutThem) {
   EXPECT_EQ(1, course(tmp_, {"--max-keys", "2", "keys", "pairs.txt"}).status);
 }
 
-// check key: exit 0 when the claim holds, 1 with the witness when it does not, 2 on an error.
-TEST_F(CourseE2E, CheckKeyAnswersWithAWitness) {
+// check: exit 0 when the claim holds, 1 with the witness when it does not, 2 on an error.
+TEST_F(CourseE2E, CheckAnswersWithAWitness) {
   const struct {
     std::vector<std::string> args;
     int status;
@@ -727,6 +727,37 @@ TEST_F(CourseE2E, CheckKeyAnswersWithAWitness) {
        "    \"witness\": {\n      \"reason\": \"not-minimal\",\n      \"superkey\": [\n"
        "        \"A\"\n      ],\n      \"without\": \"C\"\n    }\n  }\n}\n",
        ""},
+      {{"check", "closure", "-a", "A", "--claim", "D, C, B, A", "in.txt"},
+       0,
+       "Holds: {A}+ = {A, B, C, D}.\n",
+       ""},
+      {{"check", "closure", "-a", "B", "--claim", "A, B", "in.txt"},
+       1,
+       "Does not hold: {B}+ = {B, C, D}, not {A, B}.\n  missing from the claim: {C, D}\n"
+       "  not in {B}+: {A}\n  C joins through B -> C\n",
+       ""},
+      {{"--lang", "hu", "check", "closure", "-a", "A", "--claim", "A, B", "in.txt"},
+       1,
+       "Nem igaz: {A}+ = {A, B, C, D}, nem {A, B}.\n"
+       "  hi\xC3\xA1nyzik az \xC3\xA1ll\xC3\xADt\xC3\xA1sb\xC3\xB3l: {C, D}\n"
+       "  C \xC3\xADgy ker\xC3\xBCl be: A -> B, B -> C\n",
+       ""},
+      {{"check", "closure", "-a", "A", "in.txt"},
+       2,
+       "",
+       "dekompviz-course: check closure needs --claim, the set claimed to be X+\n"},
+      {{"check", "key", "-a", "A", "--claim", "A", "in.txt"},
+       2,
+       "",
+       "dekompviz-course: --claim is an option of check closure\n"},
+      {{"check", "closure", "--superkey", "-a", "A", "--claim", "A", "in.txt"},
+       2,
+       "",
+       "dekompviz-course: --superkey is an option of check key\n"},
+      {{"check", "closure", "-a", "A", "--claim", "A, Q", "in.txt"},
+       2,
+       "",
+       "dekompviz-course: --claim: 'Q' is not an attribute of in.txt\n"},
       {{"check", "key", "--attrs", "", "in.txt"},
        2,
        "",
@@ -743,8 +774,8 @@ TEST_F(CourseE2E, CheckKeyAnswersWithAWitness) {
       {{"check", "cover", "-a", "A", "in.txt"},
        2,
        "",
-       "dekompviz-course: CLAIM: 'cover' is not one of key\nTry 'dekompviz-course --help' for "
-       "more information.\n"},
+       "dekompviz-course: CLAIM: 'cover' is not one of key, closure\nTry 'dekompviz-course --help' "
+       "for more information.\n"},
       {{"-f", "dot", "check", "key", "-a", "A", "in.txt"},
        2,
        "",

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "analysis/attribute_closure.h"
+#include "analysis/closure_check.h"
 #include "analysis/course_report.h"
 #include "analysis/cover.h"
 #include "analysis/key_check.h"
@@ -604,6 +605,58 @@ TEST(CourseCheck, KeyClaimsAgreeWithTheDefinition) {
         AttributumSetT kisebb = Xn;
         kisebb.erase(std::string(sema.nevek[*k.felesleges]));
         ASSERT_EQ(Rn, course_ref::lezaras(F, kisebb));
+      }
+    }
+  }
+  for (const int db : tanuk) EXPECT_GT(db, 10);
+}
+
+// check closure: the claim holds exactly when it is the closure of the definition; the names
+// missing and too many are the differences, and the derivation of a missing name fires in
+// order from X and brings the name in.
+TEST(CourseCheck, ClosureClaimsAgreeWithTheDefinition) {
+  VeletlenT v(20261217);
+  int tanuk[3] = {};  // holds, a missing name derived, only names too many
+  for (int eset = 0; eset < 300; ++eset) {
+    const std::string input = v.bemenet();
+    SCOPED_TRACE(input);
+    const SemaT sema = semaOfText(input);
+    const FuggosegSetT F = fNevesen(sema);
+    for (int proba = 0; proba < 4; ++proba) {
+      IdSet X;
+      for (AttrId a = 0; a < sema.n; ++a) {
+        if (v.egesz(0, 2) == 0) X.push_back(a);
+      }
+      const AttributumSetT zart = course_ref::lezaras(F, nevekOf(sema, X));
+      // A claim near the closure: each name of R in it unless a coin says otherwise.
+      IdSet allitott;
+      for (AttrId a = 0; a < sema.n; ++a) {
+        const bool benne = zart.count(std::string(sema.nevek[a])) > 0;
+        if (benne != (v.egesz(0, 5) == 0)) allitott.push_back(a);
+      }
+      const LezarasAllitasT k = lezarasAllitas(sema, X, allitott);
+      const AttributumSetT Cn = nevekOf(sema, allitott);
+      ASSERT_EQ(zart == Cn, k.teljesul());
+      AttributumSetT hianyzo, tobblet;
+      std::set_difference(zart.begin(), zart.end(), Cn.begin(), Cn.end(),
+                          std::inserter(hianyzo, hianyzo.end()));
+      std::set_difference(Cn.begin(), Cn.end(), zart.begin(), zart.end(),
+                          std::inserter(tobblet, tobblet.end()));
+      ASSERT_EQ(hianyzo, nevekOf(sema, k.hianyzo));
+      ASSERT_EQ(tobblet, nevekOf(sema, k.tobblet));
+      ASSERT_EQ(!hianyzo.empty(), k.levezetett.has_value());
+      if (k.teljesul()) {
+        ++tanuk[0];
+      } else if (k.levezetett) {
+        ++tanuk[1];
+        IdSet Z = X;
+        for (const std::uint32_t g : k.levezetes) {
+          ASSERT_TRUE(idResze(sema.F[g].X, Z));
+          Z = idUnio(Z, sema.F[g].Y);
+        }
+        ASSERT_TRUE(std::binary_search(Z.begin(), Z.end(), *k.levezetett));
+      } else {
+        ++tanuk[2];
       }
     }
   }

@@ -25,7 +25,11 @@ JelentesT elemez(SemaT beolvasott, const KeresT& keres) {
   j.sema = std::move(beolvasott);
   j.keres = keres;
   const SemaT& sema = j.sema;
-  if (keres.lezaras_X) j.lezaras = lezarasLepesekkel(sema, *keres.lezaras_X, keres.nyom);
+  if (keres.lezaras_X && keres.lezaras_allitas) {
+    j.lezaras_allitas = lezarasAllitas(sema, *keres.lezaras_X, *keres.lezaras_allitas);
+  } else if (keres.lezaras_X) {
+    j.lezaras = lezarasLepesekkel(sema, *keres.lezaras_X, keres.nyom);
+  }
   if (keres.kulcs_allitas) {
     SchemaClosure closures(sema.F, sema.n);
     j.kulcs_allitas =

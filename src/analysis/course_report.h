@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/attribute_closure.h"
+#include "analysis/closure_check.h"
 #include "analysis/key_check.h"
 #include "analysis/keys.h"
 #include "analysis/normal_forms.h"
@@ -30,8 +31,9 @@ struct KeresT {
   size_t korlat = 20000;
   bool szintezis3 = false;
   bool bontas = false;
-  std::optional<IdSet> kulcs_allitas;  // check the claim that this set is a candidate key
-  bool csak_szuperkulcs = false;       // ... or only a superkey
+  std::optional<IdSet> kulcs_allitas;    // check the claim that this set is a candidate key
+  bool csak_szuperkulcs = false;         // ... or only a superkey
+  std::optional<IdSet> lezaras_allitas;  // with lezaras_X: check the claim that this is X+
 };
 
 struct JelentesT {
@@ -45,6 +47,7 @@ struct JelentesT {
   std::optional<SzintezisT> szintezis3;
   std::optional<SzintezisT> bontas;
   std::optional<KulcsAllitasT> kulcs_allitas;
+  std::optional<LezarasAllitasT> lezaras_allitas;
 
   // True when an answer stopped at a limit (--max-keys, --limit): the exit status says so.
   bool korlatos() const;

@@ -53,6 +53,9 @@ struct HibaT {
   std::string szoveg;
 };
 
+// What check claims, if the run is a check.
+enum class AllitasT { kNincs, kKulcs, kLezaras };
+
 struct OpcioT {
   std::string input_nev;
   FormaT forma = FormaT::kText;
@@ -60,7 +63,8 @@ struct OpcioT {
   bool figyelmeztetesekkel = true;
   bool szigoru = false;  // a warning is an error
   std::optional<std::string> attrs;
-  bool allitas = false;  // check: attrs is the claim, not a set to close
+  std::optional<std::string> claim;  // check closure: the set claimed to be X+
+  AllitasT allitas = AllitasT::kNincs;
   KeresT keres;
 };
 
@@ -88,23 +92,39 @@ std::optional<HibaT> beolvas(const OpcioT& o, ForrasT& forras) {
   return std::nullopt;
 }
 
+// The ids of the names of text (as in the input, separated by commas), or the error naming
+// option and the first name that is not in the schema.
+std::variant<IdSet, HibaT> idsOf(const OpcioT& o, const SemaT& sema, const std::string& text,
+                                 const char* option) {
+  IdSet X;
+  for (const std::string& nev : readAttributumSet(text + ",")) {
+    const std::optional<AttrId> a = idOf(sema, nev);
+    if (!a) {
+      return HibaT{kitolt(szovegek(o.nyelv)[Szoveg::kEUnknown],
+                          {option, "'" + nev + "'", fajlNev(o.nyelv, o.input_nev)})};
+    }
+    X.push_back(*a);
+  }
+  return X;  // ascending: the set ascends by name, ids too
+}
+
 // The report the options ask for, on the schema of forras.
 std::variant<JelentesT, HibaT> elemezve(OpcioT o, const ForrasT& forras) {
   const SzovegekT& sz = szovegek(o.nyelv);
   SemaT sema = semaOf(forras.bemenet);
   if (o.attrs) {
-    IdSet X;
-    for (const std::string& nev : readAttributumSet(*o.attrs + ",")) {
-      const std::optional<AttrId> a = idOf(sema, nev);
-      if (!a) {
-        return HibaT{
-            kitolt(sz[Szoveg::kEUnknown], {"'" + nev + "'", fajlNev(o.nyelv, o.input_nev)})};
-      }
-      X.push_back(*a);
+    auto X = idsOf(o, sema, *o.attrs, "--attrs");
+    if (const HibaT* h = std::get_if<HibaT>(&X)) return *h;
+    if (o.allitas == AllitasT::kKulcs && std::get<IdSet>(X).empty()) {
+      return HibaT{sz[Szoveg::kEEmptyClaim]};
     }
-    if (o.allitas && X.empty()) return HibaT{sz[Szoveg::kEEmptyClaim]};
-    // Ascending: the set ascends by name, ids too.
-    (o.allitas ? o.keres.kulcs_allitas : o.keres.lezaras_X) = std::move(X);
+    (o.allitas == AllitasT::kKulcs ? o.keres.kulcs_allitas : o.keres.lezaras_X) =
+        std::move(std::get<IdSet>(X));
+  }
+  if (o.claim) {
+    auto Y = idsOf(o, sema, *o.claim, "--claim");
+    if (const HibaT* h = std::get_if<HibaT>(&Y)) return *h;
+    o.keres.lezaras_allitas = std::move(std::get<IdSet>(Y));
   }
   return elemez(std::move(sema), o.keres);
 }
@@ -131,6 +151,7 @@ std::variant<int, HibaT> run(const OpcioT& o, HeldOutput& out) {
   }
   if (!out.commit()) return HibaT{szovegek(o.nyelv)[Szoveg::kEWrite]};
   if (j.kulcs_allitas) return j.kulcs_allitas->teljesul() ? kIgaz : kHamis;
+  if (j.lezaras_allitas) return j.lezaras_allitas->teljesul() ? kIgaz : kHamis;
   return j.korlatos() ? kKorlatos : kTeljes;
 }
 
@@ -239,15 +260,21 @@ int runCourse(int argc, char* argv[]) {
   std::string allitas_fajta;
   CLI::App* ellenoriz = app.add_subcommand(
       "check", "whether a claim about the schema holds (exit 0) or not (exit 1, with a witness)");
-  ellenoriz->add_option("CLAIM", allitas_fajta, "what is claimed: key")
+  ellenoriz->add_option("CLAIM", allitas_fajta, "what is claimed: key or closure")
       ->required()
-      ->check(oneOf(nyelv, {"key"}))
-      ->option_text("key");
+      ->check(oneOf(nyelv, {"key", "closure"}))
+      ->option_text("key|closure");
   bemenet(ellenoriz);
-  ellenoriz->add_option("-a,--attrs", attrs, "X, the set claimed to be a candidate key of R")
+  ellenoriz
+      ->add_option("-a,--attrs", attrs,
+                   "X: for key, the set claimed to be a candidate key of R; for closure, the set "
+                   "closed")
       ->required()
       ->option_text("X");
-  ellenoriz->add_flag("--superkey", o.keres.csak_szuperkulcs, "claim only that X is a superkey");
+  ellenoriz->add_flag("--superkey", o.keres.csak_szuperkulcs,
+                      "key: claim only that X is a superkey");
+  std::string claim;
+  ellenoriz->add_option("--claim", claim, "closure: the set claimed to be X+")->option_text("S");
 
   CLI::App* mind = app.add_subcommand("all", "everything above (the closure with --attrs)");
   bemenet(mind);
@@ -271,7 +298,20 @@ int runCourse(int argc, char* argv[]) {
   if (lezaras->parsed() || ellenoriz->parsed() || (mind->parsed() && mind->count("--attrs") > 0)) {
     o.attrs = attrs;
   }
-  o.allitas = ellenoriz->parsed();
+  if (ellenoriz->parsed()) {
+    o.allitas = allitas_fajta == "key" ? AllitasT::kKulcs : AllitasT::kLezaras;
+    const bool has_claim = ellenoriz->count("--claim") > 0;
+    if (o.allitas == AllitasT::kKulcs && has_claim) {
+      return hibaval(kNev, kitolt(sz[Szoveg::kECheckOption], {"--claim", "closure"}));
+    }
+    if (o.allitas == AllitasT::kLezaras && o.keres.csak_szuperkulcs) {
+      return hibaval(kNev, kitolt(sz[Szoveg::kECheckOption], {"--superkey", "key"}));
+    }
+    if (o.allitas == AllitasT::kLezaras && !has_claim) {
+      return hibaval(kNev, sz[Szoveg::kENeedsClaim]);
+    }
+    if (has_claim) o.claim = claim;
+  }
   o.keres.fedes = fedes->parsed() || mind->parsed();
   o.keres.kulcsok = kulcsok->parsed() || mind->parsed();
   o.keres.normal = normal->parsed() || mind->parsed();

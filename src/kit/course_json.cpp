@@ -168,6 +168,48 @@ void kulcsAllitas(JsonWriter& w, const SemaT& sema, const KulcsAllitasT& k) {
   w.endObject();
 }
 
+// The check of a claimed closure: the claim, X+, whether they agree, and the witness when they
+// do not (the names missing from the claim and those too many; the derivation of the first
+// missing name, or null).
+void lezarasAllitas(JsonWriter& w, const SemaT& sema, const LezarasAllitasT& k) {
+  w.beginObject();
+  w.key("claim");
+  w.name("closure");
+  w.key("attributes");
+  w.names(nevek(sema, k.X));
+  w.key("claimed");
+  w.names(nevek(sema, k.allitott));
+  w.key("closure");
+  w.names(nevek(sema, k.zart));
+  w.key("holds");
+  w.boolean(k.teljesul());
+  w.key("witness");
+  if (k.teljesul()) {
+    w.null();
+  } else {
+    w.beginObject();
+    w.key("missing");
+    w.names(nevek(sema, k.hianyzo));
+    w.key("extra");
+    w.names(nevek(sema, k.tobblet));
+    w.key("derivation");
+    if (k.levezetett) {
+      w.beginObject();
+      w.key("name");
+      w.name(sema.nevek[*k.levezetett]);
+      w.key("dependencies");
+      w.beginArray();
+      for (const std::uint32_t g : k.levezetes) fuggoseg(w, sema, sema.F[g]);
+      w.endArray();
+      w.endObject();
+    } else {
+      w.null();
+    }
+    w.endObject();
+  }
+  w.endObject();
+}
+
 }  // namespace
 
 void kiirJson(std::ostream& out, const JelentesT& j,
@@ -189,6 +231,10 @@ void kiirJson(std::ostream& out, const JelentesT& j,
   if (j.kulcs_allitas) {
     w.key("check");
     kulcsAllitas(w, j.sema, *j.kulcs_allitas);
+  }
+  if (j.lezaras_allitas) {
+    w.key("check");
+    lezarasAllitas(w, j.sema, *j.lezaras_allitas);
   }
   if (j.lezaras) {
     w.key("closure");

@@ -64,11 +64,19 @@ constexpr SzovegekT kAngol = [] {
   k[S::kCheckNotMinimal] =
       "Does not hold: {} is a superkey of R, but not a minimal one: {} is a superkey too (without "
       "{}).";
+  k[S::kCheckClosureHolds] = "Holds: {}+ = {}.";
+  k[S::kCheckClosureNot] = "Does not hold: {}+ = {}, not {}.";
+  k[S::kCheckMissing] = "  missing from the claim: {}";
+  k[S::kCheckExtra] = "  not in {}+: {}";
+  k[S::kCheckDerivation] = "  {} joins through {}";
+  k[S::kCheckInX] = "  {} is in {} itself";
   k[S::kEOpen] = "cannot open {}: {}";
   k[S::kEDir] = "{}: Is a directory";
   k[S::kERead] = "error reading {}";
   k[S::kEEmpty] = "{}: the schema is empty: no component or dependency names an attribute";
-  k[S::kEUnknown] = "--attrs: {} is not an attribute of {}";
+  k[S::kEUnknown] = "{}: {} is not an attribute of {}";
+  k[S::kECheckOption] = "{} is an option of check {}";
+  k[S::kENeedsClaim] = "check closure needs --claim, the set claimed to be X+";
   k[S::kEEmptyClaim] = "--attrs: the claim names no attribute";
   k[S::kEWrite] = "error writing standard output";
   k[S::kEMemory] = "not enough memory for {}";
@@ -142,13 +150,22 @@ constexpr SzovegekT kMagyar = [] {
   k[S::kCheckNotMinimal] =
       "Nem igaz: {} az R szuperkulcsa, de nem minim\u00E1lis: {} is szuperkulcs ({} "
       "n\u00E9lk\u00FCl).";
+  k[S::kCheckClosureHolds] = "Igaz: {}+ = {}.";
+  k[S::kCheckClosureNot] = "Nem igaz: {}+ = {}, nem {}.";
+  k[S::kCheckMissing] = "  hi\u00E1nyzik az \u00E1ll\u00EDt\u00E1sb\u00F3l: {}";
+  k[S::kCheckExtra] = "  {}+ nem tartalmazza: {}";
+  k[S::kCheckDerivation] = "  {} \u00EDgy ker\u00FCl be: {}";
+  k[S::kCheckInX] = "  {} m\u00E1r {} eleme";
   k[S::kEOpen] = "nem nyithat\u00F3 meg: {}: {}";
   k[S::kEDir] = "{}: k\u00F6nyvt\u00E1r";
   k[S::kERead] = "olvas\u00E1si hiba: {}";
   k[S::kEEmpty] =
       "{}: a s\u00E9ma \u00FCres: egyetlen komponens vagy f\u00FCgg\u0151s\u00E9g sem nevez meg "
       "attrib\u00FAtumot";
-  k[S::kEUnknown] = "--attrs: {} nem attrib\u00FAtuma a(z) {} s\u00E9m\u00E1j\u00E1nak";
+  k[S::kEUnknown] = "{}: {} nem attrib\u00FAtuma a(z) {} s\u00E9m\u00E1j\u00E1nak";
+  k[S::kECheckOption] = "{} a check {} kapcsol\u00F3ja";
+  k[S::kENeedsClaim] =
+      "a check closure --claim kapcsol\u00F3t k\u00E9r: az X+-nak \u00E1ll\u00EDtott halmazt";
   k[S::kEEmptyClaim] = "--attrs: az \u00E1ll\u00EDt\u00E1s egy attrib\u00FAtumot sem nevez meg";
   k[S::kEWrite] = "hiba a szabv\u00E1nyos kimenet \u00EDr\u00E1sakor";
   k[S::kEMemory] = "nincs el\u00E9g mem\u00F3ria: {}";

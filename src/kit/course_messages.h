@@ -51,12 +51,21 @@ enum class Szoveg : size_t {
   kCheckNotSuperkey,  // X
   kCheckClosure,      // X, X+, the names missing
   kCheckNotMinimal,   // X, X - c, c
-  kEOpen,             // file, reason
-  kEDir,              // file
-  kERead,             // file
-  kEEmpty,            // file
-  kEUnknown,          // name, file
+  // check closure.
+  kCheckClosureHolds,  // X, X+
+  kCheckClosureNot,    // X, X+, the claim
+  kCheckMissing,       // names
+  kCheckExtra,         // X, names
+  kCheckDerivation,    // name, the dependencies
+  kCheckInX,           // name, X
+  kEOpen,              // file, reason
+  kEDir,               // file
+  kERead,              // file
+  kEEmpty,             // file
+  kEUnknown,           // option, name, file
   kEEmptyClaim,
+  kECheckOption,  // option, the kind of claim it belongs to
+  kENeedsClaim,
   kEWrite,
   kEMemory,  // file
   kEDot,

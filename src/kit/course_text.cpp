@@ -155,6 +155,35 @@ void kulcsAllitas(std::ostream& out, const JelentesT& j, const SzovegekT& sz) {
   }
 }
 
+void lezarasAllitas(std::ostream& out, const JelentesT& j, const SzovegekT& sz) {
+  const LezarasAllitasT& k = *j.lezaras_allitas;
+  const std::string X = halmazSzoveg(j.sema, k.X);
+  const std::string zart = halmazSzoveg(j.sema, k.zart);
+  if (k.teljesul()) {
+    out << kitolt(sz[Szoveg::kCheckClosureHolds], {X, zart}) << '\n';
+    return;
+  }
+  out << kitolt(sz[Szoveg::kCheckClosureNot], {X, zart, halmazSzoveg(j.sema, k.allitott)}) << '\n';
+  if (!k.hianyzo.empty()) {
+    out << kitolt(sz[Szoveg::kCheckMissing], {halmazSzoveg(j.sema, k.hianyzo)}) << '\n';
+  }
+  if (!k.tobblet.empty()) {
+    out << kitolt(sz[Szoveg::kCheckExtra], {X, halmazSzoveg(j.sema, k.tobblet)}) << '\n';
+  }
+  if (!k.levezetett) return;
+  const std::string nev = megjelenit(j.sema.nevek[*k.levezetett]);
+  if (k.levezetes.empty()) {
+    out << kitolt(sz[Szoveg::kCheckInX], {nev, X}) << '\n';
+    return;
+  }
+  std::string lanc;
+  for (const std::uint32_t g : k.levezetes) {
+    if (!lanc.empty()) lanc += ", ";
+    lanc += fuggosegSzoveg(j.sema, j.sema.F[g]);
+  }
+  out << kitolt(sz[Szoveg::kCheckDerivation], {nev, lanc}) << '\n';
+}
+
 }  // namespace
 
 std::vector<std::string_view> nevek(const SemaT& sema, const IdSet& ids) {
@@ -227,6 +256,10 @@ void kiirSzoveg(std::ostream& out, const JelentesT& j, NyelvT ny) {
   if (j.kulcs_allitas) {
     elvalaszt();
     kulcsAllitas(out, j, sz);
+  }
+  if (j.lezaras_allitas) {
+    elvalaszt();
+    lezarasAllitas(out, j, sz);
   }
   if (j.lezaras) {
     elvalaszt();
