@@ -402,15 +402,17 @@ TEST_F(CourseE2E, TheLimitBoundsTheWholeRun) {
       C += (i ? ", k" : "k") + std::to_string(k) + "n" + std::to_string(i);
     be += C + "\n";
     std::vector<std::string> rendezett;
+    rendezett.reserve(16);
     for (int i = 0; i < 16; ++i)
       rendezett.push_back("k" + std::to_string(k) + "n" + std::to_string(i));
     std::sort(rendezett.begin(), rendezett.end());
     std::string h;
     for (const std::string& n : rendezett) h += (h.empty() ? "{" : ", ") + n;
     h += "}";
-    want += std::string(k ? "\n" : "") + "Component R" + std::to_string(k + 1) + ": " + h +
-            "\n  Dependencies that hold in it (0):\n  Keys (1): " + h +
-            "\n  Prime attributes: " + h + "\n  Normal form: BCNF\n";
+    if (k > 0) want += "\n";
+    want.append("Component R").append(std::to_string(k + 1)).append(": ").append(h);
+    want.append("\n  Dependencies that hold in it (0):\n  Keys (1): ").append(h);
+    want.append("\n  Prime attributes: ").append(h).append("\n  Normal form: BCNF\n");
   }
   e2e::writeFile(tmp_.work() / "u200.txt", be + "\n");
   RunResult r = course(tmp_, {"normal-forms", "--limit", "1", "u200.txt"});
