@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Cuts fuzz corpora down to a seed corpus of at most N units that keeps the most coverage.
+"""Cuts fuzz corpora down to the N inputs or fewer that keep the most coverage, to start from.
 
     fuzz/cut_corpus.py BINARY N OUT DIR...
 
