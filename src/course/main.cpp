@@ -84,10 +84,10 @@ std::optional<HibaT> beolvas(const OpcioT& o, ForrasT& forras) {
       return HibaT{kitolt(sz[Szoveg::kERead], {fajl})};
   }
   if (forras.bemenet.nevek.size() == 0) return HibaT{kitolt(sz[Szoveg::kEEmpty], {fajl})};
-  if (o.szigoru && !forras.figyelmeztetesek.empty()) {
-    kiirFigyelmeztetesSorok(std::cerr, kNev, o.nyelv, fajl, forras.figyelmeztetesek);
-    return HibaT{kitolt(program::szovegek(o.nyelv)[program::Szoveg::kStrict],
-                        {fajl, std::to_string(forras.figyelmeztetesek.size())})};
+  if (o.szigoru) {
+    if (auto h = szigoruHiba(std::cerr, kNev, o.nyelv, fajl, forras.figyelmeztetesek)) {
+      return HibaT{*h};
+    }
   }
   return std::nullopt;
 }

@@ -79,10 +79,10 @@ std::variant<int, HibaT> run(KeresT& k, HeldOutput& out) {
       return HibaT{kitolt(sz[Szoveg::kOlvasasiHiba], {fajl})};
   }
 
-  if (k.szigoru && !forras.figyelmeztetesek.empty()) {
-    kiirFigyelmeztetesSorok(std::cerr, kNev, nyelv, fajl, forras.figyelmeztetesek);
-    return HibaT{kitolt(program::szovegek(nyelv)[program::Szoveg::kStrict],
-                        {fajl, std::to_string(forras.figyelmeztetesek.size())})};
+  if (k.szigoru) {
+    if (auto h = szigoruHiba(std::cerr, kNev, nyelv, fajl, forras.figyelmeztetesek)) {
+      return HibaT{*h};
+    }
   }
   const MagyarazatT m = magyaraz(forras.bemenet, k.nezet.nyommal || k.forma == FormaT::kDot);
   k.nezet.mutatott = kivalaszt(forras, m, k.csak_elveszett, k.sor);
@@ -113,7 +113,7 @@ std::variant<int, HibaT> run(KeresT& k, HeldOutput& out) {
       kiirDot(out.stream(), m, k.input_nev, k.nezet);
       break;
   }
-  if (!out.commit()) return HibaT{sz[Szoveg::kIrasiHiba]};
+  if (!out.commit()) return HibaT{program::szovegek(nyelv)[program::Szoveg::kWriteError]};
   return m.elveszett == 0 ? kMegorzo : kElveszett;
 }
 

@@ -135,12 +135,17 @@ void szintezis(JsonWriter& w, const JelentesT& j, const SzintezisT& s) {
 // The check of a claimed key: the claim, whether it holds, and the witness when it does not
 // ("not-superkey": the closure and what it misses; "not-minimal": a smaller superkey and the
 // name it goes without).
-void kulcsAllitas(JsonWriter& w, const SemaT& sema, const KulcsAllitasT& k) {
+// The opening of every check: what is claimed, and of which set.
+void allitasFej(JsonWriter& w, const SemaT& sema, const char* claim, const IdSet& X) {
   w.beginObject();
   w.key("claim");
-  w.name(k.csak_szuperkulcs ? "superkey" : "key");
+  w.name(claim);
   w.key("attributes");
-  w.names(nevek(sema, k.X));
+  w.names(nevek(sema, X));
+}
+
+void kulcsAllitas(JsonWriter& w, const SemaT& sema, const KulcsAllitasT& k) {
+  allitasFej(w, sema, k.csak_szuperkulcs ? "superkey" : "key", k.X);
   w.key("holds");
   w.boolean(k.teljesul());
   w.key("witness");
@@ -172,11 +177,7 @@ void kulcsAllitas(JsonWriter& w, const SemaT& sema, const KulcsAllitasT& k) {
 // do not (the names missing from the claim and those too many; the derivation of the first
 // missing name, or null).
 void lezarasAllitas(JsonWriter& w, const SemaT& sema, const LezarasAllitasT& k) {
-  w.beginObject();
-  w.key("claim");
-  w.name("closure");
-  w.key("attributes");
-  w.names(nevek(sema, k.X));
+  allitasFej(w, sema, "closure", k.X);
   w.key("claimed");
   w.names(nevek(sema, k.allitott));
   w.key("closure");

@@ -48,7 +48,6 @@ constexpr SzovegekT kAngol = [] {
   k[S::kNemNyithato] = "cannot open {}: {}";
   k[S::kKonyvtar] = "{}: Is a directory";
   k[S::kOlvasasiHiba] = "error reading {}";
-  k[S::kIrasiHiba] = "error writing standard output";
   k[S::kKevesMemoria] = "not enough memory to explain {}";
   k[S::kTablaMemoria] = "not enough memory to print the tableau of {} ({} rows x {} columns{})";
   k[S::kNincsSor] = "line {1} of {0} holds no dependency";
@@ -99,7 +98,6 @@ constexpr SzovegekT kMagyar = [] {
   k[S::kNemNyithato] = "nem nyithat\u00F3 meg: {}: {}";
   k[S::kKonyvtar] = "{}: ez egy k\u00F6nyvt\u00E1r";
   k[S::kOlvasasiHiba] = "hiba olvas\u00E1s k\u00F6zben: {}";
-  k[S::kIrasiHiba] = "hiba a szabv\u00E1nyos kimenet \u00EDr\u00E1sa k\u00F6zben";
   k[S::kKevesMemoria] = "nincs el\u00E9g mem\u00F3ria a magyar\u00E1zathoz: {}";
   k[S::kTablaMemoria] =
       "nincs el\u00E9g mem\u00F3ria a t\u00E1bla ki\u00EDr\u00E1s\u00E1hoz: {} ({} sor x {} "

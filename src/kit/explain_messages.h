@@ -59,7 +59,6 @@ enum class Szoveg : size_t {
   kNemNyithato,   // file, reason
   kKonyvtar,      // file
   kOlvasasiHiba,  // file
-  kIrasiHiba,
   kKevesMemoria,  // file
   kTablaMemoria,  // file, rows, columns, "; " and the memory note or nothing
   kNincsSor,      // file, line

@@ -4,6 +4,7 @@
 
 #include "kit/glossary.h"
 #include "kit/names.h"
+#include "kit/program_messages.h"
 
 namespace dekompviz {
 
@@ -139,6 +140,15 @@ void kiirFigyelmeztetesSorok(std::ostream& err, std::string_view program, NyelvT
     err << program << ": " << fajl << ", " << sorSzoveg(nyelv, w.sor) << ": "
         << figyelmeztetesSzoveg(nyelv, w) << '\n';
   }
+}
+
+std::optional<std::string> szigoruHiba(std::ostream& err, std::string_view program, NyelvT nyelv,
+                                       std::string_view fajl,
+                                       const std::vector<FigyelmeztetesT>& figyelmeztetesek) {
+  if (figyelmeztetesek.empty()) return std::nullopt;
+  kiirFigyelmeztetesSorok(err, program, nyelv, fajl, figyelmeztetesek);
+  return kitolt(program::szovegek(nyelv)[program::Szoveg::kStrict],
+                {fajl, std::to_string(figyelmeztetesek.size())});
 }
 
 const char* figyelmeztetesFajta(FigyelmeztetesFajtaT f) {

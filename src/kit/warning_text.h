@@ -51,6 +51,12 @@ void kiirFigyelmeztetesSorok(std::ostream& err, std::string_view program, NyelvT
                              std::string_view fajl,
                              const std::vector<FigyelmeztetesT>& figyelmeztetesek);
 
+// --strict: the warnings as kiirFigyelmeztetesSorok writes them, and the error that ends the
+// run; nothing, and nothing written, when there is no warning.
+std::optional<std::string> szigoruHiba(std::ostream& err, std::string_view program, NyelvT nyelv,
+                                       std::string_view fajl,
+                                       const std::vector<FigyelmeztetesT>& figyelmeztetesek);
+
 // The "kind" of a warning in a JSON document.
 const char* figyelmeztetesFajta(FigyelmeztetesFajtaT f);
 
