@@ -32,6 +32,7 @@
 #include "kit/course_text.h"
 #include "kit/glossary.h"
 #include "kit/held_output.h"
+#include "kit/names.h"
 #include "kit/program.h"
 #include "kit/program_messages.h"
 #include "kit/source_file.h"
@@ -42,8 +43,9 @@ namespace {
 
 constexpr int kTeljes = 0;
 constexpr int kKorlatos = 1;
-constexpr int kIgaz = 0;   // check: the claim holds
-constexpr int kHamis = 1;  // check: it does not, and the witness says why
+constexpr int kIgaz = 0;         // check: the claim holds
+constexpr int kHamis = 1;        // check: it does not, and the witness says why
+constexpr int kEldontetlen = 3;  // check: --limit stopped the work before it decided
 
 constexpr char kNev[] = "dekompviz-course";
 
@@ -54,7 +56,7 @@ struct HibaT {
 };
 
 // What check claims, if the run is a check.
-enum class AllitasT { kNincs, kKulcs, kLezaras };
+enum class AllitasT { kNincs, kKulcs, kLezaras, kEkvivalens, kFedes, kSzetvagas };
 
 struct OpcioT {
   std::string input_nev;
@@ -64,15 +66,18 @@ struct OpcioT {
   bool szigoru = false;  // a warning is an error
   std::optional<std::string> attrs;
   std::optional<std::string> claim;  // check closure: the set claimed to be X+
+  std::string masik_nev;             // check equivalent and cover: the claim file
   AllitasT allitas = AllitasT::kNincs;
   KeresT keres;
 };
 
-// Reads the input into forras; an error names the file.
-std::optional<HibaT> beolvas(const OpcioT& o, ForrasT& forras) {
+// Reads the file named nev into forras; an error names the file. A claim file (allitas) without
+// components is what it should be: that no component holds its names is no warning there.
+std::optional<HibaT> beolvasFajl(const OpcioT& o, const std::string& nev, ForrasT& forras,
+                                 bool allitas = false) {
   const SzovegekT& sz = szovegek(o.nyelv);
-  const std::string fajl = fajlNev(o.nyelv, o.input_nev);
-  const SourceResult r = readSource(o.input_nev, forras);
+  const std::string fajl = fajlNev(o.nyelv, nev);
+  const SourceResult r = readSource(nev, forras);
   switch (r.error) {
     case SourceError::kNone:
       break;
@@ -83,12 +88,43 @@ std::optional<HibaT> beolvas(const OpcioT& o, ForrasT& forras) {
     case SourceError::kRead:
       return HibaT{kitolt(sz[Szoveg::kERead], {fajl})};
   }
-  if (forras.bemenet.nevek.size() == 0) return HibaT{kitolt(sz[Szoveg::kEEmpty], {fajl})};
+  if (allitas && forras.bemenet.vagasok.size() == 0) {
+    std::erase_if(forras.figyelmeztetesek, [](const FigyelmeztetesT& f) {
+      return f.fajta == FigyelmeztetesFajtaT::kNemFedett;
+    });
+  }
   if (o.szigoru) {
     if (auto h = szigoruHiba(std::cerr, kNev, o.nyelv, fajl, forras.figyelmeztetesek)) {
       return HibaT{*h};
     }
   }
+  return std::nullopt;
+}
+
+// Reads the input into forras; its schema must name an attribute, and a decomposition's check
+// needs its components.
+std::optional<HibaT> beolvas(const OpcioT& o, ForrasT& forras) {
+  const SzovegekT& sz = szovegek(o.nyelv);
+  if (auto h = beolvasFajl(o, o.input_nev, forras)) return h;
+  const std::string fajl = fajlNev(o.nyelv, o.input_nev);
+  if (forras.bemenet.nevek.size() == 0) return HibaT{kitolt(sz[Szoveg::kEEmpty], {fajl})};
+  if (o.allitas == AllitasT::kSzetvagas && forras.bemenet.vagasok.size() == 0) {
+    return HibaT{kitolt(sz[Szoveg::kENoComponents], {fajl})};
+  }
+  return std::nullopt;
+}
+
+// Reads the claim file of check equivalent or cover: dependencies after a first blank line;
+// a cover's file has no component.
+std::optional<HibaT> beolvasMasik(const OpcioT& o, ForrasT& masik) {
+  const SzovegekT& sz = szovegek(o.nyelv);
+  if (auto h = beolvasFajl(o, o.masik_nev, masik, true)) return h;
+  const std::string fajl = fajlNev(o.nyelv, o.masik_nev);
+  if (o.allitas == AllitasT::kFedes && masik.bemenet.vagasok.size() > 0) {
+    return HibaT{
+        kitolt(sz[Szoveg::kECoverComponents], {fajl, sorSzoveg(o.nyelv, masik.vagas_sorok[0])})};
+  }
+  if (masik.bemenet.bal.size() == 0) return HibaT{kitolt(sz[Szoveg::kEOtherEmpty], {fajl})};
   return std::nullopt;
 }
 
@@ -108,10 +144,20 @@ std::variant<IdSet, HibaT> idsOf(const OpcioT& o, const SemaT& sema, const std::
   return X;  // ascending: the set ascends by name, ids too
 }
 
-// The report the options ask for, on the schema of forras.
-std::variant<JelentesT, HibaT> elemezve(OpcioT o, const ForrasT& forras) {
+// The report the options ask for, on the schema of forras (and the claim file masik).
+std::variant<JelentesT, HibaT> elemezve(OpcioT o, const ForrasT& forras,
+                                        const ForrasT* masik = nullptr) {
   const SzovegekT& sz = szovegek(o.nyelv);
   SemaT sema = semaOf(forras.bemenet);
+  if (masik) {
+    auto G = fuggosegekSemaban(sema, masik->bemenet);
+    if (const std::string_view* nev = std::get_if<std::string_view>(&G)) {
+      return HibaT{kitolt(sz[Szoveg::kEUnknown],
+                          {fajlNev(o.nyelv, o.masik_nev), "'" + megjelenit(*nev) + "'",
+                           fajlNev(o.nyelv, o.input_nev)})};
+    }
+    o.keres.G = std::move(std::get<std::vector<IdFuggosegT>>(G));
+  }
   if (o.attrs) {
     auto X = idsOf(o, sema, *o.attrs, "--attrs");
     if (const HibaT* h = std::get_if<HibaT>(&X)) return *h;
@@ -126,32 +172,49 @@ std::variant<JelentesT, HibaT> elemezve(OpcioT o, const ForrasT& forras) {
     if (const HibaT* h = std::get_if<HibaT>(&Y)) return *h;
     o.keres.lezaras_allitas = std::move(std::get<IdSet>(Y));
   }
-  return elemez(std::move(sema), o.keres);
+  return elemez(std::move(sema), o.keres, &forras.bemenet);
 }
 
 std::variant<int, HibaT> run(const OpcioT& o, HeldOutput& out) {
   ForrasT forras;
   if (auto h = beolvas(o, forras)) return *h;
-  auto elemzes = elemezve(o, forras);
+  const bool ket_fajl = o.allitas == AllitasT::kEkvivalens || o.allitas == AllitasT::kFedes;
+  ForrasT masik;
+  if (ket_fajl) {
+    if (auto h = beolvasMasik(o, masik)) return *h;
+  }
+  auto elemzes = elemezve(o, forras, ket_fajl ? &masik : nullptr);
   if (const HibaT* h = std::get_if<HibaT>(&elemzes)) return *h;
   const JelentesT& j = std::get<JelentesT>(elemzes);
   const std::vector<FigyelmeztetesT> nincs;
   const auto& figyelmeztetesek = o.figyelmeztetesekkel ? forras.figyelmeztetesek : nincs;
+  const auto& G_figyelmeztetesek = o.figyelmeztetesekkel ? masik.figyelmeztetesek : nincs;
+  const FajlokT fajlok{o.input_nev, o.masik_nev, forras.fuggoseg_sorok, masik.fuggoseg_sorok};
   switch (o.forma) {
     case FormaT::kText:
       kiirFigyelmeztetesek(out.stream(), o.nyelv, figyelmeztetesek);
-      kiirSzoveg(out.stream(), j, o.nyelv);
+      kiirSzoveg(out.stream(), j, o.nyelv, &fajlok);
       break;
     case FormaT::kJson:
-      kiirJson(out.stream(), j, figyelmeztetesek, o.input_nev);
+      kiirJson(out.stream(), j, figyelmeztetesek, o.input_nev, &fajlok, &G_figyelmeztetesek);
       break;
     case FormaT::kDot:
       kiirDot(out.stream(), j);
       break;
   }
   if (!out.commit()) return HibaT{szovegek(o.nyelv)[Szoveg::kEWrite]};
+  // The claim file's warnings name it; in JSON they are part of the document.
+  if (o.forma != FormaT::kJson) {
+    kiirFigyelmeztetesSorok(std::cerr, kNev, o.nyelv, fajlNev(o.nyelv, o.masik_nev),
+                            G_figyelmeztetesek);
+  }
   if (j.kulcs_allitas) return j.kulcs_allitas->teljesul() ? kIgaz : kHamis;
   if (j.lezaras_allitas) return j.lezaras_allitas->teljesul() ? kIgaz : kHamis;
+  if (j.ekvivalencia_allitas) return j.ekvivalencia_allitas->teljesul() ? kIgaz : kHamis;
+  if (j.fedes_allitas) return j.fedes_allitas->teljesul() ? kIgaz : kHamis;
+  if (const auto& k = j.szetvagas_allitas) {
+    return k->teljesul() ? kIgaz : k->hamis() ? kHamis : kEldontetlen;
+  }
   return j.korlatos() ? kKorlatos : kTeljes;
 }
 
@@ -175,6 +238,55 @@ std::variant<int, HibaT> runSzintezis(const OpcioT& o, HeldOutput& out) {
     std::cerr << kNev << ": " << sz[Szoveg::kNote] << m << '\n';
   }
   return j.korlatos() ? kKorlatos : kTeljes;
+}
+
+// Which kind of claim each option of check belongs to.
+struct AllitasOpcioT {
+  const char* opcio;
+  AllitasT allitas;
+  const char* allitas_nev;
+};
+constexpr AllitasOpcioT kAllitasOpciok[] = {
+    {"--superkey", AllitasT::kKulcs, "key"},
+    {"--claim", AllitasT::kLezaras, "closure"},
+    {"--merge", AllitasT::kFedes, "cover"},
+    {"--nf", AllitasT::kSzetvagas, "decomposition"},
+    {"--preserving", AllitasT::kSzetvagas, "decomposition"},
+    {"--limit", AllitasT::kSzetvagas, "decomposition"},
+};
+
+// Sets o.allitas from fajta and checks that check's options and files fit the claim; the
+// mistake, in the run's language, when they do not.
+std::optional<std::string> allitasOpciok(OpcioT& o, const CLI::App& ellenoriz,
+                                         const std::string& fajta) {
+  const SzovegekT& sz = szovegek(o.nyelv);
+  o.allitas = fajta == "key"          ? AllitasT::kKulcs
+              : fajta == "closure"    ? AllitasT::kLezaras
+              : fajta == "equivalent" ? AllitasT::kEkvivalens
+              : fajta == "cover"      ? AllitasT::kFedes
+                                      : AllitasT::kSzetvagas;
+  for (const AllitasOpcioT& a : kAllitasOpciok) {
+    if (ellenoriz.count(a.opcio) > 0 && a.allitas != o.allitas) {
+      return kitolt(sz[Szoveg::kECheckOption], {a.opcio, a.allitas_nev});
+    }
+  }
+  const bool has_attrs = ellenoriz.count("--attrs") > 0;
+  const bool halmaz = o.allitas == AllitasT::kKulcs || o.allitas == AllitasT::kLezaras;
+  if (halmaz && !has_attrs) return kitolt(sz[Szoveg::kENeedsAttrs], {fajta});
+  if (!halmaz && has_attrs) return kitolt(sz[Szoveg::kECheckOption], {"--attrs", "key, closure"});
+  if (o.allitas == AllitasT::kLezaras && ellenoriz.count("--claim") == 0) {
+    return std::string(sz[Szoveg::kENeedsClaim]);
+  }
+  if (o.allitas == AllitasT::kSzetvagas && ellenoriz.count("--nf") == 0) {
+    return std::string(sz[Szoveg::kENeedsNf]);
+  }
+  const bool ket_fajl = o.allitas == AllitasT::kEkvivalens || o.allitas == AllitasT::kFedes;
+  if (ket_fajl && ellenoriz.count("OTHER") == 0) {
+    return kitolt(sz[Szoveg::kENeedsOther],
+                  {fajta, o.allitas == AllitasT::kFedes ? "COVER" : "OTHER"});
+  }
+  if (!ket_fajl && ellenoriz.count("OTHER") > 0) return kitolt(sz[Szoveg::kEOneFile], {fajta});
+  return std::nullopt;
 }
 
 int runCourse(int argc, char* argv[]) {
@@ -260,21 +372,34 @@ int runCourse(int argc, char* argv[]) {
   std::string allitas_fajta;
   CLI::App* ellenoriz = app.add_subcommand(
       "check", "whether a claim about the schema holds (exit 0) or not (exit 1, with a witness)");
-  ellenoriz->add_option("CLAIM", allitas_fajta, "what is claimed: key or closure")
+  ellenoriz
+      ->add_option("CLAIM", allitas_fajta,
+                   "what is claimed: key, closure, equivalent, cover or decomposition")
       ->required()
-      ->check(oneOf(nyelv, {"key", "closure"}))
-      ->option_text("key|closure");
+      ->check(oneOf(nyelv, {"key", "closure", "equivalent", "cover", "decomposition"}))
+      ->option_text("key|closure|equivalent|cover|decomposition");
   bemenet(ellenoriz);
+  ellenoriz->add_option("OTHER", o.masik_nev,
+                        "equivalent: the file whose dependencies are claimed equivalent to "
+                        "INPUT's; cover: the file of the cover claimed");
   ellenoriz
       ->add_option("-a,--attrs", attrs,
                    "X: for key, the set claimed to be a candidate key of R; for closure, the set "
                    "closed")
-      ->required()
       ->option_text("X");
   ellenoriz->add_flag("--superkey", o.keres.csak_szuperkulcs,
                       "key: claim only that X is a superkey");
   std::string claim;
   ellenoriz->add_option("--claim", claim, "closure: the set claimed to be X+")->option_text("S");
+  ellenoriz->add_flag("-m,--merge", o.keres.osszevont_allitas,
+                      "cover: right sides of several names are allowed, as cover --merge prints");
+  std::string nf_nev;
+  ellenoriz->add_option("--nf", nf_nev, "decomposition: the normal form claimed")
+      ->check(oneOf(nyelv, {"3nf", "bcnf"}))
+      ->option_text("3nf|bcnf");
+  ellenoriz->add_flag("--preserving", o.keres.megorzes_allitas,
+                      "decomposition: claim that it is dependency-preserving too");
+  korlat(ellenoriz);
 
   CLI::App* mind = app.add_subcommand("all", "everything above (the closure with --attrs)");
   bemenet(mind);
@@ -295,22 +420,17 @@ int runCourse(int argc, char* argv[]) {
   o.forma = forma_nev == "json" ? FormaT::kJson : forma_nev == "dot" ? FormaT::kDot : FormaT::kText;
   o.figyelmeztetesekkel = !figyelmeztetes_nelkul;
   const SzovegekT& sz = szovegek(o.nyelv);
-  if (lezaras->parsed() || ellenoriz->parsed() || (mind->parsed() && mind->count("--attrs") > 0)) {
+  if (lezaras->parsed() || (ellenoriz->parsed() && ellenoriz->count("--attrs") > 0) ||
+      (mind->parsed() && mind->count("--attrs") > 0)) {
     o.attrs = attrs;
   }
   if (ellenoriz->parsed()) {
-    o.allitas = allitas_fajta == "key" ? AllitasT::kKulcs : AllitasT::kLezaras;
-    const bool has_claim = ellenoriz->count("--claim") > 0;
-    if (o.allitas == AllitasT::kKulcs && has_claim) {
-      return hibaval(kNev, kitolt(sz[Szoveg::kECheckOption], {"--claim", "closure"}));
+    if (auto h = allitasOpciok(o, *ellenoriz, allitas_fajta)) return hibaval(kNev, *h);
+    if (ellenoriz->count("--claim") > 0) o.claim = claim;
+    if (o.allitas == AllitasT::kSzetvagas) {
+      o.keres.szetvagas_allitas = nf_nev == "bcnf" ? NormalFormaT::kBCNF : NormalFormaT::k3NF;
     }
-    if (o.allitas == AllitasT::kLezaras && o.keres.csak_szuperkulcs) {
-      return hibaval(kNev, kitolt(sz[Szoveg::kECheckOption], {"--superkey", "key"}));
-    }
-    if (o.allitas == AllitasT::kLezaras && !has_claim) {
-      return hibaval(kNev, sz[Szoveg::kENeedsClaim]);
-    }
-    if (has_claim) o.claim = claim;
+    o.keres.fedes_allitas = o.allitas == AllitasT::kFedes;
   }
   o.keres.fedes = fedes->parsed() || mind->parsed();
   o.keres.kulcsok = kulcsok->parsed() || mind->parsed();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analysis/course_report.h"
+#include "kit/course_text.h"
 #include "kit/warnings.h"
 
 namespace dekompviz::course {
@@ -19,9 +20,12 @@ namespace dekompviz::course {
 constexpr int kJsonFormatVersion = 1;
 
 // Writes the document for j, read from the file named input_nev with these warnings (left out
-// when empty), followed by '\n'. out is not flushed.
+// when empty), followed by '\n'. out is not flushed. fajlok, and the claim file's warnings,
+// go with the checks that read one (course_text.h).
 void kiirJson(std::ostream& out, const JelentesT& j,
-              const std::vector<FigyelmeztetesT>& figyelmeztetesek, const std::string& input_nev);
+              const std::vector<FigyelmeztetesT>& figyelmeztetesek, const std::string& input_nev,
+              const FajlokT* fajlok = nullptr,
+              const std::vector<FigyelmeztetesT>* G_figyelmeztetesek = nullptr);
 
 }  // namespace dekompviz::course
 
