@@ -264,10 +264,8 @@ TEST(ExplainText, LargeTableauIsCutAndSaysSo) {
   for (size_t i = 0; i < kTablaKorlat + 2; ++i) input += elotagSzam("A", i) + "\n";
   const RunResult r = explain(input, {"-t", "in.txt"});
   EXPECT_EQ(0, r.status);
-  EXPECT_NE(std::string::npos,
-            r.out.find("\n  row " + std::to_string(kTablaKorlat) + " "));
-  EXPECT_EQ(std::string::npos,
-            r.out.find("\n  row " + std::to_string(kTablaKorlat + 1) + " "));
+  EXPECT_NE(std::string::npos, r.out.find("\n  row " + std::to_string(kTablaKorlat) + " "));
+  EXPECT_EQ(std::string::npos, r.out.find("\n  row " + std::to_string(kTablaKorlat + 1) + " "));
   EXPECT_NE(std::string::npos, r.out.find("\n  (and 2 more rows, not shown)\n"));
   const RunResult j = explain(input, {"-t", "-f", "json", "in.txt"});
   const nlohmann::json t = nlohmann::json::parse(j.out)["lossless_join"]["chase"]["tableau"];

@@ -32,6 +32,7 @@
 #include "kit/course_text.h"
 #include "kit/glossary.h"
 #include "kit/held_output.h"
+#include "kit/json_writer.h"
 #include "kit/names.h"
 #include "kit/program.h"
 #include "kit/program_messages.h"
@@ -322,7 +323,7 @@ int runCourse(int argc, char* argv[]) {
                  "stop when the run needs more memory than SIZE (bytes, or with K, M or G); "
                  "default: DEKOMPVIZ_MEMORY_LIMIT, else half the physical memory")
       ->option_text("SIZE");
-  app.set_version_flag("--version", std::string(kNev) + " " + DEKOMPVIZ_VERSION);
+  app.set_version_flag("--version", std::string(kNev) + " " + kProgramVerzio);
 
   const auto bemenet = [&](CLI::App* sub) {
     sub->add_option("INPUT", o.input_nev, "input file; - reads standard input")->required();

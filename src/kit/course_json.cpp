@@ -395,9 +395,7 @@ void kiirJson(std::ostream& out, const JelentesT& j,
               const std::vector<FigyelmeztetesT>& figyelmeztetesek, const std::string& input_nev,
               const FajlokT* fajlok, const std::vector<FigyelmeztetesT>* G_figyelmeztetesek) {
   JsonWriter w(out);
-  w.beginObject();
-  w.key("format_version");
-  w.number(static_cast<size_t>(kJsonFormatVersion));
+  w.documentHead("dekompviz-course");
   w.key("input");
   w.name(input_nev);
   if (!figyelmeztetesek.empty()) {

@@ -16,9 +16,6 @@
 
 namespace dekompviz::course {
 
-// The version of the document's layout; a change that removes or renames a key increases it.
-constexpr int kJsonFormatVersion = 1;
-
 // Writes the document for j, read from the file named input_nev with these warnings (left out
 // when empty), followed by '\n'. out is not flushed. fajlok, and the claim file's warnings,
 // go with the checks that read one (course_text.h).

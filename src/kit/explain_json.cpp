@@ -122,9 +122,7 @@ void osszekapcsolas(JsonWriter& w, const ForrasT& forras, const MagyarazatT& m, 
 void kiirJson(std::ostream& out, const ForrasT& forras, const MagyarazatT& m,
               const std::string& input_nev, const NezetT& v) {
   JsonWriter w(out);
-  w.beginObject();
-  w.key("format_version");
-  w.number(static_cast<size_t>(kJsonFormatVersion));
+  w.documentHead("dekompviz-explain");
   w.key("input");
   w.name(input_nev);
   if (v.figyelmeztetesekkel) {
