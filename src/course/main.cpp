@@ -153,6 +153,11 @@ std::variant<JelentesT, HibaT> elemezve(OpcioT o, const ForrasT& forras,
   if (masik) {
     auto G = fuggosegekSemaban(sema, masik->bemenet);
     if (const std::string_view* nev = std::get_if<std::string_view>(&G)) {
+      // A warning about the claim file often tells why ("AC" read as one name).
+      if (o.figyelmeztetesekkel) {
+        kiirFigyelmeztetesSorok(std::cerr, kNev, o.nyelv, fajlNev(o.nyelv, o.masik_nev),
+                                masik->figyelmeztetesek);
+      }
       return HibaT{kitolt(sz[Szoveg::kEUnknown],
                           {fajlNev(o.nyelv, o.masik_nev), "'" + megjelenit(*nev) + "'",
                            fajlNev(o.nyelv, o.input_nev)})};
