@@ -273,6 +273,63 @@ TEST_F(CourseCheckE2E, MistakesAreErrors) {
   });
 }
 
+// grade: a row per submission, whatever becomes of the others; exit 1 when one could not be
+// checked.
+TEST_F(CourseCheckE2E, GradeWritesARowPerSubmission) {
+  futtat({
+      {{"grade", "cover", "in.txt", "other.txt", "left.txt", "missing.txt", "glued.txt", "dup.txt"},
+       1,
+       "{\"file\": \"other.txt\", \"claim\": \"cover\", \"status\": 0, \"holds\": true, "
+       "\"witness\": null, \"warnings\": 0, \"error\": null}\n"
+       "{\"file\": \"left.txt\", \"claim\": \"cover\", \"status\": 1, \"holds\": false, "
+       "\"witness\": \"left.txt, line 2: A is extraneous on the left side of A, C -> D: {C}+ = "
+       "{B, C, D, E}\", \"warnings\": 0, \"error\": null}\n"
+       "{\"file\": \"missing.txt\", \"claim\": \"cover\", \"status\": 2, \"holds\": null, "
+       "\"witness\": null, \"warnings\": 0, \"error\": \"cannot open missing.txt: No such file "
+       "or directory\"}\n"
+       "{\"file\": \"glued.txt\", \"claim\": \"cover\", \"status\": 2, \"holds\": null, "
+       "\"witness\": null, \"warnings\": 1, \"error\": \"glued.txt: 'AC' is not an attribute of "
+       "in.txt\"}\n"
+       "{\"file\": \"dup.txt\", \"claim\": \"cover\", \"status\": 1, \"holds\": false, "
+       "\"witness\": \"dup.txt, line 5: D -> E is redundant: without it, {D}+ = {B, D, E}\", "
+       "\"warnings\": 1, \"error\": null}\n",
+       ""},
+      {{"-f", "csv", "grade", "decomposition", "--nf", "bcnf", "nf.txt", "lossy.txt", "cycle.txt",
+        "--limit", "1"},
+       0,
+       "file,claim,status,holds,witness,warnings,error\r\n"
+       "nf.txt,decomposition,1,false,\"lossless join: yes; BCNF: R1 = {A, B, C} is not: C -> B "
+       "violates it\",0,\r\n"
+       "lossy.txt,decomposition,1,false,lossless join: no (chase: no row becomes all a); BCNF: "
+       "every component,0,\r\n"
+       "cycle.txt,decomposition,3,,\"lossless join: yes; BCNF: R1 = {c0, c1, c2, c3, c4, c5, c6, "
+       "c7} is undecided within --limit\",0,\r\n",
+       ""},
+      {{"--strict", "grade", "equivalent", "in.txt", "dup.txt"},
+       1,
+       "{\"file\": \"dup.txt\", \"claim\": \"equivalent\", \"status\": 2, \"holds\": null, "
+       "\"witness\": null, \"warnings\": 1, \"error\": \"dup.txt: warnings about the input: 1; "
+       "--strict makes them an error\"}\n",
+       ""},
+      {{"grade", "cover", "in.txt"},
+       2,
+       "",
+       "dekompviz-course: grade cover needs the problem's file and at least one submission\n"},
+      {{"grade", "cover", "missing.txt", "other.txt"},
+       2,
+       "",
+       "dekompviz-course: cannot open missing.txt: No such file or directory\n"},
+      {{"-f", "text", "grade", "cover", "in.txt", "other.txt"},
+       2,
+       "",
+       "dekompviz-course: grade writes json (one line per file) or csv\n"},
+      {{"-f", "csv", "cover", "in.txt"},
+       2,
+       "",
+       "dekompviz-course: --format csv is available for grade\n"},
+  });
+}
+
 // The witnesses in JSON: the check object of each kind, parsed back whole.
 TEST_F(CourseCheckE2E, JsonWitnesses) {
   const struct {

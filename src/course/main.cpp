@@ -27,6 +27,7 @@
 #include "core/input_reader.h"
 #include "kit/command_line.h"
 #include "kit/course_dot.h"
+#include "kit/course_grade.h"
 #include "kit/course_json.h"
 #include "kit/course_messages.h"
 #include "kit/course_text.h"
@@ -181,10 +182,24 @@ std::variant<JelentesT, HibaT> elemezve(OpcioT o, const ForrasT& forras,
   return elemez(std::move(sema), o.keres, &forras.bemenet);
 }
 
+bool ketFajl(const OpcioT& o) {
+  return o.allitas == AllitasT::kEkvivalens || o.allitas == AllitasT::kFedes;
+}
+
+// The exit status of a check's report: whether the claim holds.
+int allitasStatusz(const JelentesT& j) {
+  if (j.kulcs_allitas) return j.kulcs_allitas->teljesul() ? kIgaz : kHamis;
+  if (j.lezaras_allitas) return j.lezaras_allitas->teljesul() ? kIgaz : kHamis;
+  if (j.ekvivalencia_allitas) return j.ekvivalencia_allitas->teljesul() ? kIgaz : kHamis;
+  if (j.fedes_allitas) return j.fedes_allitas->teljesul() ? kIgaz : kHamis;
+  const SzetvagasAllitasT& k = *j.szetvagas_allitas;
+  return k.teljesul() ? kIgaz : k.hamis() ? kHamis : kEldontetlen;
+}
+
 std::variant<int, HibaT> run(const OpcioT& o, HeldOutput& out) {
   ForrasT forras;
   if (auto h = beolvas(o, forras)) return *h;
-  const bool ket_fajl = o.allitas == AllitasT::kEkvivalens || o.allitas == AllitasT::kFedes;
+  const bool ket_fajl = ketFajl(o);
   ForrasT masik;
   if (ket_fajl) {
     if (auto h = beolvasMasik(o, masik)) return *h;
@@ -214,14 +229,87 @@ std::variant<int, HibaT> run(const OpcioT& o, HeldOutput& out) {
     kiirFigyelmeztetesSorok(std::cerr, kNev, o.nyelv, fajlNev(o.nyelv, o.masik_nev),
                             G_figyelmeztetesek);
   }
-  if (j.kulcs_allitas) return j.kulcs_allitas->teljesul() ? kIgaz : kHamis;
-  if (j.lezaras_allitas) return j.lezaras_allitas->teljesul() ? kIgaz : kHamis;
-  if (j.ekvivalencia_allitas) return j.ekvivalencia_allitas->teljesul() ? kIgaz : kHamis;
-  if (j.fedes_allitas) return j.fedes_allitas->teljesul() ? kIgaz : kHamis;
-  if (const auto& k = j.szetvagas_allitas) {
-    return k->teljesul() ? kIgaz : k->hamis() ? kHamis : kEldontetlen;
-  }
+  if (o.allitas != AllitasT::kNincs) return allitasStatusz(j);
   return j.korlatos() ? kKorlatos : kTeljes;
+}
+
+// One submission of grade: the check as check runs it, its verdict, witness and warnings in a
+// row instead of a report. What stops the check (a file that cannot be read, a name outside the
+// schema, --strict and a warning, memory) is the row's error, and grading goes on.
+OsztalyzatT osztalyoz(const OpcioT& o, const std::string& fajl, const ForrasT* feladat,
+                      const char* allitas_nev) {
+  OsztalyzatT sor;
+  sor.fajl = fajl;
+  sor.allitas = allitas_nev;
+  sor.statusz = kHibaExit;
+  const auto hibas = [&](std::string hiba) {
+    sor.hiba = std::move(hiba);
+    return sor;
+  };
+  // The run's warnings belong in the row, not on standard error.
+  OpcioT egy = o;
+  egy.figyelmeztetesekkel = false;
+  egy.szigoru = false;
+  ForrasT sajat;
+  ForrasT masik;
+  const ForrasT* forras = feladat;
+  try {
+    if (feladat) {
+      egy.masik_nev = fajl;
+      if (auto h = beolvasMasik(egy, masik)) return hibas(h->szoveg);
+      sor.figyelmeztetesek = masik.figyelmeztetesek.size();
+    } else {
+      egy.input_nev = fajl;
+      if (auto h = beolvas(egy, sajat)) return hibas(h->szoveg);
+      sor.figyelmeztetesek = sajat.figyelmeztetesek.size();
+      forras = &sajat;
+    }
+    if (o.szigoru && sor.figyelmeztetesek > 0) {
+      return hibas(kitolt(program::szovegek(o.nyelv)[program::Szoveg::kStrict],
+                          {fajlNev(o.nyelv, fajl), std::to_string(sor.figyelmeztetesek)}));
+    }
+    auto elemzes = elemezve(egy, *forras, feladat ? &masik : nullptr);
+    if (const HibaT* h = std::get_if<HibaT>(&elemzes)) return hibas(h->szoveg);
+    const JelentesT& j = std::get<JelentesT>(elemzes);
+    sor.statusz = allitasStatusz(j);
+    if (sor.statusz == kIgaz || sor.statusz == kHamis) sor.teljesul = sor.statusz == kIgaz;
+    if (sor.statusz != kIgaz) {
+      const FajlokT fajlok{egy.input_nev, egy.masik_nev, forras->fuggoseg_sorok,
+                           masik.fuggoseg_sorok};
+      sor.tanu = tanuEgySorban(j, o.nyelv, fajlok);
+    }
+    return sor;
+  } catch (const std::bad_alloc&) {
+    // What the check held is freed by now; a handler that fails too ends the run.
+    return hibas(kitolt(szovegek(o.nyelv)[Szoveg::kEMemory], {fajlNev(o.nyelv, fajl)}));
+  }
+}
+
+// grade: every submission on one row. With a claim of two files the first FILE is the
+// problem, read once, and each other one a submission; otherwise each FILE is a submission.
+std::variant<int, HibaT> runGrade(const OpcioT& o, const std::vector<std::string>& fajlok, bool csv,
+                                  HeldOutput& out) {
+  const char* allitas_nev = o.allitas == AllitasT::kEkvivalens ? "equivalent"
+                            : o.allitas == AllitasT::kFedes    ? "cover"
+                                                               : "decomposition";
+  ForrasT feladat;
+  const bool ket_fajl = ketFajl(o);
+  if (ket_fajl) {
+    OpcioT elso = o;
+    elso.input_nev = fajlok[0];
+    if (auto h = beolvas(elso, feladat)) return *h;
+  }
+  OpcioT egy = o;
+  if (ket_fajl) egy.input_nev = fajlok[0];
+  if (csv) kiirCsvFej(out.stream());
+  int statusz = kTeljes;
+  for (size_t i = ket_fajl ? 1 : 0; i < fajlok.size(); ++i) {
+    const OsztalyzatT sor = osztalyoz(egy, fajlok[i], ket_fajl ? &feladat : nullptr, allitas_nev);
+    if (sor.statusz == kHibaExit) statusz = kKorlatos;
+    csv ? kiirCsvSor(out.stream(), sor) : kiirJsonSor(out.stream(), sor);
+  }
+  if (!out.commit()) return HibaT{szovegek(o.nyelv)[Szoveg::kEWrite]};
+  return statusz;
 }
 
 // The synthesis alone, as text, is dekompviz input and nothing else: its warnings and notes go
@@ -261,30 +349,37 @@ constexpr AllitasOpcioT kAllitasOpciok[] = {
     {"--limit", AllitasT::kSzetvagas, "decomposition"},
 };
 
-// Sets o.allitas from fajta and checks that check's options and files fit the claim; the
-// mistake, in the run's language, when they do not.
-std::optional<std::string> allitasOpciok(OpcioT& o, const CLI::App& ellenoriz,
-                                         const std::string& fajta) {
-  const SzovegekT& sz = szovegek(o.nyelv);
+// Sets o.allitas from fajta; the first option of sub that belongs to another kind of claim.
+std::optional<std::string> allitasFajta(OpcioT& o, const CLI::App& sub, const std::string& fajta) {
   o.allitas = fajta == "key"          ? AllitasT::kKulcs
               : fajta == "closure"    ? AllitasT::kLezaras
               : fajta == "equivalent" ? AllitasT::kEkvivalens
               : fajta == "cover"      ? AllitasT::kFedes
                                       : AllitasT::kSzetvagas;
   for (const AllitasOpcioT& a : kAllitasOpciok) {
-    if (ellenoriz.count(a.opcio) > 0 && a.allitas != o.allitas) {
-      return kitolt(sz[Szoveg::kECheckOption], {a.opcio, a.allitas_nev});
+    if (sub.get_option_no_throw(a.opcio) != nullptr && sub.count(a.opcio) > 0 &&
+        a.allitas != o.allitas) {
+      return kitolt(szovegek(o.nyelv)[Szoveg::kECheckOption], {a.opcio, a.allitas_nev});
     }
   }
+  if (o.allitas == AllitasT::kSzetvagas && sub.count("--nf") == 0) {
+    return std::string(szovegek(o.nyelv)[Szoveg::kENeedsNf]);
+  }
+  return std::nullopt;
+}
+
+// Sets o.allitas from fajta and checks that check's options and files fit the claim; the
+// mistake, in the run's language, when they do not.
+std::optional<std::string> allitasOpciok(OpcioT& o, const CLI::App& ellenoriz,
+                                         const std::string& fajta) {
+  const SzovegekT& sz = szovegek(o.nyelv);
+  if (auto h = allitasFajta(o, ellenoriz, fajta)) return h;
   const bool has_attrs = ellenoriz.count("--attrs") > 0;
   const bool halmaz = o.allitas == AllitasT::kKulcs || o.allitas == AllitasT::kLezaras;
   if (halmaz && !has_attrs) return kitolt(sz[Szoveg::kENeedsAttrs], {fajta});
   if (!halmaz && has_attrs) return kitolt(sz[Szoveg::kECheckOption], {"--attrs", "key, closure"});
   if (o.allitas == AllitasT::kLezaras && ellenoriz.count("--claim") == 0) {
     return std::string(sz[Szoveg::kENeedsClaim]);
-  }
-  if (o.allitas == AllitasT::kSzetvagas && ellenoriz.count("--nf") == 0) {
-    return std::string(sz[Szoveg::kENeedsNf]);
   }
   const bool ket_fajl = o.allitas == AllitasT::kEkvivalens || o.allitas == AllitasT::kFedes;
   if (ket_fajl && ellenoriz.count("OTHER") == 0) {
@@ -314,9 +409,10 @@ int runCourse(int argc, char* argv[]) {
   std::string nyelv_nev;
   std::optional<std::string> korlat_nev;  // unset: from the environment
   bool figyelmeztetes_nelkul = false;
-  app.add_option("-f,--format", forma_nev, "output format: text (default), json or dot")
-      ->check(oneOf(nyelv, {"text", "json", "dot"}))
-      ->option_text("text|json|dot");
+  app.add_option("-f,--format", forma_nev,
+                 "output format: text (default), json or dot; grade: json (default) or csv")
+      ->check(oneOf(nyelv, {"text", "json", "dot", "csv"}))
+      ->option_text("text|json|dot|csv");
   app.add_option("--lang", nyelv_nev,
                  "language of the text: en or hu (default: from LC_ALL, LC_MESSAGES, LANG)")
       ->check(oneOf(nyelv, {"en", "hu"}))
@@ -407,6 +503,31 @@ int runCourse(int argc, char* argv[]) {
                       "decomposition: claim that it is dependency-preserving too");
   korlat(ellenoriz);
 
+  std::string grade_fajta;
+  std::vector<std::string> grade_fajlok;
+  CLI::App* osztalyozas = app.add_subcommand(
+      "grade", "check many submissions at once: a row each, as JSON Lines or CSV");
+  osztalyozas
+      ->add_option("CLAIM", grade_fajta,
+                   "what each submission claims: equivalent, cover or "
+                   "decomposition")
+      ->required()
+      ->check(oneOf(nyelv, {"equivalent", "cover", "decomposition"}))
+      ->option_text("equivalent|cover|decomposition");
+  osztalyozas
+      ->add_option("FILES", grade_fajlok,
+                   "equivalent, cover: the problem's file, then the submissions; decomposition: "
+                   "the submissions")
+      ->required();
+  osztalyozas->add_flag("-m,--merge", o.keres.osszevont_allitas,
+                        "cover: right sides of several names are allowed");
+  osztalyozas->add_option("--nf", nf_nev, "decomposition: the normal form claimed")
+      ->check(oneOf(nyelv, {"3nf", "bcnf"}))
+      ->option_text("3nf|bcnf");
+  osztalyozas->add_flag("--preserving", o.keres.megorzes_allitas,
+                        "decomposition: claim that it is dependency-preserving too");
+  korlat(osztalyozas);
+
   CLI::App* mind = app.add_subcommand("all", "everything above (the closure with --attrs)");
   bemenet(mind);
   mind->add_option("-a,--attrs", attrs, "X: also the closure X+")->option_text("X");
@@ -424,6 +545,7 @@ int runCourse(int argc, char* argv[]) {
             : nyelv_nev == "en" ? NyelvT::kAngol
                                 : nyelvKornyezetbol();
   o.forma = forma_nev == "json" ? FormaT::kJson : forma_nev == "dot" ? FormaT::kDot : FormaT::kText;
+  const bool csv = forma_nev == "csv";
   o.figyelmeztetesekkel = !figyelmeztetes_nelkul;
   const SzovegekT& sz = szovegek(o.nyelv);
   if (lezaras->parsed() || (ellenoriz->parsed() && ellenoriz->count("--attrs") > 0) ||
@@ -433,6 +555,20 @@ int runCourse(int argc, char* argv[]) {
   if (ellenoriz->parsed()) {
     if (auto h = allitasOpciok(o, *ellenoriz, allitas_fajta)) return hibaval(kNev, *h);
     if (ellenoriz->count("--claim") > 0) o.claim = claim;
+    if (o.allitas == AllitasT::kSzetvagas) {
+      o.keres.szetvagas_allitas = nf_nev == "bcnf" ? NormalFormaT::kBCNF : NormalFormaT::k3NF;
+    }
+    o.keres.fedes_allitas = o.allitas == AllitasT::kFedes;
+  }
+  if (csv && !osztalyozas->parsed()) return hibaval(kNev, sz[Szoveg::kECsv]);
+  if (osztalyozas->parsed()) {
+    if (app.count("--format") > 0 && !csv && o.forma != FormaT::kJson) {
+      return hibaval(kNev, sz[Szoveg::kEGradeFormat]);
+    }
+    if (auto h = allitasFajta(o, *osztalyozas, grade_fajta)) return hibaval(kNev, *h);
+    if (ketFajl(o) && grade_fajlok.size() < 2) {
+      return hibaval(kNev, kitolt(sz[Szoveg::kEGradeFiles], {grade_fajta}));
+    }
     if (o.allitas == AllitasT::kSzetvagas) {
       o.keres.szetvagas_allitas = nf_nev == "bcnf" ? NormalFormaT::kBCNF : NormalFormaT::k3NF;
     }
@@ -450,6 +586,11 @@ int runCourse(int argc, char* argv[]) {
   const MemoryMessage memory(o.nyelv, kitolt(sz[Szoveg::kEMemory], {fajlNev(o.nyelv, o.input_nev)}),
                              std::get<size_t>(budget));
   try {
+    if (osztalyozas->parsed()) {
+      const auto r = runGrade(o, grade_fajlok, csv, out);
+      if (const HibaT* h = std::get_if<HibaT>(&r)) return hibaval(kNev, h->szoveg);
+      return std::get<int>(r);
+    }
     const auto r =
         szintezis->parsed() && o.forma == FormaT::kText ? runSzintezis(o, out) : run(o, out);
     if (const HibaT* h = std::get_if<HibaT>(&r)) return hibaval(kNev, h->szoveg);

@@ -113,6 +113,9 @@ constexpr SzovegekT kAngol = [] {
   k[S::kECoverComponents] =
       "{0}: {1} is a component: a cover holds dependencies only, after a first blank line";
   k[S::kENoComponents] = "{}: no component: the components are the decomposition checked";
+  k[S::kECsv] = "--format csv is available for grade";
+  k[S::kEGradeFormat] = "grade writes json (one line per file) or csv";
+  k[S::kEGradeFiles] = "grade {} needs the problem's file and at least one submission";
   k[S::kEWrite] = "error writing standard output";
   k[S::kEMemory] = "not enough memory for {}";
   k[S::kEDot] = "--format dot is available for closure, cover, keys and synthesize";
@@ -254,6 +257,11 @@ constexpr SzovegekT kMagyar = [] {
   k[S::kENoComponents] =
       "{}: nincs komponens: a komponensek alkotj\u00E1k a vizsg\u00E1lt "
       "sz\u00E9tv\u00E1g\u00E1st";
+  k[S::kECsv] = "--format csv csak a grade parancsn\u00E1l v\u00E1laszthat\u00F3";
+  k[S::kEGradeFormat] =
+      "a grade json (f\u00E1jlonk\u00E9nt egy sor) vagy csv form\u00E1tumban \u00EDr";
+  k[S::kEGradeFiles] =
+      "a grade {} a feladat f\u00E1jlj\u00E1t \u00E9s legal\u00E1bb egy megold\u00E1st k\u00E9r";
   k[S::kEWrite] = "hiba a szabv\u00E1nyos kimenet \u00EDr\u00E1sakor";
   k[S::kEMemory] = "nincs el\u00E9g mem\u00F3ria: {}";
   k[S::kEDot] =

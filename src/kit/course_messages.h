@@ -99,6 +99,9 @@ enum class Szoveg : size_t {
   kEOtherEmpty,       // file
   kECoverComponents,  // file, line
   kENoComponents,     // file
+  kECsv,
+  kEGradeFormat,
+  kEGradeFiles,  // the kind of claim
   kEWrite,
   kEMemory,  // file
   kEDot,

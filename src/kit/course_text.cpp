@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -355,6 +356,21 @@ std::vector<std::string> szintezisMegjegyzesek(const SemaT& sema, const Szintezi
     line_end(f.Y);
   }
   return m;
+}
+
+std::string tanuEgySorban(const JelentesT& j, NyelvT ny, const FajlokT& fajlok) {
+  std::ostringstream szoveg;
+  kiirSzoveg(szoveg, j, ny, &fajlok);
+  const std::string s = szoveg.str();
+  // The witness lines are indented; the tableau's heading, the first line that is not, ends it.
+  std::string out;
+  size_t start = s.find('\n') + 1;
+  for (size_t nl; (nl = s.find('\n', start)) != std::string::npos && s.compare(start, 2, "  ") == 0;
+       start = nl + 1) {
+    if (!out.empty()) out += out.back() == ':' ? " " : "; ";
+    out.append(s, start + 2, nl - start - 2);
+  }
+  return out;
 }
 
 void kiirSzoveg(std::ostream& out, const JelentesT& j, NyelvT ny, const FajlokT* fajlok) {

@@ -30,6 +30,11 @@ struct FajlokT {
 // of equivalence, of a cover and of a decomposition, which name the files and lines.
 void kiirSzoveg(std::ostream& out, const JelentesT& j, NyelvT ny, const FajlokT* fajlok = nullptr);
 
+// The witness of the check in j (equivalent, cover or decomposition) on one line: the lines
+// kiirSzoveg writes under the verdict, without the tableau, joined by "; ". Empty when the
+// claim holds.
+std::string tanuEgySorban(const JelentesT& j, NyelvT ny, const FajlokT& fajlok);
+
 // The names of an id set of sema, in its order.
 std::vector<std::string_view> nevek(const SemaT& sema, const IdSet& ids);
 // "{A, B}" for a set of ids of sema.
