@@ -36,6 +36,7 @@
 #include "chase_reference.h"
 #include "check_json_check.h"
 #include "core/preservation.h"
+#include "course_ids.h"
 #include "course_reference.h"
 #include "fuzz_check.h"
 #include "kit/course_grade.h"
@@ -50,15 +51,8 @@ constexpr size_t kMaxNevek = 8;        // names, for the definitions
 constexpr size_t kMaxFuggosegek = 12;  // dependencies, for the definitions
 constexpr size_t kMaxSopro = 40;       // names and dependencies, for closures by sweeps
 
-FuggosegT nevesen(const SemaT& sema, const IdFuggosegT& f) {
-  return {nevekOf(sema, f.X), nevekOf(sema, f.Y)};
-}
-
-FuggosegSetT nevesen(const SemaT& sema, const std::vector<IdFuggosegT>& G) {
-  FuggosegSetT out;
-  for (const IdFuggosegT& g : G) out.push_back(nevesen(sema, g));
-  return out;
-}
+using course_ref::csereUtanIs;
+using course_ref::nevesen;
 
 bool kovetkezik(const SemaT& sema, const FuggosegSetT& F, const IdFuggosegT& f) {
   return course_ref::kovetkezik(F, nevesen(sema, f));
@@ -94,18 +88,6 @@ std::vector<IdFuggosegT> allitottG(const SemaT& sema, std::string_view bytes) {
       break;
   }
   return G;
-}
-
-// G stays equivalent with dependency g replaced by h, or left out (no h).
-bool csereUtanIs(const SemaT& sema, const std::vector<IdFuggosegT>& G, size_t g,
-                 const std::optional<IdFuggosegT>& h) {
-  std::vector<IdFuggosegT> masik = G;
-  if (h) {
-    masik[g] = *h;
-  } else {
-    masik.erase(masik.begin() + static_cast<std::ptrdiff_t>(g));
-  }
-  return course_ref::ekvivalens(nevesen(sema, G), nevesen(sema, masik));
 }
 
 void checkEkvivalencia(const SemaT& sema, const std::vector<IdFuggosegT>& G, bool kicsi) {

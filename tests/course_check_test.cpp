@@ -15,6 +15,7 @@
 #include "analysis/decomposition_check.h"
 #include "analysis/equivalence_check.h"
 #include "chase_reference.h"
+#include "course_ids.h"
 #include "course_reference.h"
 #include "course_test_util.h"
 #include "literal.h"
@@ -23,34 +24,19 @@ namespace dekompviz {
 
 namespace {
 
-FuggosegT nevesen(const SemaT& sema, const IdFuggosegT& f) {
-  return {nevekOf(sema, f.X), nevekOf(sema, f.Y)};
-}
+using course_ref::csereUtanIs;
+using course_ref::nevesen;
 
 // G as the reference holds it, one entry per dependency.
 FuggosegSetT lista(const SemaT& sema, const std::vector<IdFuggosegT>& G) {
-  FuggosegSetT out;
-  for (const IdFuggosegT& f : G) out.push_back(nevesen(sema, f));
-  return out;
-}
-
-// Whether G stays equivalent with dependency g replaced by h (or left out, without h).
-bool csereUtanIs(const SemaT& sema, const std::vector<IdFuggosegT>& G, size_t g,
-                 const std::optional<IdFuggosegT>& h) {
-  std::vector<IdFuggosegT> masik = G;
-  if (h) {
-    masik[g] = *h;
-  } else {
-    masik.erase(masik.begin() + static_cast<std::ptrdiff_t>(g));
-  }
-  return course_ref::ekvivalens(lista(sema, G), lista(sema, masik));
+  return nevesen(sema, G);
 }
 
 // The merged convention by its definition: equivalent, and no name of either side and no whole
 // dependency can go while the list stays equivalent.
 bool minimalisOsszevont(const SemaT& sema, const std::vector<IdFuggosegT>& F,
                         const std::vector<IdFuggosegT>& G) {
-  if (!course_ref::ekvivalens(lista(sema, F), lista(sema, G))) return false;
+  if (!course_ref::ekvivalens(nevesen(sema, F), nevesen(sema, G))) return false;
   for (size_t g = 0; g < G.size(); ++g) {
     for (const AttrId a : G[g].X) {
       if (csereUtanIs(sema, G, g, IdFuggosegT{idKulonbseg(G[g].X, {a}), G[g].Y})) return false;
@@ -111,7 +97,7 @@ TEST(CheckEquivalence, AgreesWithTheDefinitionAndEveryWitnessHolds) {
     const std::vector<IdFuggosegT> G = fedesKozeleben(sema, v);
     SCOPED_TRACE(dump(sema, G));
     const FuggosegSetT Fn = fNevesen(sema);
-    const FuggosegSetT Gn = lista(sema, G);
+    const FuggosegSetT Gn = nevesen(sema, G);
     const EkvivalenciaT e = ekvivalencia(sema.F, G, sema.n);
     ASSERT_EQ(course_ref::ekvivalens(Fn, Gn), e.teljesul());
     if (e.teljesul()) {
@@ -149,11 +135,11 @@ TEST(CheckCover, AgreesWithTheDefinitionInBothConventions) {
       SCOPED_TRACE(osszevont ? "merged" : "single");
       const FedesAllitasT k = fedesAllitas(sema.F, G, sema.n, osszevont);
       const bool want = osszevont ? minimalisOsszevont(sema, sema.F, G)
-                                  : course_ref::minimalisFedes(fNevesen(sema), lista(sema, G));
+                                  : course_ref::minimalisFedes(fNevesen(sema), nevesen(sema, G));
       ASSERT_EQ(want, k.teljesul());
       ++hibak[static_cast<int>(k.hiba)];
       if (k.teljesul()) continue;
-      const FuggosegSetT Gn = lista(sema, G);
+      const FuggosegSetT Gn = nevesen(sema, G);
       switch (k.hiba) {
         case FedesHibaT::kNemEkvivalens:
           ASSERT_FALSE(course_ref::ekvivalens(fNevesen(sema), Gn));

@@ -13,6 +13,7 @@
 #include "analysis/normal_forms.h"
 #include "analysis/schema.h"
 #include "core/types.h"
+#include "course_ids.h"
 #include "kit/course_text.h"
 #include "kit/source_file.h"
 
@@ -38,11 +39,7 @@ inline IdSet ids(const SemaT& sema, const AttributumSetT& nevek) {
   return out;
 }
 
-inline FuggosegSetT nevesen(const SemaT& sema, const std::vector<IdFuggosegT>& G) {
-  FuggosegSetT F;
-  for (const IdFuggosegT& f : G) F.push_back({nevekOf(sema, f.X), nevekOf(sema, f.Y)});
-  return F;
-}
+using course_ref::nevesen;
 
 inline FuggosegSetT fNevesen(const SemaT& sema) { return nevesen(sema, sema.F); }
 
