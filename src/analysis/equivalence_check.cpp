@@ -1,6 +1,7 @@
 // equivalence_check: see the header.
 #include "analysis/equivalence_check.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "analysis/schema_closure.h"
@@ -13,8 +14,13 @@ std::optional<NemKovetkezikT> elsoNemKovetkezo(const std::vector<IdFuggosegT>& l
   SchemaClosure closures(masik, n);
   for (size_t i = 0; i < lista.size(); ++i) {
     const IdFuggosegT& f = lista[i];
-    // superkey asks whether all of X u Y lies in X+: Y within X+, cut short once it has.
-    if (closures.superkey(f.X, idUnio(f.X, f.Y))) continue;
+    // One name at a time: reaches meets the name halfway through one-name left sides and
+    // goes on from a large part's closure computed once, where a closure walks it each time.
+    if (std::all_of(f.Y.begin(), f.Y.end(), [&](AttrId a) {
+          return std::binary_search(f.X.begin(), f.X.end(), a) || closures.reaches(f.X, a);
+        })) {
+      continue;
+    }
     IdSet R(n);
     std::iota(R.begin(), R.end(), 0);
     NemKovetkezikT t;
