@@ -32,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -301,7 +302,8 @@ void sortRanks(uint32_t* v, size_t n, std::vector<uint32_t>& tmp) {
 // Bytes leaving for fd a block at a time.
 class Out {
  public:
-  explicit Out(int fd) : fd_(fd), buf_(kBlock + kPad), at_(buf_.data()) {}
+  // The block is left uninitialised: zeroing it would touch every page of it on a small run.
+  explicit Out(int fd) : fd_(fd), buf_(new char[kBlock + kPad]), at_(buf_.get()) {}
 
   void text(std::string_view s) { put(s.data(), s.size()); }
   void ch(char c) {
@@ -328,8 +330,8 @@ class Out {
     }
   }
   bool flush() {
-    if (ok_ && !writeAll(fd_, buf_.data(), static_cast<size_t>(at_ - buf_.data()))) ok_ = false;
-    at_ = buf_.data();
+    if (ok_ && !writeAll(fd_, buf_.get(), static_cast<size_t>(at_ - buf_.get()))) ok_ = false;
+    at_ = buf_.get();
     return ok_;
   }
 
@@ -337,13 +339,13 @@ class Out {
   // Whether n more bytes fit, after writing out what is there if need be; a piece longer than a
   // block never does.
   bool room(size_t n) {
-    if (static_cast<size_t>(buf_.data() + kBlock - at_) >= n) return true;
+    if (static_cast<size_t>(buf_.get() + kBlock - at_) >= n) return true;
     flush();
     return n <= kBlock;
   }
 
   int fd_;
-  std::vector<char> buf_;
+  std::unique_ptr<char[]> buf_;
   char* at_;
   bool ok_ = true;
 };
