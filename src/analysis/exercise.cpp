@@ -100,12 +100,20 @@ IdFuggosegT randomFuggosegIn(SeededRandom& rng, const IdSet& C, size_t max_bal) 
   return f;
 }
 
-// m dependencies, none repeated; a repeat is drawn again, which the small bounds make rare.
-// Each is drawn within a component drawn for it with probability k.belso percent.
+// Whether g alone gives f, by augmentation: g.X within f.X, and f.Y within f.X u g.Y.
+bool adja(const IdFuggosegT& g, const IdFuggosegT& f) {
+  return idResze(g.X, f.X) && idResze(f.Y, idUnio(f.X, g.Y));
+}
+
+// m dependencies, none that another gives alone ("E -> A" beside "E -> A, C", or "B, E -> C"
+// beside "E -> C": no exercise writes those, and they would make every cover exercise a lookup);
+// such a draw is drawn again. Each is drawn within a component drawn for it with probability
+// k.belso percent. Fewer than m when the draws keep meeting the others, which only a tiny
+// schema makes likely.
 std::vector<IdFuggosegT> randomF(SeededRandom& rng, size_t n, size_t m, const KeretT& k,
                                  const std::vector<IdSet>& vagasok) {
   std::vector<IdFuggosegT> F;
-  while (F.size() < m) {
+  for (size_t huzas = 0; F.size() < m && huzas < 50 * m; ++huzas) {
     IdFuggosegT f;
     if (rng.below(100) < k.belso) {
       const size_t hol = rng.below(vagasok.size());
@@ -113,7 +121,10 @@ std::vector<IdFuggosegT> randomF(SeededRandom& rng, size_t n, size_t m, const Ke
     } else {
       f = randomFuggoseg(rng, n, k.max_bal);
     }
-    if (std::find(F.begin(), F.end(), f) == F.end()) F.push_back(std::move(f));
+    if (std::none_of(F.begin(), F.end(),
+                     [&](const IdFuggosegT& g) { return adja(g, f) || adja(f, g); })) {
+      F.push_back(std::move(f));
+    }
   }
   return F;
 }
@@ -289,9 +300,10 @@ bool vesztesegmentesE(const FeladatT& f) {
   return igen == (f.kimenet == KimenetT::kVesztesegmentes);
 }
 
-// synthesis: two lines of the merged cover at least, every name in a dependency (a name in
-// none is in every key, and would add the key component for a trivial reason), and the key
-// component added, or a component dropped as within another.
+// synthesis: two lines of the merged cover and two components at least (R alone would be the
+// answer to no question), every name in a dependency (a name in none is in every key, and would
+// add the key component for a trivial reason), and the key component added, or a component
+// dropped as within another.
 bool szintezisE(const FeladatT& f) {
   std::vector<std::uint8_t> nevezett(f.nevek.size(), 0);
   for (const IdFuggosegT& g : f.F) {
@@ -303,7 +315,7 @@ bool szintezisE(const FeladatT& f) {
   keres.szintezis3 = true;
   const JelentesT j = elemez(feladatSema(f), keres);
   const SzintezisT& s = *j.szintezis3;
-  if (s.F.size() < 2) return false;
+  if (s.F.size() < 2 || s.vagasok.size() < 2) return false;
   if (f.kimenet == KimenetT::kKulcsKomponens) return s.kulcs_hozzaadva;
   const size_t sajat = s.vagasok.size() - (s.kulcs_hozzaadva ? 1 : 0);
   return sajat < s.F.size();
@@ -328,7 +340,7 @@ constexpr TartalekT kTartalekok[] = {
     {FeladatFajtaT::kVesztesegmentes, KimenetT::kVesztesegmentes, 3, "AB|BC", "B>C"},
     {FeladatFajtaT::kVesztesegmentes, KimenetT::kVeszteseges, 3, "AB|BC", "C>B"},
     {FeladatFajtaT::kSzintezis, KimenetT::kKulcsKomponens, 4, "ABCD", "A>B;C>D"},
-    {FeladatFajtaT::kSzintezis, KimenetT::kBennfoglalt, 3, "ABC", "AB>C;C>B"},
+    {FeladatFajtaT::kSzintezis, KimenetT::kBennfoglalt, 4, "ABCD", "AB>C;C>B;A>D"},
 };
 
 IdSet betukbol(std::string_view betuk) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analysis/course_report.h"
+#include "kit/json_writer.h"
 #include "kit/warnings.h"
 
 namespace dekompviz::course {
@@ -22,6 +23,10 @@ constexpr int kJsonFormatVersion = 1;
 // when empty), followed by '\n'. out is not flushed.
 void kiirJson(std::ostream& out, const JelentesT& j,
               const std::vector<FigyelmeztetesT>& figyelmeztetesek, const std::string& input_nev);
+
+// Writes each analysis present in j under its key, as kiirJson does, into the object that w has
+// open: the answer key of an exercise is the same document's part.
+void kiirElemzesek(JsonWriter& w, const JelentesT& j);
 
 }  // namespace dekompviz::course
 
