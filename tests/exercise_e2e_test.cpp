@@ -11,10 +11,7 @@
 // that answers its question prints for that input.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -33,38 +30,21 @@ RunResult course(const TempDir& tmp, const std::vector<std::string>& args) {
   return e2e::runProgram(tmp, DEKOMPVIZ_COURSE_BIN, args);
 }
 
-std::vector<std::string> fixtureNames() {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(DEKOMPVIZ_EXERCISE_FIXTURES)) {
-    if (e.is_directory()) names.push_back(e.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 class ExerciseFixture : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ExerciseFixture, MatchesExactBytes) {
   const fs::path dir = fs::path(DEKOMPVIZ_EXERCISE_FIXTURES) / GetParam();
-  std::vector<std::string> args;
-  std::ifstream in(dir / "args");
-  for (std::string line; std::getline(in, line);) args.push_back(line);
   TempDir tmp;
-  const RunResult r = course(tmp, args);
+  const RunResult r = course(tmp, e2e::readLines(dir / "args"));
   const int want_status = fs::exists(dir / "status") ? std::stoi(e2e::readFile(dir / "status")) : 0;
   EXPECT_EQ(e2e::readFile(dir / "stdout"), r.out);
   EXPECT_EQ("", r.err);
   EXPECT_EQ(want_status, r.status);
 }
 
-INSTANTIATE_TEST_SUITE_P(Exercise, ExerciseFixture, ::testing::ValuesIn(fixtureNames()),
-                         [](const auto& info) {
-                           std::string n = info.param;
-                           for (char& c : n) {
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = 'X';
-                           }
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Exercise, ExerciseFixture,
+                         ::testing::ValuesIn(e2e::subfolders(DEKOMPVIZ_EXERCISE_FIXTURES)),
+                         [](const auto& info) { return e2e::testName(info.param); });
 
 constexpr const char* kFajtak[] = {"keys",         "cover",    "normal-form",
                                    "preservation", "lossless", "synthesis"};
