@@ -2,31 +2,34 @@
 // dekompviz whose answer is worth asking for. Each kind asks one question and guarantees one
 // property of its answer, decided by the analyses that answer it (keys.h, cover.h,
 // normal_forms.h, synthesis.h, core/preservation.h, core/chase.h):
-//   keys          R has at least two candidate keys, and at most kMaxKulcs (a student lists
-//                 them all), one of them of two names or more;
+//   keys          R has at least two candidate keys, and at most kMaxKulcsKicsi (medium:
+//                 kMaxKulcsKozepes), so that a student lists them all; one of two names or
+//                 more;
 //   cover         one dependency of F has an extraneous name on its left side, and another one
 //                 follows from the rest of F;
 //   normal-form   one component is in 3NF but not in BCNF, and another has a different form;
 //   preservation  by the seed, either a dependency is lost while another holds inside a
 //                 component, or none is lost and one is preserved only across components;
 //   lossless      by the seed, the join of the components is lossless or lossy;
-//   synthesis     by the seed, the 3NF synthesis adds a key component, or drops a component
-//                 that lies within another.
+//   synthesis     by the seed, the 3NF synthesis, of two components or more, adds a key
+//                 component, or drops a component that lies within another.
 // Every exercise reads without a warning (kit/warnings.h): every name it mentions is in a
-// component, no component lies within another, no dependency is trivial or repeated, and no
-// name is the shorthand of others.
+// component, no component lies within another, no dependency is repeated, and no name is the
+// shorthand of others. Besides, no dependency is given by another one alone (trivial ones
+// included), and the components of a decomposition hang together.
 //
 // The same kind, size and seed give the same exercise on every machine: the numbers come from
 // SeededRandom (core/seeded_random.h) alone, in a fixed order of draws. Candidates are drawn
 // one after another from the seed's stream until one has the property, at most kProbak of them;
 // past that (no seed of the tests gets there) the exercise is a fixed one of the kind that has
 // it, so the guarantee holds for every seed.
-// Cost: at most kProbak candidates, each a few closures, one key search and, for normal-form,
-// the projection of at most three components: every exercise has at most 9 names and 9
-// dependencies, so each projection visits at most 2^9 sets.
-// Tested by tests/exercise_test.cpp (the property of 1,000 seeds of every kind and size against
-// the definitions of tests/reference/, and the bytes of pinned seeds) and end to end by
-// tests/exercise_e2e_test.cpp.
+// Cost: at most kProbak candidates, each judged by the analyses of its kind on at most 9 names
+// and 9 dependencies: a key search, a minimal cover and a synthesis, the preservation test and
+// the chase, or |F| + sum |X| closures (cover), or the projections of at most three components,
+// each visiting at most 2^9 sets (normal-form). Constant, then, however large the seed.
+// Tested by tests/exercise_seeds_test.cpp (the property of 1,000 seeds of every kind and size,
+// judged by the definitions of tests/reference/), tests/exercise_test.cpp (the bytes of pinned
+// seeds, the fixed exercises) and end to end by tests/exercise_e2e_test.cpp.
 #ifndef DEKOMPVIZ_ANALYSIS_EXERCISE_H_
 #define DEKOMPVIZ_ANALYSIS_EXERCISE_H_
 
