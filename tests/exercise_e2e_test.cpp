@@ -258,6 +258,25 @@ TEST(ExerciseE2E, WriteErrorExitsWithTwo) {
   EXPECT_EQ(2, r.status);
 }
 
+// The memory budget of every subcommand holds here too, with a message of the exercise's own.
+TEST(ExerciseMemory, BudgetEndsTheRunWithItsMessage) {
+  if (!e2e::kCountsMemory) GTEST_SKIP() << "a sanitizer owns the allocator";
+  const e2e::ErrorCase kCases[] = {
+      {"English",
+       {"--memory-limit", "1", "exercise", "--kind", "keys", "--seed", "1"},
+       {},
+       "dekompviz-course: not enough memory for the exercise (memory limit 1 bytes, see "
+       "--memory-limit)\n"},
+      {"Hungarian",
+       {"--lang", "hu", "--memory-limit", "1k", "exercise", "--kind", "normal-form", "--seed", "1",
+        "--answer"},
+       {},
+       "dekompviz-course: nincs el\xC3\xA9g mem\xC3\xB3ria a feladathoz "
+       "(mem\xC3\xB3riakorl\xC3\xA1t: 1 KiB, l\xC3\xA1sd --memory-limit)\n"},
+  };
+  e2e::expectErrors(DEKOMPVIZ_COURSE_BIN, kCases);
+}
+
 }  // namespace
 
 }  // namespace dekompviz
