@@ -61,8 +61,8 @@ inline AttributumSetT R(const VagasokT& v) {
 
 inline std::string kulcsokHianya(const FeladatT& f, const OlvasottT& o) {
   const std::vector<AttributumSetT> K = course_ref::kulcsok(R(o.v), o.F);
-  const size_t most = f.meret == FeladatMeretT::kKicsi ? kMaxKulcsKicsi : kMaxKulcsKozepes;
-  if (K.size() < 2 || K.size() > most) return std::to_string(K.size()) + " keys";
+  const size_t legfeljebb = f.meret == FeladatMeretT::kKicsi ? kMaxKulcsKicsi : kMaxKulcsKozepes;
+  if (K.size() < 2 || K.size() > legfeljebb) return std::to_string(K.size()) + " keys";
   if (std::none_of(K.begin(), K.end(), [](const AttributumSetT& k) { return k.size() >= 2; })) {
     return "every key a single name";
   }

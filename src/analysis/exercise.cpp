@@ -76,16 +76,16 @@ IdSet randomSet(SeededRandom& rng, size_t n, size_t size) {
 // A left side of one to max_bal names, fewer more likely, and a right side of one name or,
 // less often, two, outside it. REQUIRES: max_bal < n.
 IdFuggosegT randomFuggoseg(SeededRandom& rng, size_t n, size_t max_bal) {
-  const std::uint64_t bal_dobas = rng.below(100);
-  const size_t bal = std::min<size_t>(bal_dobas < 55 ? 1 : (bal_dobas < 90 ? 2 : 3), max_bal);
-  const std::uint64_t jobb_dobas = rng.below(100);
-  const size_t jobb = std::min<size_t>(jobb_dobas < 75 ? 1 : 2, n - bal);
+  const std::uint64_t left_draw = rng.below(100);
+  const size_t bal = std::min<size_t>(left_draw < 55 ? 1 : (left_draw < 90 ? 2 : 3), max_bal);
+  const std::uint64_t right_draw = rng.below(100);
+  const size_t jobb = std::min<size_t>(right_draw < 75 ? 1 : 2, n - bal);
   const IdSet XY = randomSet(rng, n, bal + jobb);
   // Which of the drawn names go left: a second shuffle, so that the sides are not split by id.
-  const IdSet bal_helyek = randomSet(rng, XY.size(), bal);
+  const IdSet left_places = randomSet(rng, XY.size(), bal);
   IdFuggosegT f;
   for (size_t i = 0; i < XY.size(); ++i) {
-    (std::binary_search(bal_helyek.begin(), bal_helyek.end(), i) ? f.X : f.Y).push_back(XY[i]);
+    (std::binary_search(left_places.begin(), left_places.end(), i) ? f.X : f.Y).push_back(XY[i]);
   }
   return f;
 }
@@ -113,11 +113,11 @@ bool adja(const IdFuggosegT& g, const IdFuggosegT& f) {
 std::vector<IdFuggosegT> randomF(SeededRandom& rng, size_t n, size_t m, const KeretT& k,
                                  const std::vector<IdSet>& vagasok) {
   std::vector<IdFuggosegT> F;
-  for (size_t huzas = 0; F.size() < m && huzas < 50 * m; ++huzas) {
+  for (size_t draws = 0; F.size() < m && draws < 50 * m; ++draws) {
     IdFuggosegT f;
     if (rng.below(100) < k.belso) {
-      const size_t hol = rng.below(vagasok.size());
-      f = randomFuggosegIn(rng, vagasok[hol], k.max_bal);
+      const size_t which = rng.below(vagasok.size());
+      f = randomFuggosegIn(rng, vagasok[which], k.max_bal);
     } else {
       f = randomFuggoseg(rng, n, k.max_bal);
     }
@@ -132,21 +132,23 @@ std::vector<IdFuggosegT> randomF(SeededRandom& rng, size_t n, size_t m, const Ke
 // Whether the components, joined where two share a name, hang together: a decomposition in
 // parts that share nothing is lossy and loses every dependency across them at a glance.
 bool osszefuggo(const std::vector<IdSet>& vagasok) {
-  std::vector<std::uint8_t> elert(vagasok.size(), 0);
-  std::vector<size_t> sor{0};
-  elert[0] = 1;
-  while (!sor.empty()) {
-    const size_t i = sor.back();
-    sor.pop_back();
+  const auto kozos = [](const IdSet& a, const IdSet& b) {
+    return std::any_of(a.begin(), a.end(),
+                       [&](AttrId x) { return std::binary_search(b.begin(), b.end(), x); });
+  };
+  std::vector<std::uint8_t> reached(vagasok.size(), 0);
+  std::vector<size_t> stack{0};
+  reached[0] = 1;
+  while (!stack.empty()) {
+    const size_t i = stack.back();
+    stack.pop_back();
     for (size_t j = 0; j < vagasok.size(); ++j) {
-      if (elert[j] != 0 || idKulonbseg(vagasok[i], vagasok[j]).size() == vagasok[i].size()) {
-        continue;
-      }
-      elert[j] = 1;
-      sor.push_back(j);
+      if (reached[j] != 0 || !kozos(vagasok[i], vagasok[j])) continue;
+      reached[j] = 1;
+      stack.push_back(j);
     }
   }
-  return std::find(elert.begin(), elert.end(), 0) == elert.end();
+  return std::find(reached.begin(), reached.end(), 0) == reached.end();
 }
 
 // k components of min to max names, every name in one at least (a name left out joins a
@@ -217,11 +219,11 @@ void halmazokkent(const FeladatT& f, VagasokT& v, FuggosegSetT& F) {
 bool kulcsosE(const FeladatT& f) {
   KeresT keres;
   keres.kulcsok = true;
-  const size_t most = f.meret == FeladatMeretT::kKicsi ? kMaxKulcsKicsi : kMaxKulcsKozepes;
-  keres.max_kulcs = most + 1;
+  const size_t legfeljebb = f.meret == FeladatMeretT::kKicsi ? kMaxKulcsKicsi : kMaxKulcsKozepes;
+  keres.max_kulcs = legfeljebb + 1;
   const JelentesT j = elemez(feladatSema(f), keres);
   const std::vector<IdSet>& K = j.kulcsok->kulcsok;
-  return K.size() >= 2 && K.size() <= most &&
+  return K.size() >= 2 && K.size() <= legfeljebb &&
          std::any_of(K.begin(), K.end(), [](const IdSet& k) { return k.size() >= 2; });
 }
 
