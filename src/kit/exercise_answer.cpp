@@ -6,6 +6,7 @@
 namespace dekompviz::course {
 
 std::string feladatBemenet(const FeladatT& f) {
+  // A synthesis is printed as the decomposition and dependencies it is: the one writer of input.
   return bemenetkent(feladatSema(f), SzintezisT{f.vagasok, f.F, false, {}, {}});
 }
 
