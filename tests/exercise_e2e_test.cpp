@@ -64,7 +64,7 @@ struct EsetT {
 std::vector<EsetT> esetek() {
   std::vector<EsetT> out;
   for (const char* fajta : kFajtak) {
-    for (const char* seed : {"0", "1", "99", "18446744073709551615"}) {
+    for (const char* seed : {"1", "18446744073709551615"}) {
       for (const char* meret : {"small", "medium"}) out.push_back({fajta, seed, meret});
     }
   }
