@@ -35,6 +35,10 @@ Tables, in Markdown on standard output:
   normal-forms,    20 pairs A_i <-> B_i as one component (2^20 keys), --limit 20,000 to
   20 pairs         160,000: the time per visited set must not grow with the limit.
 
+  grade            1,000 answers to one exercise (a textbook one of 8 names, and a profiled
+                   one of 200 dependencies), each near a right answer, graded in one run as
+                   cover, equivalent and decomposition (--nf 3nf --preserving): time per file.
+
 The exit status is 1 when a run fails (an exit status other than 0 or 1), 0 otherwise.
 """
 
@@ -152,6 +156,43 @@ def component(w, kind):
     elif kind == "cycle":
         text += "".join(f"{names[i]} -> {names[(i + 1) % w]}\n" for i in range(w))
     return text
+
+
+TEXTBOOK = ("A, B, C, D\nC, D, E, F\nA, G, H\n\nA, B -> C\nC -> D\nD -> B\nD -> E\n"
+            "E -> F\nA -> G\nG -> H\nH -> G\n")
+
+
+def submissions(problem, cover, n, rng):
+    """n answers to problem: (a cover file, a decomposition file), each near a right one: the
+    cover itself or with a dependency dropped, duplicated, merged or widened, and the problem's
+    components with one name dropped or moved."""
+    comps, deps = problem.split("\n\n", 1)
+    comps = [c for c in comps.split("\n") if c]
+    names = sorted({x.strip() for line in cover for side in line.split("->")
+                    for x in side.split(",") if x.strip()})
+    out = []
+    for _ in range(n):
+        c = list(cover)
+        kind = rng.randrange(5)
+        if kind == 1 and c:
+            c.pop(rng.randrange(len(c)))
+        elif kind == 2 and c:
+            c.append(rng.choice(c))
+        elif kind == 3 and c:
+            i = rng.randrange(len(c))
+            c[i] = rng.choice(names) + ", " + c[i]
+        elif kind == 4 and len(c) > 1:
+            c[-2] = c[-2] + ", " + c[-1].split("->")[1].strip()
+            c.pop()
+        rng.shuffle(c)
+        d = list(comps)
+        i = rng.randrange(len(d))
+        parts = [x.strip() for x in d[i].split(",")]
+        if len(parts) > 1 and rng.randrange(2):
+            parts.pop(rng.randrange(len(parts)))
+            d[i] = ", ".join(parts)
+        out.append(("\n" + "\n".join(c) + "\n", "\n".join(d) + "\n\n" + deps))
+    return out
 
 
 def main():
@@ -293,6 +334,33 @@ def main():
                                            path])
             visited = json.loads(out)["normal_forms"]["components"][0]["sets_visited"]
             print(f"| {limit} | {t:.3f} | {t / limit * 10000:.3f} | {visited} | {st} |")
+
+        # A teacher's pile: 1,000 answers to one exercise, graded in one run.
+        print("\n### grade: 1,000 generated submissions in one run\n")
+        print("| problem | claim | submissions | seconds | ms per file | holds | not | errors |")
+        print("|---|---|---:|---:|---:|---:|---:|---:|")
+        n_sub = 100 if q else 1000
+        for label, problem in [("textbook, 8 names", TEXTBOOK),
+                               ("profiled, 200 dependencies",
+                                gen.render(*gen.build("profiled", 200)))]:
+            ppath = write(os.path.join(tmp, "problem.txt"), problem)
+            cover = run(binary, ["cover", ppath])[3].decode().split("\n")[1:]
+            cover = [line.strip() for line in cover if "->" in line]
+            subs = submissions(problem, cover, n_sub, random.Random(26))
+            for claim, extra, files in [("cover", [], [ppath]), ("equivalent", [], [ppath]),
+                                        ("decomposition", ["--nf", "3nf", "--preserving"], [])]:
+                paths = []
+                for i, (text_cover, text_dec) in enumerate(subs):
+                    paths.append(write(os.path.join(tmp, f"sub{i:04d}.txt"),
+                                       text_dec if claim == "decomposition" else text_cover))
+                log(f"grade {claim} {label}")
+                t, _, st, out = timed(binary, ["grade", claim] + extra + files + paths)
+                rows = [json.loads(line) for line in out.decode().splitlines()]
+                holds = sum(1 for r in rows if r["holds"] is True)
+                nots = sum(1 for r in rows if r["holds"] is False)
+                errs = sum(1 for r in rows if r["error"] is not None)
+                print(f"| {label} | {claim} | {len(paths)} | {t:.3f} | {t / len(paths) * 1000:.2f} "
+                      f"| {holds} | {nots} | {errs} |")
     return 0
 
 

@@ -1,14 +1,21 @@
 // Micro-benchmarks of the analysis alone, without reading or listing: the closure and the
-// preservation test of the library, next to the literal reference on the sizes it can take.
+// preservation test of the library, next to the literal reference on the sizes it can take;
+// and the hash of the name table, alone and interning names, with the worst a crafted file can
+// force on it (a table past its fast keys, on SipHash-1-3).
 // The inputs are built in memory: the cycle A1 -> A2 -> ... -> AN -> A1 with the components
 // {Ai, A(i+1)}, and random dependency lists over a fixed rng start value.
 // The whole-process benchmark with the table in the README is bench/run.py.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/closure.h"
+#include "core/hash.h"
+#include "core/name_table.h"
 #include "core/preservation.h"
 #include "literal.h"
 
@@ -113,6 +120,53 @@ void BM_LiteralMegorizKor(benchmark::State& state) {
   state.SetComplexityN(n);
 }
 BENCHMARK(BM_LiteralMegorizKor)->DenseRange(8, 24, 8)->Complexity();
+
+// One name of range(0) bytes under the fast hash (range(1) 0) or SipHash-1-3 (1).
+void BM_HashBytes(benchmark::State& state) {
+  const std::string name(static_cast<size_t>(state.range(0)), 'n');
+  const bool sip = state.range(1) != 0;
+  std::uint64_t k0 = 1;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(sip ? sipHash13(k0, 2, name) : fastHash(k0, 2, name));
+    ++k0;  // no value is computed once for all
+  }
+  state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_HashBytes)->ArgsProduct({{4, 12, 16, 32, 256}, {0, 1}});
+
+// n names as the synthesized family of bench/gen.py has them, each seen 8 times, interned into
+// a fresh table. range(1): 0 the table as a run has it; 1 the table past its fast keys, as a
+// file that collided under every fast key would leave it (the worst a crafted file can force);
+// 2 names of 200 bytes that differ only in their last bytes.
+void BM_InternNames(benchmark::State& state) {
+  const auto n = static_cast<size_t>(state.range(0));
+  const std::int64_t kind = state.range(1);
+  std::vector<std::string> names;
+  const char* const words[] = {"customer", "invoice", "order", "account", "policy", "carrier"};
+  const char* const parts[] = {"_id", "_code", "_city", "_no", "_zip", "_email", "_key"};
+  for (size_t i = 0; i < n; ++i) {
+    std::string name = kind == 2 ? std::string(190, 'p') : "";
+    name += words[i % 6];
+    name += parts[i / 6 % 7];
+    name += '_';
+    name += std::to_string(i / 42);
+    names.push_back(name);
+  }
+  std::vector<std::string_view> seen;
+  std::mt19937 rng(12345);
+  for (int round = 0; round < 8; ++round) {
+    for (size_t i = 0; i < n; ++i) seen.push_back(names[rng() % n]);
+  }
+  for (auto _ : state) {
+    NameTable table(NameTable::Storage::kView);
+    if (kind == 1) {
+      for (std::uint32_t k = 0; k < kFastKeys; ++k) table.rekey();
+    }
+    for (const std::string_view name : seen) benchmark::DoNotOptimize(table.intern(name));
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(seen.size()));
+}
+BENCHMARK(BM_InternNames)->ArgsProduct({{1024, 65536}, {0, 1, 2}});
 
 }  // namespace
 }  // namespace dekompviz

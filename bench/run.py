@@ -15,8 +15,11 @@ of three commands per row, interleaved, taking the median of at least three runs
            "-> zz_floor" at its end, which the newest-first test meets first and decides at once;
            reading, echoing and listing everything is all that is left, the physical limit
   io-floor build-release/bench/dekompviz_io_floor on the file: reads it, echoes it, interns the
-           names and prints the listing from ids (checked equal to the tool's), no analysis:
-           what any implementation must spend on the bytes
+           names and prints the listing from ids (listing and report checked equal to the
+           tool's), no analysis, as fast as it knows how: what any implementation must spend on
+           the bytes. Before the ladders, both run on a table of small inputs that hold every
+           case of the format (CR LF, a byte order mark, '>' before '-', repeats, long lists),
+           and the floor must print and echo each exactly as the tool does
   literal  build-release/bench/dekompviz-literal: the same process deciding with the plain
            closure by sweeps and pass loop over string sets (tests/reference); skipped where the
            previous sizes extrapolate to more than a minute, or after a run of over 20 seconds
@@ -28,8 +31,10 @@ memory is the tool's maximum resident set size (getrusage of the child). Per fam
 the tool is fitted against the input size (least squares on log time against log bytes) over the
 rows whose input is at least 1/100 of the family's largest, where process start-up no longer
 dominates. The result is a Markdown table on standard output; progress goes to standard error.
-The exit status is 1 when a verdict is wrong or disagrees, 0 otherwise (targets missed are
-reported in the table, not in the status).
+With --callgrind, every row also runs the tool and the io-floor once under valgrind's callgrind
+and reports the instructions each executes per input byte (exact where times are noisy).
+The exit status is 1 when a verdict is wrong or disagrees, or the io-floor differs from the tool,
+0 otherwise (targets missed are reported in the table, not in the status).
 """
 
 import argparse
@@ -171,9 +176,16 @@ def measure_row(a, exes, family, size, broken, workdir, literal_state):
     warm = run_once(exes["tool"], path, workdir, a.timeout, "tool.txt")
     if warm.status != "ok":
         row.errors.append(f"tool {warm.status}")
+    os.replace(os.path.join(workdir, "report.txt"), os.path.join(workdir, "tool.report"))
     run_once(exes["io_floor"], path, workdir, a.timeout, "io_floor.txt")
     if not same_listing(os.path.join(workdir, "tool.txt"), os.path.join(workdir, "io_floor.txt")):
         row.errors.append("io-floor listing differs from the tool's")
+    if not same_report(os.path.join(workdir, "tool.report"), os.path.join(workdir, "report.txt")):
+        row.errors.append("io-floor report differs from the tool's")
+    row.ir = {}
+    if a.callgrind:
+        for name in ("tool", "io_floor"):
+            row.ir[name] = instructions(exes[name], path, workdir)
     run_once(exes["tool"], floor_path, workdir, a.timeout)
     reps = max(a.reps, min(15, int(0.5 / max(warm.seconds, 1e-3))))
 
@@ -236,6 +248,68 @@ def same_listing(tool_out, floor_out):
     with open(tool_out, "rb") as f1, open(floor_out, "rb") as f2:
         a, b = f1.read(), f2.read()
     return a[:a.rfind(b"\n", 0, len(a) - 13)] == b[:b.rfind(b"\n", 0, len(b) - 13)]
+
+
+def same_report(tool_report, floor_report):
+    """Both reports equal up to the verdict, which follows the last line end."""
+    with open(tool_report, "rb") as f1, open(floor_report, "rb") as f2:
+        a, b = f1.read(), f2.read()
+    return a[:a.rfind(b"\n")] == b[:b.rfind(b"\n")]
+
+
+# Inputs that hold every case of the format that the generated families lack; the io-floor must
+# list and echo each as the tool does.
+FLOOR_CASES = [
+    ("empty file", b""),
+    ("one name, no line end", b"A"),
+    ("blank lines only", b"\n  \n\n"),
+    ("CR LF, a CR inside a name, a CR ending the file",
+     b"A,B\r\nB ,, C\r\n  \r\nA > B - C\r\nx\ry -> z\r"),
+    ("byte order mark", b"\xef\xbb\xbfA, B\n\nA -> B\n"),
+    ("'>' before '-', no '-', no '>', empty sides",
+     b"A\n\nA > B - C\nA, B\n-> A\nB ->\n->\n a -- > b > c\n"),
+    ("repeats in a list", b"B, A, B, A\n\nA, A, B -> C, C, A\n"),
+    ("names of 1 to 40 bytes, bytes above 0x7f",
+     b", ".join(b"n" * k for k in range(40, 0, -1)) + b"\n\n\xff\x80 -> \xc3\xa9, \x01\n"),
+    ("a long list and many names",
+     b", ".join(b"a%d" % ((i * 7919) % 3001) for i in range(3000)) + b"\n\n" +
+     b"\n".join(b"a%d, b%d -> a%d" % (i, i % 7, (i * 31) % 3001) for i in range(400)) + b"\n"),
+]
+
+
+def check_floor(exes, workdir, timeout):
+    """The io-floor's listing and report on FLOOR_CASES, each against the tool's."""
+    errors = []
+    path = os.path.join(workdir, "case.txt")
+    for name, text in FLOOR_CASES:
+        with open(path, "wb") as f:
+            f.write(text)
+        runs = {}
+        for exe in ("tool", "io_floor"):
+            r = run_once(exes[exe], path, workdir, timeout, exe + ".txt")
+            os.replace(os.path.join(workdir, "report.txt"), os.path.join(workdir, exe + ".report"))
+            runs[exe] = r
+        if runs["tool"].status != "ok" or runs["io_floor"].status != "ok":
+            errors.append(f"{name}: tool {runs['tool'].status}, io-floor {runs['io_floor'].status}")
+        elif not same_listing(os.path.join(workdir, "tool.txt"),
+                              os.path.join(workdir, "io_floor.txt")):
+            errors.append(f"{name}: the io-floor's listing differs from the tool's")
+        elif not same_report(os.path.join(workdir, "tool.report"),
+                             os.path.join(workdir, "io_floor.report")):
+            errors.append(f"{name}: the io-floor's report differs from the tool's")
+    return errors
+
+
+def instructions(exe, path, workdir):
+    """Instructions executed by one run of exe on path, counted by callgrind."""
+    out = os.path.join(workdir, "callgrind.out")
+    r = subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}", exe, path,
+                        os.path.join(workdir, "report.txt")],
+                       stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, check=True)
+    for line in r.stderr.decode(errors="replace").splitlines():
+        if "Collected :" in line:
+            return int(line.split(":")[-1])
+    return None
 
 
 class LiteralState:
@@ -316,6 +390,17 @@ def report(rows, a, started_load):
             f"{lit} | {r.tool / r.floor:.2f} | {r.tool / r.io_floor:.2f} | {io_cpu:.2f} | {lt} | "
             f"{r.rss_kib / 1024:.1f} | {multiple} | {per_dep} | {r.reps} | "
             f"{'ok' if not r.errors else 'WRONG: ' + '; '.join(r.errors)} |")
+    if any(r.ir for r in rows):
+        out.append("")
+        out.append("| family | variant | size | input bytes | tool Ir | io-floor Ir | tool Ir/byte | "
+                   "io-floor Ir/byte | tool/io-floor Ir |")
+        out.append("|---|---|--:|--:|--:|--:|--:|--:|--:|")
+        for r in rows:
+            if r.ir.get("tool") and r.ir.get("io_floor"):
+                t, f = r.ir["tool"], r.ir["io_floor"]
+                out.append(f"| {r.family} | {'broken' if r.broken else 'preserving'} | {r.size} | "
+                           f"{r.bytes} | {t:,} | {f:,} | {t / r.bytes:.1f} | {f / r.bytes:.1f} | "
+                           f"{t / f:.2f} |")
     out.append("")
     out.append("| family | exponent tool | exponent tool cpu | exponent floor | exponent literal | "
                "fitted over |")
@@ -325,6 +410,8 @@ def report(rows, a, started_load):
         fr = [r for r in rows if r.family == family]
         biggest = max(r.bytes for r in fr)
         big = [r for r in fr if r.bytes * 100 >= biggest]
+        if len({r.size for r in big}) < 2:
+            big = []  # one size (its two variants differ by a line) has no slope
         et = fit_exponent([(r.bytes, r.tool) for r in big])
         ec = fit_exponent([(r.bytes, r.cpu["tool"]) for r in big])
         ef = fit_exponent([(r.bytes, r.floor) for r in big])
@@ -410,6 +497,9 @@ def main():
     p.add_argument("--families", default=",".join(gen.FAMILIES),
                    help="comma-separated subset of " + ", ".join(gen.FAMILIES))
     p.add_argument("--max-size", type=int, help="leave out ladder sizes above this")
+    p.add_argument("--sizes", help="comma-separated sizes to run instead of the ladders")
+    p.add_argument("--callgrind", action="store_true",
+                   help="also count each row's instructions per input byte (valgrind)")
     p.add_argument("--build-dir", default=os.path.join(ROOT, "build-release"))
     p.add_argument("--no-build", action="store_true", help="use the binaries already built")
     p.add_argument("--no-literal", action="store_true", help="never run the literal")
@@ -438,10 +528,16 @@ def main():
             "io_floor": os.path.join(a.build_dir, "bench", "dekompviz_io_floor"),
             "literal": os.path.join(a.build_dir, "bench", "dekompviz-literal")}
     ladders = QUICK if a.quick else FULL
+    if a.sizes:
+        sizes = [int(x) for x in a.sizes.split(",")]
+        ladders = {family: sizes for family in ladders}
     workdir = a.keep or tempfile.mkdtemp(prefix="dekompviz-bench-")
     os.makedirs(workdir, exist_ok=True)
     rows = []
     try:
+        floor_errors = check_floor(exes, workdir, a.timeout)
+        for e in floor_errors:
+            log(f"io-floor WRONG: {e}")
         for family in a.families.split(","):
             for broken in VARIANTS[family]:
                 state = LiteralState(a.literal_limit, a.literal_stop, not a.no_literal)
@@ -464,11 +560,13 @@ def main():
         if not a.keep:
             shutil.rmtree(workdir, ignore_errors=True)
     table = report(rows, a, started_load)
+    if floor_errors:
+        table += "\n\nThe io-floor differs from the tool:\n" + "\n".join(f"- {e}" for e in floor_errors)
     print(table)
     if a.markdown:
         with open(a.markdown, "w") as f:
             f.write(table + "\n")
-    return 1 if any(r.errors for r in rows) else 0
+    return 1 if floor_errors or any(r.errors for r in rows) else 0
 
 
 if __name__ == "__main__":

@@ -72,6 +72,7 @@
 #include "core/chase.h"
 #include "core/line_syntax.h"
 #include "core/preservation.h"
+#include "course_ids.h"
 #include "course_json_check.h"
 #include "course_reference.h"
 #include "fuzz_check.h"
@@ -116,15 +117,7 @@ int definicioForma(const Unit& u, const IdSet& C) {
   return it->second;
 }
 
-FuggosegT nevesen(const SemaT& sema, const IdFuggosegT& f) {
-  return {nevekOf(sema, f.X), nevekOf(sema, f.Y)};
-}
-
-FuggosegSetT nevesen(const SemaT& sema, const std::vector<IdFuggosegT>& G) {
-  FuggosegSetT out;
-  for (const IdFuggosegT& g : G) out.push_back(nevesen(sema, g));
-  return out;
-}
+using course_ref::nevesen;
 
 VagasokT vagasokOf(const SemaT& sema, const std::vector<IdSet>& v) {
   VagasokT out;

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the four fuzz targets (the "fuzz" preset: clang, libFuzzer, ASan, UBSan) and runs each
+# Builds the five fuzz targets (the "fuzz" preset: clang, libFuzzer, ASan, UBSan) and runs each
 # for SECONDS seconds (default 20) on its corpus under fuzz/corpus_*, with fuzz/dekompviz.dict.
 # The checked-in corpora are seeds of a few hundred units (300 a target, explain 400: it has more
-# than twice the others' features), cut from long campaigns to keep every edge and nearly every
-# feature, so that the replay that opens each run stays short under the sanitizers. To grow one:
+# than twice the others' features; check starts from course's seeds), cut from long campaigns to
+# keep every edge and nearly every feature, so that the replay that opens each run stays short
+# under the sanitizers. To grow one:
 #   1. a long campaign with the "fuzz-fast" preset (no sanitizers, 3 to 6 times the executions
 #      per second), one target at a time under nice -n 19, at most 2 workers on one OUT, into a
 #      fresh directory OUT with the seeds as a further input:
@@ -29,7 +30,7 @@ cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j2 || exit 1
 
 mkdir -p build-fuzz/artifacts
 failed=0
-for target in pipeline differential explain course; do
+for target in pipeline differential explain course check; do
   mkdir -p "build-fuzz/corpus/$target"
   log="build-fuzz/${target}.log"
   echo "--- ${target}_fuzzer for ${seconds}s (log: $log)"

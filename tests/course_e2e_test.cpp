@@ -12,6 +12,7 @@
 
 #include "core/preservation.h"
 #include "e2e_util.h"
+#include "kit/json_writer.h"
 #include "kit/names.h"
 
 namespace dekompviz {
@@ -242,7 +243,9 @@ TEST_F(CourseE2E, JsonParsesBack) {
   const RunResult r = course(tmp_, {"all", "--format", "json", "--attrs", "B", "-"}, k3NF);
   ASSERT_EQ(0, r.status) << r.err;
   const auto j = nlohmann::json::parse(r.out);
-  EXPECT_EQ(1, j["format_version"]);
+  EXPECT_EQ(3, j["format_version"]);
+  EXPECT_EQ("dekompviz-course", j["program"]);
+  EXPECT_EQ(kProgramVerzio, j["version"]);
   EXPECT_EQ("-", j["input"]);
   EXPECT_EQ(nlohmann::json({"A", "B", "C"}), j["schema"]);
   EXPECT_EQ(nlohmann::json({"B"}), j["closure"]["closure"]);
@@ -470,7 +473,7 @@ TEST_F(CourseE2E, ErrorsExitWithTwoAndOneLine) {
        "dekompviz-course: --format dot is available for closure, cover, keys and synthesize\n"},
       {{},
        "dekompviz-course: no subcommand given; the subcommands are closure, cover, keys, "
-       "normal-forms, synthesize, check, all, exercise\n"
+       "normal-forms, synthesize, check, grade, all, exercise\n"
        "Try 'dekompviz-course --help' for more information.\n"},
       // Issue 24: the word at fault named, in the language asked for.
       {{"keys", "cover", "in.txt"},
@@ -501,7 +504,7 @@ TEST_F(CourseE2E, ErrorsExitWithTwoAndOneLine) {
        "Try 'dekompviz-course --help' for more information.\n"},
       {{"frobnicate", "in.txt"},
        "dekompviz-course: unknown subcommand 'frobnicate'; the subcommands are closure, cover, "
-       "keys, normal-forms, synthesize, check, all, exercise\n"
+       "keys, normal-forms, synthesize, check, grade, all, exercise\n"
        "Try 'dekompviz-course --help' for more information.\n"},
       {{"keys", "--max-key", "5", "in.txt"},
        "dekompviz-course: unknown option '--max-key'; did you mean '--max-keys'?\n"
@@ -700,7 +703,7 @@ TEST_F(CourseE2E, CheckAnswersWithAWitness) {
   const struct {
     std::vector<std::string> args;
     int status;
-    const char* out;
+    std::string out;
     const char* err;
   } kCases[] = {
       {{"check", "key", "--attrs", "A", "in.txt"}, 0, "Holds: {A} is a candidate key of R.\n", ""},
@@ -723,11 +726,14 @@ TEST_F(CourseE2E, CheckAnswersWithAWitness) {
        ""},
       {{"-f", "json", "check", "key", "-a", "A, C", "in.txt"},
        1,
-       "{\n  \"format_version\": 1,\n  \"input\": \"in.txt\",\n  \"schema\": [\n    \"A\",\n"
-       "    \"B\",\n    \"C\",\n    \"D\"\n  ],\n  \"check\": {\n    \"claim\": \"key\",\n"
-       "    \"attributes\": [\n      \"A\",\n      \"C\"\n    ],\n    \"holds\": false,\n"
-       "    \"witness\": {\n      \"reason\": \"not-minimal\",\n      \"superkey\": [\n"
-       "        \"A\"\n      ],\n      \"without\": \"C\"\n    }\n  }\n}\n",
+       "{\n  \"format_version\": 3,\n  \"program\": \"dekompviz-course\",\n"
+       "  \"version\": \"" +
+           std::string(kProgramVerzio) +
+           "\",\n  \"input\": \"in.txt\",\n  \"schema\": [\n    \"A\",\n"
+           "    \"B\",\n    \"C\",\n    \"D\"\n  ],\n  \"check\": {\n    \"claim\": \"key\",\n"
+           "    \"attributes\": [\n      \"A\",\n      \"C\"\n    ],\n    \"holds\": false,\n"
+           "    \"witness\": {\n      \"reason\": \"not-minimal\",\n      \"superkey\": [\n"
+           "        \"A\"\n      ],\n      \"without\": \"C\"\n    }\n  }\n}\n",
        ""},
       {{"check", "closure", "-a", "A", "--claim", "D, C, B, A", "in.txt"},
        0,
@@ -768,16 +774,12 @@ TEST_F(CourseE2E, CheckAnswersWithAWitness) {
        2,
        "",
        "dekompviz-course: --attrs: 'Q' is not an attribute of in.txt\n"},
-      {{"check", "key", "in.txt"},
+      {{"check", "key", "in.txt"}, 2, "", "dekompviz-course: check key needs --attrs\n"},
+      {{"check", "keys", "-a", "A", "in.txt"},
        2,
        "",
-       "dekompviz-course: --attrs is required\nTry 'dekompviz-course --help' for more "
-       "information.\n"},
-      {{"check", "cover", "-a", "A", "in.txt"},
-       2,
-       "",
-       "dekompviz-course: CLAIM: 'cover' is not one of key, closure\nTry 'dekompviz-course --help' "
-       "for more information.\n"},
+       "dekompviz-course: CLAIM: 'keys' is not one of key, closure, equivalent, cover, "
+       "decomposition\nTry 'dekompviz-course --help' for more information.\n"},
       {{"-f", "dot", "check", "key", "-a", "A", "in.txt"},
        2,
        "",

@@ -2,7 +2,8 @@
 //
 // A fixture is a folder under tests/exercise_e2e:
 //   args     the arguments, one per line
-//   stdout   the expected standard output, byte for byte
+//   stdout   the expected standard output, byte for byte, where @VERSION@ stands for the
+//            version of the programs that JSON documents name
 //   status   the expected exit status (no file: 0)
 // with nothing expected on standard error. They hold one exercise of every kind with and
 // without its answer key, as text and as JSON, a medium one, and one in Hungarian. Below them:
@@ -37,7 +38,11 @@ TEST_P(ExerciseFixture, MatchesExactBytes) {
   TempDir tmp;
   const RunResult r = course(tmp, e2e::readLines(dir / "args"));
   const int want_status = fs::exists(dir / "status") ? std::stoi(e2e::readFile(dir / "status")) : 0;
-  EXPECT_EQ(e2e::readFile(dir / "stdout"), r.out);
+  std::string want = e2e::readFile(dir / "stdout");
+  if (const size_t at = want.find("@VERSION@"); at != std::string::npos) {
+    want.replace(at, 9, DEKOMPVIZ_VERSION);
+  }
+  EXPECT_EQ(want, r.out);
   EXPECT_EQ("", r.err);
   EXPECT_EQ(want_status, r.status);
 }
@@ -119,7 +124,8 @@ ValaszT valaszolo(const TempDir& tmp, const std::string& fajta, const std::strin
     const RunResult t = e2e::runProgram(tmp, DEKOMPVIZ_EXPLAIN_BIN, args);
     args.insert(args.begin(), {"-f", "json"});
     const RunResult j = e2e::runProgram(tmp, DEKOMPVIZ_EXPLAIN_BIN, args);
-    return {t.out, dokumentum(j.out, {"format_version", "input", "warnings"})};
+    return {t.out,
+            dokumentum(j.out, {"format_version", "program", "version", "input", "warnings"})};
 #else
     return {};
 #endif
@@ -129,7 +135,7 @@ ValaszT valaszolo(const TempDir& tmp, const std::string& fajta, const std::strin
                                                  : fajta;
   const RunResult t = course(tmp, alparancs({sub}));
   const RunResult j = course(tmp, alparancs({"-f", "json", sub}));
-  ValaszT v{t.out, dokumentum(j.out, {"format_version", "input", "schema"})};
+  ValaszT v{t.out, dokumentum(j.out, {"format_version", "program", "version", "input", "schema"})};
   if (fajta == "synthesis") {
     v.szoveg = lang == "hu" ? "3NF szint\xC3\xA9zis (dekompviz bemenet):\n"
                             : "3NF synthesis (dekompviz input):\n";

@@ -259,19 +259,17 @@ TEST(ExplainText, LongTraceIsCutAndSaysSo) {
 }
 
 TEST(ExplainText, LargeTableauIsCutAndSaysSo) {
-  // One attribute per component and no dependency: a lossy join of explain::kTablaKorlat + 2 rows.
+  // One attribute per component and no dependency: a lossy join of kTablaKorlat + 2 rows.
   std::string input;
-  for (size_t i = 0; i < explain::kTablaKorlat + 2; ++i) input += elotagSzam("A", i) + "\n";
+  for (size_t i = 0; i < kTablaKorlat + 2; ++i) input += elotagSzam("A", i) + "\n";
   const RunResult r = explain(input, {"-t", "in.txt"});
   EXPECT_EQ(0, r.status);
-  EXPECT_NE(std::string::npos,
-            r.out.find("\n  row " + std::to_string(explain::kTablaKorlat) + " "));
-  EXPECT_EQ(std::string::npos,
-            r.out.find("\n  row " + std::to_string(explain::kTablaKorlat + 1) + " "));
+  EXPECT_NE(std::string::npos, r.out.find("\n  row " + std::to_string(kTablaKorlat) + " "));
+  EXPECT_EQ(std::string::npos, r.out.find("\n  row " + std::to_string(kTablaKorlat + 1) + " "));
   EXPECT_NE(std::string::npos, r.out.find("\n  (and 2 more rows, not shown)\n"));
   const RunResult j = explain(input, {"-t", "-f", "json", "in.txt"});
   const nlohmann::json t = nlohmann::json::parse(j.out)["lossless_join"]["chase"]["tableau"];
-  EXPECT_EQ(explain::kTablaKorlat, t["rows"].size());
+  EXPECT_EQ(kTablaKorlat, t["rows"].size());
   EXPECT_EQ(2, t["rows_not_shown"]);
 }
 

@@ -9,6 +9,7 @@
 #include "explain_e2e_util.h"
 #include "kit/explain_json.h"
 #include "kit/explain_view.h"
+#include "kit/json_writer.h"
 #include "kit/names.h"
 
 namespace dekompviz {
@@ -21,7 +22,10 @@ TEST(ExplainJson, ParsesBackWithEveryField) {
       explain("A, B\nA, \xF5\n\nA -> B\nB -> \xF5\n", {"--format", "json", "-t", "in.txt"});
   ASSERT_EQ(1, r.status);
   const nlohmann::json j = nlohmann::json::parse(r.out);
-  EXPECT_EQ(explain::kJsonFormatVersion, j["format_version"]);
+  // One layout number for the documents of both companions.
+  EXPECT_EQ(3, j["format_version"]);
+  EXPECT_EQ("dekompviz-explain", j["program"]);
+  EXPECT_EQ(kProgramVerzio, j["version"]);
   EXPECT_EQ("in.txt", j["input"]);
   EXPECT_EQ(nlohmann::json::array(), j["warnings"]);
   ASSERT_EQ(2u, j["components"].size());

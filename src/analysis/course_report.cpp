@@ -20,10 +20,19 @@ bool JelentesT::korlatos() const {
   return bontas && !bontas->korlatos.empty();
 }
 
-JelentesT elemez(SemaT beolvasott, const KeresT& keres) {
+JelentesT elemez(SemaT beolvasott, const KeresT& keres, const CompactInput* bemenet) {
   JelentesT j;
   j.sema = std::move(beolvasott);
   j.keres = keres;
+  if (keres.G) {
+    j.G = *keres.G;
+    j.keres.G.reset();  // held once, in j.G
+    if (keres.fedes_allitas) {
+      j.fedes_allitas = fedesAllitas(j.sema.F, j.G, j.sema.n, keres.osszevont_allitas);
+    } else {
+      j.ekvivalencia_allitas = ekvivalencia(j.sema.F, j.G, j.sema.n);
+    }
+  }
   const SemaT& sema = j.sema;
   if (keres.lezaras_X && keres.lezaras_allitas) {
     j.lezaras_allitas = lezarasAllitas(sema, *keres.lezaras_X, *keres.lezaras_allitas);
@@ -35,10 +44,15 @@ JelentesT elemez(SemaT beolvasott, const KeresT& keres) {
     j.kulcs_allitas =
         kulcsAllitas(closures, teljesR(sema), *keres.kulcs_allitas, keres.csak_szuperkulcs);
   }
-  if (!(keres.fedes || keres.kulcsok || keres.normal || keres.szintezis3 || keres.bontas)) {
+  if (!(keres.fedes || keres.kulcsok || keres.normal || keres.szintezis3 || keres.bontas ||
+        keres.szetvagas_allitas)) {
     return j;
   }
   const std::vector<IdFuggosegT> fedes = minimalisFedes(sema.F, sema.n);
+  if (keres.szetvagas_allitas) {
+    j.szetvagas_allitas = szetvagasAllitas(*bemenet, sema, fedes, *keres.szetvagas_allitas,
+                                           keres.megorzes_allitas, keres.korlat);
+  }
   const std::vector<IdFuggosegT> osszevont = osszevon(fedes);
   if (keres.fedes) j.fedes = keres.osszevon ? osszevont : fedes;
   if (keres.kulcsok) j.kulcsok = kulcsokKeres(teljesR(sema), osszevont, sema.n, keres.max_kulcs);

@@ -49,6 +49,31 @@ std::optional<AttrId> idOf(const SemaT& sema, std::string_view name) {
   return static_cast<AttrId>(it - sema.nevek.begin());
 }
 
+std::variant<std::vector<IdFuggosegT>, std::string_view> fuggosegekSemaban(const SemaT& sema,
+                                                                           const CompactInput& in) {
+  // Only the names the dependencies use are looked up: the other file's components, if any,
+  // are not part of the claim.
+  constexpr AttrId kUnseen = UINT32_MAX;
+  std::vector<AttrId> id(in.nevek.size(), kUnseen);
+  const auto map = [&](std::span<const AttrId> side) -> std::optional<std::string_view> {
+    for (const AttrId a : side) {
+      if (id[a] != kUnseen) continue;
+      const std::optional<AttrId> b = idOf(sema, in.nevek[a]);
+      if (!b) return in.nevek[a];
+      id[a] = *b;
+    }
+    return std::nullopt;
+  };
+  std::vector<IdFuggosegT> G;
+  G.reserve(in.bal.size());
+  for (size_t d = 0; d < in.bal.size(); ++d) {
+    if (auto bad = map(in.bal[d])) return *bad;
+    if (auto bad = map(in.jobb[d])) return *bad;
+    G.push_back({ranked(in.bal[d], id), ranked(in.jobb[d], id)});
+  }
+  return G;
+}
+
 AttributumSetT nevekOf(const SemaT& sema, const IdSet& ids) {
   AttributumSetT s;
   for (const AttrId a : ids) s.emplace_hint(s.end(), sema.nevek[a]);

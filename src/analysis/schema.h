@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "core/compact_input.h"
@@ -44,6 +45,12 @@ SemaT semaOf(const CompactInput& in);
 
 // The id of name, or none when name is not in R.
 std::optional<AttrId> idOf(const SemaT& sema, std::string_view name);
+
+// The dependencies of another file (a claim's), in its file order, over the ids of sema; or the
+// first name they use, in file order, that is not in sema's R. in's components are not looked
+// at. Each name is looked up once: O(|in's names| log n) plus its lists.
+std::variant<std::vector<IdFuggosegT>, std::string_view> fuggosegekSemaban(const SemaT& sema,
+                                                                           const CompactInput& in);
 
 // The names of an id set.
 AttributumSetT nevekOf(const SemaT& sema, const IdSet& ids);

@@ -43,7 +43,8 @@ void reserveLike(Compiled& K, size_t components, size_t dependencies, size_t lef
 void finish(Compiled& K) {
   for (IdLists* lists : {&K.vagasok, &K.bal, &K.jobb}) {
     for (size_t i = 0; i < lists->size(); ++i) {
-      std::sort(lists->ids.begin() + lists->start[i], lists->ids.begin() + lists->start[i + 1]);
+      sortIds(std::span<AttrId>(lists->ids.data() + lists->start[i],
+                                lists->ids.data() + lists->start[i + 1]));
     }
   }
   K.holders = invertLists(K.vagasok, K.nevek.size());

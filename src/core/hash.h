@@ -4,8 +4,8 @@
 // open-addressing tables take the low bits as the slot.
 // The trap: the inputs are the file's own names turned into ids, so a crafted file chooses what
 // is hashed. The hash starts from a key drawn once per process, so the file cannot know which
-// lists collide; tables of names and of whole lists use the stronger sipHash13 with a key of
-// their own and bound their probes.
+// lists collide; tables of names and of whole lists hash bytes with fastHash (or sipHash13, the
+// stronger) under a key of their own and bound their probes (keyed_table.h).
 // Tested through tests/closure_test.cpp and tests/preservation_test.cpp.
 #ifndef DEKOMPVIZ_CORE_HASH_H_
 #define DEKOMPVIZ_CORE_HASH_H_
@@ -67,8 +67,88 @@ struct WordsHash {
   }
 };
 
-// SipHash-1-3 of the bytes of s under the key (k0, k1): a keyed hash, so that names crafted to
-// collide under one key are spread under another. The name table draws its key per run.
+// The 128-bit product of a and b, as its low and high words.
+inline void multiply128(std::uint64_t a, std::uint64_t b, std::uint64_t& lo, std::uint64_t& hi) {
+#if defined(__SIZEOF_INT128__)
+  __extension__ using U128 = unsigned __int128;
+  const U128 r = static_cast<U128>(a) * b;
+  lo = static_cast<std::uint64_t>(r);
+  hi = static_cast<std::uint64_t>(r >> 64);
+#else
+  const std::uint64_t a_lo = a & 0xFFFFFFFFu;
+  const std::uint64_t a_hi = a >> 32;
+  const std::uint64_t b_lo = b & 0xFFFFFFFFu;
+  const std::uint64_t b_hi = b >> 32;
+  const std::uint64_t ll = a_lo * b_lo;
+  const std::uint64_t lh = a_lo * b_hi;
+  const std::uint64_t hl = a_hi * b_lo;
+  const std::uint64_t mid = (ll >> 32) + (lh & 0xFFFFFFFFu) + (hl & 0xFFFFFFFFu);
+  lo = (mid << 32) | (ll & 0xFFFFFFFFu);
+  hi = a_hi * b_hi + (lh >> 32) + (hl >> 32) + (mid >> 32);
+#endif
+}
+
+// The 128-bit product of a and b folded to 64 bits: every bit of each factor reaches the middle
+// of the product, and the fold brings the middle to both ends.
+inline std::uint64_t foldedProduct(std::uint64_t a, std::uint64_t b) {
+  std::uint64_t lo;
+  std::uint64_t hi;
+  multiply128(a, b, lo, hi);
+  return lo ^ hi;
+}
+
+inline std::uint64_t readWord(const char* p) {
+  std::uint64_t w;
+  std::memcpy(&w, p, 8);
+  return w;
+}
+inline std::uint64_t readHalf(const char* p) {
+  std::uint32_t w;
+  std::memcpy(&w, p, 4);
+  return w;
+}
+
+// A fast keyed hash of the bytes of s under the key (k0, k1), for the tables of names and lists
+// (keyed_table.h says when they use it). The multiply-and-fold construction of wyhash (public
+// domain), written here: a name of up to 16 bytes is read as two words by four overlapping
+// reads of 4 bytes (three single bytes below 4), so that the two words hold every byte and the
+// length picks the reads; a longer one is folded 16 bytes at a time into a chain started from
+// k0. The two words, each masked by a key word, are multiplied to 128 bits, and the two halves,
+// with the length, multiplied again. About 20 instructions for a name of up to 16 bytes, a fifth
+// of SipHash-1-3's; the words are read in the machine's byte order, so the values (never the
+// ids) differ between machines. Not a pseudo-random function: keyedTableHash says what that
+// leaves to an attacker.
+inline std::uint64_t fastHash(std::uint64_t k0, std::uint64_t k1, std::string_view s) {
+  const char* p = s.data();
+  const size_t n = s.size();
+  std::uint64_t a = 0;
+  std::uint64_t b = 0;
+  std::uint64_t chain = k0;
+  if (n <= 16) {
+    if (n >= 4) {
+      const size_t mid = (n >> 3) << 2;  // 0 below 8 bytes, 4 from 8 to 15, 8 at 16
+      a = (readHalf(p) << 32) | readHalf(p + mid);
+      b = (readHalf(p + n - 4) << 32) | readHalf(p + n - 4 - mid);
+    } else if (n > 0) {
+      const auto byte = [&](size_t i) { return std::uint64_t{static_cast<unsigned char>(p[i])}; };
+      a = (byte(0) << 16) | (byte(n >> 1) << 8) | byte(n - 1);
+    }
+  } else {
+    size_t left = n;
+    for (; left > 16; left -= 16, p += 16) {
+      chain = foldedProduct(readWord(p) ^ k1, readWord(p + 8) ^ chain);
+    }
+    a = readWord(p + left - 16);
+    b = readWord(p + left - 8);
+  }
+  std::uint64_t lo;
+  std::uint64_t hi;
+  multiply128(a ^ k1, b ^ chain, lo, hi);
+  return foldedProduct(lo ^ k0 ^ n, hi ^ k1);
+}
+
+// SipHash-1-3 of the bytes of s under the key (k0, k1): a keyed pseudo-random function, so that
+// no one who cannot see the key can make names collide under it, whatever the number of keys.
 inline std::uint64_t sipHash13(std::uint64_t k0, std::uint64_t k1, std::string_view s) {
   std::uint64_t v0 = 0x736F6D6570736575ull ^ k0;
   std::uint64_t v1 = 0x646F72616E646F6Dull ^ k1;

@@ -6,6 +6,7 @@
 #ifndef DEKOMPVIZ_CORE_ID_LISTS_H_
 #define DEKOMPVIZ_CORE_ID_LISTS_H_
 
+#include <algorithm>
 #include <cstdint>
 #include <new>
 #include <span>
@@ -33,6 +34,22 @@ struct IdLists {
     start.push_back(static_cast<std::uint32_t>(ids.size()));
   }
 };
+
+// Sorts ids ascending. Most lists hold a few ids, where an insertion sort does a fraction of the
+// work of std::sort's set-up; a longer list goes to std::sort.
+inline void sortIds(std::span<AttrId> ids) {
+  constexpr size_t kInsertionLimit = 16;
+  if (ids.size() > kInsertionLimit) {
+    std::sort(ids.begin(), ids.end());
+    return;
+  }
+  for (size_t i = 1; i < ids.size(); ++i) {
+    const AttrId a = ids[i];
+    size_t j = i;
+    for (; j > 0 && a < ids[j - 1]; --j) ids[j] = ids[j - 1];
+    ids[j] = a;
+  }
+}
 
 // The lists turned inside out: list a of the result holds every i whose list holds a, in
 // ascending order of i. REQUIRES: every id of lists is below keys.

@@ -27,6 +27,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -34,15 +35,29 @@
 
 namespace dekompviz {
 
-// The key of one table: the SipHash key of the tables of names and lists, and the word that the
-// tables of numbers mix in (keyedMix).
+// The key of one table: the key of the tables of names and lists (keyedTableHash), and the word
+// that the tables of numbers mix in (keyedMix).
 struct TableKey {
   std::uint64_t k0 = 0;
   std::uint64_t k1 = 0;
+  std::uint32_t redraws = 0;  // how many keys the table drew before this one
 
   static TableKey draw() { return TableKey{drawKey(), drawKey()}; }
   bool operator==(const TableKey&) const = default;
 };
+
+// How many keys a table of bytes draws under fastHash before it turns to sipHash13.
+constexpr std::uint32_t kFastKeys = 2;
+
+// The hash of bytes (a name, a list of ids) under a table's key: fastHash under the first
+// kFastKeys keys that a table draws, sipHash13 from then on. A random hash needs a second key
+// about never, so only a file that collides under every fast key pays for SipHash, and at most
+// kFastKeys placements of every entry before it. name_table.h says what this leaves to an
+// attacker.
+inline std::uint64_t keyedTableHash(const TableKey& key, std::string_view bytes) {
+  return key.redraws < kFastKeys ? fastHash(key.k0, key.k1, bytes)
+                                 : sipHash13(key.k0, key.k1, bytes);
+}
 
 // A number under a table's key. The mix is invertible and unkeyed (hash.h), so the key goes in
 // first: which numbers share a home then depends on a key that the file cannot see.
@@ -198,11 +213,17 @@ class KeyedTable {
   template <typename EntryAt, typename Rehash>
   void placeEntries(bool new_key, std::size_t entries, EntryAt entry_at, Rehash& rehash) {
     const TableKey from = key_;
-    if (new_key) key_ = TableKey::draw();
+    if (new_key) redraw();
     while (!placeAll(entries, entry_at, from, rehash)) {
-      key_ = TableKey::draw();
+      redraw();
       std::fill(slots_.begin(), slots_.end(), Slot{});
     }
+  }
+
+  void redraw() {
+    const std::uint32_t redraws = key_.redraws + 1;
+    key_ = TableKey::draw();
+    key_.redraws = redraws;
   }
 
   template <typename EntryAt, typename Rehash>

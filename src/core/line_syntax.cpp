@@ -1,24 +1,19 @@
 // line_syntax: scans over string_views, so that a long line is never copied piece by piece.
 #include "core/line_syntax.h"
 
+#include <algorithm>
+
 namespace dekompviz {
 
 namespace {
 
-constexpr std::string_view kSzokoz = " ";
+constexpr char kSzokoz = ' ';
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
 }  // namespace
 
-std::string_view trimView(std::string_view str) {
-  const size_t first = str.find_first_not_of(kSzokoz);
-  if (first == std::string_view::npos) return {};
-  const size_t last = str.find_last_not_of(kSzokoz);
-  return str.substr(first, last - first + 1);
-}
-
 bool isBlank(std::string_view line) {
-  return line.find_first_not_of(kSzokoz) == std::string_view::npos;
+  return std::all_of(line.begin(), line.end(), [](char c) { return c == kSzokoz; });
 }
 
 SidesView cutSides(std::string_view line) {

@@ -11,8 +11,16 @@
 namespace dekompviz {
 
 // str without its leading and then its trailing spaces, as a view into str. Only ' ' (0x20)
-// counts as a space.
-std::string_view trimView(std::string_view str);
+// counts as a space. Inline: every name of a file passes through it, and a name has a space or
+// two around it at most, which a loop passes for less than find_first_not_of's search of a set
+// of characters.
+inline std::string_view trimView(std::string_view str) {
+  size_t first = 0;
+  size_t end = str.size();
+  while (first < end && str[first] == ' ') ++first;
+  while (end > first && str[end - 1] == ' ') --end;
+  return str.substr(first, end - first);
+}
 
 // Whether line is blank: empty or spaces only (a tab is not blank). The first blank line ends
 // the components.

@@ -2,8 +2,9 @@
 // left side and for finding a component equal to a set. A keyed table of list indices
 // (keyed_table.h), at most half full, so a list costs two slots of eight bytes and no copy of
 // its ids. The trap: the lists are the file's (ids follow the order in which names first
-// appear, which the file chooses), so the hash is SipHash-1-3 under a key drawn per table, and a
-// probe longer than kMaxProbe draws a new key and places every list again.
+// appear, which the file chooses), so the hash is keyed per table (keyedTableHash, as the name
+// table's, whose opening says what an attacker can do), and a probe longer than kMaxProbe draws
+// a new key and places every list again.
 // Cost: expected O(length of the list) per operation, whatever the input.
 // Tested by tests/preservation_test.cpp and tests/agreement_test.cpp.
 #ifndef DEKOMPVIZ_CORE_LIST_TABLE_H_
@@ -48,9 +49,8 @@ class ListTable {
   using Table = KeyedTable<Slot>;
 
   static std::uint64_t hash(std::span<const AttrId> ids, const TableKey& key) {
-    return sipHash13(
-        key.k0, key.k1,
-        std::string_view(reinterpret_cast<const char*>(ids.data()), ids.size() * sizeof(AttrId)));
+    return keyedTableHash(key, std::string_view(reinterpret_cast<const char*>(ids.data()),
+                                                ids.size() * sizeof(AttrId)));
   }
   static std::uint32_t tag(std::uint64_t h) { return static_cast<std::uint32_t>(h); }
 

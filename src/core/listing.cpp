@@ -3,10 +3,43 @@
 #include "core/listing.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dekompviz {
+
+namespace {
+
+// The listing's bytes before they are written: a block that grows only for a line longer than
+// it. A name is copied in without the capacity check and the terminator that a std::string
+// keeps up on every append.
+struct Bytes {
+  std::unique_ptr<char[]> data;
+  size_t size = 0;
+  size_t capacity = 0;
+
+  // Room for n more bytes after size; the caller writes them and adds n to size.
+  char* room(size_t n) {
+    if (n > capacity - size) {
+      const size_t grown = std::max(size + n, std::max(capacity * 2, CompactReader::kEchoBlock));
+      std::unique_ptr<char[]> more(new char[grown]);
+      if (size > 0) std::memcpy(more.get(), data.get(), size);
+      data = std::move(more);
+      capacity = grown;
+    }
+    return data.get() + size;
+  }
+  void add(std::string_view s) {
+    std::memcpy(room(s.size()), s.data(), s.size());
+    size += s.size();
+  }
+  std::string_view view() const { return {data.get(), size}; }
+};
+
+}  // namespace
 
 void kiirAttributumSet(std::ostream& out, const AttributumSetT& s) {
   for (const std::string& name : s) out << name << ',';
@@ -35,36 +68,51 @@ bool kiiras(const CompactInput& in, const ByteWriter& write) {
   std::sort(by_name.begin(), by_name.end(),
             [&](AttrId a, AttrId b) { return names[a] < names[b]; });
   std::vector<AttrId> rank(names.size());
-  for (AttrId r = 0; r < by_name.size(); ++r) rank[by_name[r]] = r;
+  std::vector<std::string_view> ranked(names.size());
+  for (AttrId r = 0; r < by_name.size(); ++r) {
+    rank[by_name[r]] = r;
+    ranked[r] = names[by_name[r]];
+  }
 
-  std::string out = "Vagasok:\n";
+  Bytes out;
+  out.add("Vagasok:\n");
   std::vector<AttrId> ranks;
   // A list holds each name once already (compact_input.h).
   const auto list = [&](std::span<const AttrId> ids) {
     ranks.clear();
-    for (const AttrId a : ids) ranks.push_back(rank[a]);
-    std::sort(ranks.begin(), ranks.end());
-    for (const AttrId r : ranks) out.append(names[by_name[r]]).push_back(',');
+    size_t bytes = 0;
+    for (const AttrId a : ids) {
+      ranks.push_back(rank[a]);
+      bytes += names[a].size() + 1;
+    }
+    sortIds(ranks);
+    char* at = out.room(bytes);
+    for (const AttrId r : ranks) {
+      std::memcpy(at, ranked[r].data(), ranked[r].size());
+      at += ranked[r].size();
+      *at++ = ',';
+    }
+    out.size += bytes;
   };
   const auto endLine = [&] {
-    out.push_back('\n');
-    if (out.size() < CompactReader::kEchoBlock) return true;
-    const bool ok = write(out);
-    out.clear();
+    out.add("\n");
+    if (out.size < CompactReader::kEchoBlock) return true;
+    const bool ok = write(out.view());
+    out.size = 0;
     return ok;
   };
   for (size_t i = 0; i < in.vagasok.size(); ++i) {
     list(in.vagasok[i]);
     if (!endLine()) return false;
   }
-  out += "\nfuggosegek:\n";
+  out.add("\nfuggosegek:\n");
   for (size_t d = in.bal.size(); d-- > 0;) {  // newest first
     list(in.bal[d]);
-    out += " -> ";
+    out.add(" -> ");
     list(in.jobb[d]);
     if (!endLine()) return false;
   }
-  return write(out);
+  return write(out.view());
 }
 
 }  // namespace dekompviz

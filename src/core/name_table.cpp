@@ -13,6 +13,16 @@ namespace {
 
 constexpr size_t kBlockBytes = size_t{64} << 10;
 
+// Whether a and b hold the same bytes. Every occurrence of a name meets its entry here once, and
+// most names are 8 to 16 bytes: two overlapping words compare those without a call to memcmp.
+bool sameBytes(std::string_view a, std::string_view b) {
+  const size_t n = a.size();
+  if (n != b.size()) return false;
+  if (n < 8 || n > 16) return a == b;
+  return ((readWord(a.data()) ^ readWord(b.data())) |
+          (readWord(a.data() + n - 8) ^ readWord(b.data() + n - 8))) == 0;
+}
+
 }  // namespace
 
 NameTable::NameTable(Storage storage, size_t expected)
@@ -43,8 +53,8 @@ std::string_view NameTable::keep(std::string_view name) {
 
 std::uint32_t NameTable::intern(std::string_view name) {
   const auto [slot, h] = slots_.slotFor(
-      [&](const TableKey& key) { return sipHash13(key.k0, key.k1, name); },
-      [&](const IdSlot& s, std::uint64_t) { return names_[s.id] == name; }, rehash());
+      [&](const TableKey& key) { return keyedTableHash(key, name); },
+      [&](const IdSlot& s, std::uint64_t) { return sameBytes(names_[s.id], name); }, rehash());
   if (!slot->empty()) return slot->id;
   const auto id = static_cast<std::uint32_t>(names_.size());
   names_.push_back(keep(name));
@@ -54,9 +64,8 @@ std::uint32_t NameTable::intern(std::string_view name) {
 }
 
 std::uint32_t NameTable::find(std::string_view name) const {
-  const TableKey& key = slots_.key();
-  const IdSlot* s = slots_.find(sipHash13(key.k0, key.k1, name),
-                                [&](const IdSlot& t) { return names_[t.id] == name; });
+  const IdSlot* s = slots_.find(keyedTableHash(slots_.key(), name),
+                                [&](const IdSlot& t) { return sameBytes(names_[t.id], name); });
   return s == nullptr ? kNone : s->id;
 }
 

@@ -1,9 +1,22 @@
 // name_table: attribute names interned to dense ids, 0 .. n-1 in order of first appearance.
 // The slots are a keyed table of ids (keyed_table.h), at most half full, so a name costs a few
-// words and no node of its own. The trap: the names are the file's, so the hash is SipHash-1-3
-// under a key drawn per table, and a probe longer than kMaxProbe draws a new key and places
-// every name again (keyed_table.h says why that bounds every lookup). Ids never depend on the
-// key, so nothing the program prints does.
+// words and no node of its own. The trap: the names are the file's, so a name is hashed under
+// a key drawn per table, and a probe longer than kMaxProbe draws a new key and places every
+// name again (keyed_table.h says why that bounds every lookup). Ids never depend on the key, so
+// nothing the program prints does.
+//
+// The hash is fastHash (hash.h), about a fifth of SipHash-1-3's work on a name, for the table's
+// first kFastKeys keys, and SipHash-1-3 after them (keyedTableHash). What an attacker can do
+// against it: fastHash is keyed, not a pseudo-random function, so someone who sees hash values,
+// or times many lookups of their choosing against one table, could learn enough of the key to
+// make names collide under it. A file cannot: the key is 128 bits drawn from the system's
+// randomness when the table is made, nothing about it leaves the process, and the file is read
+// once, with no answer coming back before the last name is in. No collision of this
+// construction is known that holds whatever the key. Should a file have one anyway, each run
+// past kMaxProbe draws a new key, and after kFastKeys keys the table hashes with SipHash-1-3,
+// which no file can aim at without the key. So a lookup never walks more than kMaxProbe slots
+// and a crafted file costs at most kFastKeys extra placements of every name: linear, whatever
+// the names.
 // Cost: expected O(length) per lookup whatever the names; growing doubles the slots, so
 // interning n names costs O(n) amortised. Tested by tests/name_table_test.cpp.
 #ifndef DEKOMPVIZ_CORE_NAME_TABLE_H_
@@ -54,7 +67,7 @@ class NameTable {
   // How the table hashes a name again when it places every name anew.
   auto rehash() const {
     return [this](const IdSlot& s, const TableKey&, const TableKey& to) {
-      return std::optional<std::uint64_t>(sipHash13(to.k0, to.k1, names_[s.id]));
+      return std::optional<std::uint64_t>(keyedTableHash(to, names_[s.id]));
     };
   }
   std::string_view keep(std::string_view name);

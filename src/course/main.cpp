@@ -29,11 +29,14 @@
 #include "course/exercise_command.h"
 #include "kit/command_line.h"
 #include "kit/course_dot.h"
+#include "kit/course_grade.h"
 #include "kit/course_json.h"
 #include "kit/course_messages.h"
 #include "kit/course_text.h"
 #include "kit/glossary.h"
 #include "kit/held_output.h"
+#include "kit/json_writer.h"
+#include "kit/names.h"
 #include "kit/program.h"
 #include "kit/program_messages.h"
 #include "kit/source_file.h"
@@ -44,8 +47,9 @@ namespace {
 
 constexpr int kTeljes = 0;
 constexpr int kKorlatos = 1;
-constexpr int kIgaz = 0;   // check: the claim holds
-constexpr int kHamis = 1;  // check: it does not, and the witness says why
+constexpr int kIgaz = 0;         // check: the claim holds
+constexpr int kHamis = 1;        // check: it does not, and the witness says why
+constexpr int kEldontetlen = 3;  // check: --limit stopped the work before it decided
 
 constexpr char kNev[] = "dekompviz-course";
 
@@ -56,7 +60,7 @@ struct HibaT {
 };
 
 // What check claims, if the run is a check.
-enum class AllitasT { kNincs, kKulcs, kLezaras };
+enum class AllitasT { kNincs, kKulcs, kLezaras, kEkvivalens, kFedes, kSzetvagas };
 
 struct OpcioT {
   std::string input_nev;
@@ -66,15 +70,18 @@ struct OpcioT {
   bool szigoru = false;  // a warning is an error
   std::optional<std::string> attrs;
   std::optional<std::string> claim;  // check closure: the set claimed to be X+
+  std::string masik_nev;             // check equivalent and cover: the claim file
   AllitasT allitas = AllitasT::kNincs;
   KeresT keres;
 };
 
-// Reads the input into forras; an error names the file.
-std::optional<HibaT> beolvas(const OpcioT& o, ForrasT& forras) {
+// Reads the file named nev into forras; an error names the file. A claim file (allitas) without
+// components is what it should be: that no component holds its names is no warning there.
+std::optional<HibaT> beolvasFajl(const OpcioT& o, const std::string& nev, ForrasT& forras,
+                                 bool allitas = false) {
   const SzovegekT& sz = szovegek(o.nyelv);
-  const std::string fajl = fajlNev(o.nyelv, o.input_nev);
-  const SourceResult r = readSource(o.input_nev, forras);
+  const std::string fajl = fajlNev(o.nyelv, nev);
+  const SourceResult r = readSource(nev, forras);
   switch (r.error) {
     case SourceError::kNone:
       break;
@@ -85,12 +92,43 @@ std::optional<HibaT> beolvas(const OpcioT& o, ForrasT& forras) {
     case SourceError::kRead:
       return HibaT{kitolt(sz[Szoveg::kERead], {fajl})};
   }
-  if (forras.bemenet.nevek.size() == 0) return HibaT{kitolt(sz[Szoveg::kEEmpty], {fajl})};
+  if (allitas && forras.bemenet.vagasok.size() == 0) {
+    std::erase_if(forras.figyelmeztetesek, [](const FigyelmeztetesT& f) {
+      return f.fajta == FigyelmeztetesFajtaT::kNemFedett;
+    });
+  }
   if (o.szigoru) {
     if (auto h = szigoruHiba(std::cerr, kNev, o.nyelv, fajl, forras.figyelmeztetesek)) {
       return HibaT{*h};
     }
   }
+  return std::nullopt;
+}
+
+// Reads the input into forras; its schema must name an attribute, and a decomposition's check
+// needs its components.
+std::optional<HibaT> beolvas(const OpcioT& o, ForrasT& forras) {
+  const SzovegekT& sz = szovegek(o.nyelv);
+  if (auto h = beolvasFajl(o, o.input_nev, forras)) return h;
+  const std::string fajl = fajlNev(o.nyelv, o.input_nev);
+  if (forras.bemenet.nevek.size() == 0) return HibaT{kitolt(sz[Szoveg::kEEmpty], {fajl})};
+  if (o.allitas == AllitasT::kSzetvagas && forras.bemenet.vagasok.size() == 0) {
+    return HibaT{kitolt(sz[Szoveg::kENoComponents], {fajl})};
+  }
+  return std::nullopt;
+}
+
+// Reads the claim file of check equivalent or cover: dependencies after a first blank line;
+// a cover's file has no component.
+std::optional<HibaT> beolvasMasik(const OpcioT& o, ForrasT& masik) {
+  const SzovegekT& sz = szovegek(o.nyelv);
+  if (auto h = beolvasFajl(o, o.masik_nev, masik, true)) return h;
+  const std::string fajl = fajlNev(o.nyelv, o.masik_nev);
+  if (o.allitas == AllitasT::kFedes && masik.bemenet.vagasok.size() > 0) {
+    return HibaT{
+        kitolt(sz[Szoveg::kECoverComponents], {fajl, sorSzoveg(o.nyelv, masik.vagas_sorok[0])})};
+  }
+  if (masik.bemenet.bal.size() == 0) return HibaT{kitolt(sz[Szoveg::kEOtherEmpty], {fajl})};
   return std::nullopt;
 }
 
@@ -110,10 +148,25 @@ std::variant<IdSet, HibaT> idsOf(const OpcioT& o, const SemaT& sema, const std::
   return X;  // ascending: the set ascends by name, ids too
 }
 
-// The report the options ask for, on the schema of forras.
-std::variant<JelentesT, HibaT> elemezve(OpcioT o, const ForrasT& forras) {
+// The report the options ask for, on the schema of forras (and the claim file masik).
+std::variant<JelentesT, HibaT> elemezve(OpcioT o, const ForrasT& forras,
+                                        const ForrasT* masik = nullptr) {
   const SzovegekT& sz = szovegek(o.nyelv);
   SemaT sema = semaOf(forras.bemenet);
+  if (masik) {
+    auto G = fuggosegekSemaban(sema, masik->bemenet);
+    if (const std::string_view* nev = std::get_if<std::string_view>(&G)) {
+      // A warning about the claim file often tells why ("AC" read as one name).
+      if (o.figyelmeztetesekkel) {
+        kiirFigyelmeztetesSorok(std::cerr, kNev, o.nyelv, fajlNev(o.nyelv, o.masik_nev),
+                                masik->figyelmeztetesek);
+      }
+      return HibaT{kitolt(sz[Szoveg::kEUnknown],
+                          {fajlNev(o.nyelv, o.masik_nev), "'" + megjelenit(*nev) + "'",
+                           fajlNev(o.nyelv, o.input_nev)})};
+    }
+    o.keres.G = std::move(std::get<std::vector<IdFuggosegT>>(G));
+  }
   if (o.attrs) {
     auto X = idsOf(o, sema, *o.attrs, "--attrs");
     if (const HibaT* h = std::get_if<HibaT>(&X)) return *h;
@@ -128,33 +181,137 @@ std::variant<JelentesT, HibaT> elemezve(OpcioT o, const ForrasT& forras) {
     if (const HibaT* h = std::get_if<HibaT>(&Y)) return *h;
     o.keres.lezaras_allitas = std::move(std::get<IdSet>(Y));
   }
-  return elemez(std::move(sema), o.keres);
+  return elemez(std::move(sema), o.keres, &forras.bemenet);
+}
+
+bool ketFajl(const OpcioT& o) {
+  return o.allitas == AllitasT::kEkvivalens || o.allitas == AllitasT::kFedes;
+}
+
+// The exit status of a check's report: whether the claim holds.
+int allitasStatusz(const JelentesT& j) {
+  if (j.kulcs_allitas) return j.kulcs_allitas->teljesul() ? kIgaz : kHamis;
+  if (j.lezaras_allitas) return j.lezaras_allitas->teljesul() ? kIgaz : kHamis;
+  if (j.ekvivalencia_allitas) return j.ekvivalencia_allitas->teljesul() ? kIgaz : kHamis;
+  if (j.fedes_allitas) return j.fedes_allitas->teljesul() ? kIgaz : kHamis;
+  const SzetvagasAllitasT& k = *j.szetvagas_allitas;
+  return k.teljesul() ? kIgaz : k.hamis() ? kHamis : kEldontetlen;
 }
 
 std::variant<int, HibaT> run(const OpcioT& o, HeldOutput& out) {
   ForrasT forras;
   if (auto h = beolvas(o, forras)) return *h;
-  auto elemzes = elemezve(o, forras);
+  const bool ket_fajl = ketFajl(o);
+  ForrasT masik;
+  if (ket_fajl) {
+    if (auto h = beolvasMasik(o, masik)) return *h;
+  }
+  auto elemzes = elemezve(o, forras, ket_fajl ? &masik : nullptr);
   if (const HibaT* h = std::get_if<HibaT>(&elemzes)) return *h;
   const JelentesT& j = std::get<JelentesT>(elemzes);
   const std::vector<FigyelmeztetesT> nincs;
   const auto& figyelmeztetesek = o.figyelmeztetesekkel ? forras.figyelmeztetesek : nincs;
+  const auto& G_figyelmeztetesek = o.figyelmeztetesekkel ? masik.figyelmeztetesek : nincs;
+  const FajlokT fajlok{o.input_nev, o.masik_nev, forras.fuggoseg_sorok, masik.fuggoseg_sorok};
   switch (o.forma) {
     case FormaT::kText:
       kiirFigyelmeztetesek(out.stream(), o.nyelv, figyelmeztetesek);
-      kiirSzoveg(out.stream(), j, o.nyelv);
+      kiirSzoveg(out.stream(), j, o.nyelv, &fajlok);
       break;
     case FormaT::kJson:
-      kiirJson(out.stream(), j, figyelmeztetesek, o.input_nev);
+      kiirJson(out.stream(), j, figyelmeztetesek, o.input_nev, &fajlok, &G_figyelmeztetesek);
       break;
     case FormaT::kDot:
       kiirDot(out.stream(), j);
       break;
   }
   if (!out.commit()) return HibaT{szovegek(o.nyelv)[Szoveg::kEWrite]};
-  if (j.kulcs_allitas) return j.kulcs_allitas->teljesul() ? kIgaz : kHamis;
-  if (j.lezaras_allitas) return j.lezaras_allitas->teljesul() ? kIgaz : kHamis;
+  // The claim file's warnings name it; in JSON they are part of the document.
+  if (o.forma != FormaT::kJson) {
+    kiirFigyelmeztetesSorok(std::cerr, kNev, o.nyelv, fajlNev(o.nyelv, o.masik_nev),
+                            G_figyelmeztetesek);
+  }
+  if (o.allitas != AllitasT::kNincs) return allitasStatusz(j);
   return j.korlatos() ? kKorlatos : kTeljes;
+}
+
+// One submission of grade: the check as check runs it, its verdict, witness and warnings in a
+// row instead of a report. What stops the check (a file that cannot be read, a name outside the
+// schema, --strict and a warning, memory) is the row's error, and grading goes on.
+OsztalyzatT osztalyoz(const OpcioT& o, const std::string& fajl, const ForrasT* feladat,
+                      const char* allitas_nev) {
+  OsztalyzatT sor;
+  sor.fajl = fajl;
+  sor.allitas = allitas_nev;
+  sor.statusz = kHibaExit;
+  const auto hibas = [&](std::string hiba) {
+    sor.hiba = std::move(hiba);
+    return sor;
+  };
+  // The run's warnings belong in the row, not on standard error.
+  OpcioT egy = o;
+  egy.figyelmeztetesekkel = false;
+  egy.szigoru = false;
+  ForrasT sajat;
+  ForrasT masik;
+  const ForrasT* forras = feladat;
+  try {
+    if (feladat) {
+      egy.masik_nev = fajl;
+      if (auto h = beolvasMasik(egy, masik)) return hibas(h->szoveg);
+      sor.figyelmeztetesek = masik.figyelmeztetesek.size();
+    } else {
+      egy.input_nev = fajl;
+      if (auto h = beolvas(egy, sajat)) return hibas(h->szoveg);
+      sor.figyelmeztetesek = sajat.figyelmeztetesek.size();
+      forras = &sajat;
+    }
+    if (o.szigoru && sor.figyelmeztetesek > 0) {
+      return hibas(kitolt(program::szovegek(o.nyelv)[program::Szoveg::kStrict],
+                          {fajlNev(o.nyelv, fajl), std::to_string(sor.figyelmeztetesek)}));
+    }
+    auto elemzes = elemezve(egy, *forras, feladat ? &masik : nullptr);
+    if (const HibaT* h = std::get_if<HibaT>(&elemzes)) return hibas(h->szoveg);
+    const JelentesT& j = std::get<JelentesT>(elemzes);
+    sor.statusz = allitasStatusz(j);
+    if (sor.statusz == kIgaz || sor.statusz == kHamis) sor.teljesul = sor.statusz == kIgaz;
+    if (sor.statusz != kIgaz) {
+      const FajlokT fajlok{egy.input_nev, egy.masik_nev, forras->fuggoseg_sorok,
+                           masik.fuggoseg_sorok};
+      sor.tanu = tanuEgySorban(j, o.nyelv, fajlok);
+    }
+    return sor;
+  } catch (const std::bad_alloc&) {
+    // What the check held is freed by now; a handler that fails too ends the run.
+    return hibas(kitolt(szovegek(o.nyelv)[Szoveg::kEMemory], {fajlNev(o.nyelv, fajl)}));
+  }
+}
+
+// grade: every submission on one row. With a claim of two files the first FILE is the
+// problem, read once, and each other one a submission; otherwise each FILE is a submission.
+std::variant<int, HibaT> runGrade(const OpcioT& o, const std::vector<std::string>& fajlok, bool csv,
+                                  HeldOutput& out) {
+  const char* allitas_nev = o.allitas == AllitasT::kEkvivalens ? "equivalent"
+                            : o.allitas == AllitasT::kFedes    ? "cover"
+                                                               : "decomposition";
+  ForrasT feladat;
+  const bool ket_fajl = ketFajl(o);
+  if (ket_fajl) {
+    OpcioT elso = o;
+    elso.input_nev = fajlok[0];
+    if (auto h = beolvas(elso, feladat)) return *h;
+  }
+  OpcioT egy = o;
+  if (ket_fajl) egy.input_nev = fajlok[0];
+  if (csv) kiirCsvFej(out.stream());
+  int statusz = kTeljes;
+  for (size_t i = ket_fajl ? 1 : 0; i < fajlok.size(); ++i) {
+    const OsztalyzatT sor = osztalyoz(egy, fajlok[i], ket_fajl ? &feladat : nullptr, allitas_nev);
+    if (sor.statusz == kHibaExit) statusz = kKorlatos;
+    csv ? kiirCsvSor(out.stream(), sor) : kiirJsonSor(out.stream(), sor);
+  }
+  if (!out.commit()) return HibaT{szovegek(o.nyelv)[Szoveg::kEWrite]};
+  return statusz;
 }
 
 // The synthesis alone, as text, is dekompviz input and nothing else: its warnings and notes go
@@ -179,6 +336,62 @@ std::variant<int, HibaT> runSzintezis(const OpcioT& o, HeldOutput& out) {
   return j.korlatos() ? kKorlatos : kTeljes;
 }
 
+// Which kind of claim each option of check belongs to.
+struct AllitasOpcioT {
+  const char* opcio;
+  AllitasT allitas;
+  const char* allitas_nev;
+};
+constexpr AllitasOpcioT kAllitasOpciok[] = {
+    {"--superkey", AllitasT::kKulcs, "key"},
+    {"--claim", AllitasT::kLezaras, "closure"},
+    {"--merge", AllitasT::kFedes, "cover"},
+    {"--nf", AllitasT::kSzetvagas, "decomposition"},
+    {"--preserving", AllitasT::kSzetvagas, "decomposition"},
+    {"--limit", AllitasT::kSzetvagas, "decomposition"},
+};
+
+// Sets o.allitas from fajta; the first option of sub that belongs to another kind of claim.
+std::optional<std::string> allitasFajta(OpcioT& o, const CLI::App& sub, const std::string& fajta) {
+  o.allitas = fajta == "key"          ? AllitasT::kKulcs
+              : fajta == "closure"    ? AllitasT::kLezaras
+              : fajta == "equivalent" ? AllitasT::kEkvivalens
+              : fajta == "cover"      ? AllitasT::kFedes
+                                      : AllitasT::kSzetvagas;
+  for (const AllitasOpcioT& a : kAllitasOpciok) {
+    if (sub.get_option_no_throw(a.opcio) != nullptr && sub.count(a.opcio) > 0 &&
+        a.allitas != o.allitas) {
+      return kitolt(szovegek(o.nyelv)[Szoveg::kECheckOption], {a.opcio, a.allitas_nev});
+    }
+  }
+  if (o.allitas == AllitasT::kSzetvagas && sub.count("--nf") == 0) {
+    return std::string(szovegek(o.nyelv)[Szoveg::kENeedsNf]);
+  }
+  return std::nullopt;
+}
+
+// Sets o.allitas from fajta and checks that check's options and files fit the claim; the
+// mistake, in the run's language, when they do not.
+std::optional<std::string> allitasOpciok(OpcioT& o, const CLI::App& ellenoriz,
+                                         const std::string& fajta) {
+  const SzovegekT& sz = szovegek(o.nyelv);
+  if (auto h = allitasFajta(o, ellenoriz, fajta)) return h;
+  const bool has_attrs = ellenoriz.count("--attrs") > 0;
+  const bool halmaz = o.allitas == AllitasT::kKulcs || o.allitas == AllitasT::kLezaras;
+  if (halmaz && !has_attrs) return kitolt(sz[Szoveg::kENeedsAttrs], {fajta});
+  if (!halmaz && has_attrs) return kitolt(sz[Szoveg::kECheckOption], {"--attrs", "key, closure"});
+  if (o.allitas == AllitasT::kLezaras && ellenoriz.count("--claim") == 0) {
+    return std::string(sz[Szoveg::kENeedsClaim]);
+  }
+  const bool ket_fajl = o.allitas == AllitasT::kEkvivalens || o.allitas == AllitasT::kFedes;
+  if (ket_fajl && ellenoriz.count("OTHER") == 0) {
+    return kitolt(sz[Szoveg::kENeedsOther],
+                  {fajta, o.allitas == AllitasT::kFedes ? "COVER" : "OTHER"});
+  }
+  if (!ket_fajl && ellenoriz.count("OTHER") > 0) return kitolt(sz[Szoveg::kEOneFile], {fajta});
+  return std::nullopt;
+}
+
 int runCourse(int argc, char* argv[]) {
   std::ios::sync_with_stdio(false);
   const NyelvT nyelv = program::commandLineLanguage(argc, argv);
@@ -198,9 +411,10 @@ int runCourse(int argc, char* argv[]) {
   std::string nyelv_nev;
   std::optional<std::string> korlat_nev;  // unset: from the environment
   bool figyelmeztetes_nelkul = false;
-  app.add_option("-f,--format", forma_nev, "output format: text (default), json or dot")
-      ->check(oneOf(nyelv, {"text", "json", "dot"}))
-      ->option_text("text|json|dot");
+  app.add_option("-f,--format", forma_nev,
+                 "output format: text (default), json or dot; grade: json (default) or csv")
+      ->check(oneOf(nyelv, {"text", "json", "dot", "csv"}))
+      ->option_text("text|json|dot|csv");
   app.add_option("--lang", nyelv_nev,
                  "language of the text: en or hu (default: from LC_ALL, LC_MESSAGES, LANG)")
       ->check(oneOf(nyelv, {"en", "hu"}))
@@ -212,7 +426,7 @@ int runCourse(int argc, char* argv[]) {
                  "stop when the run needs more memory than SIZE (bytes, or with K, M or G); "
                  "default: DEKOMPVIZ_MEMORY_LIMIT, else half the physical memory")
       ->option_text("SIZE");
-  app.set_version_flag("--version", std::string(kNev) + " " + DEKOMPVIZ_VERSION);
+  app.set_version_flag("--version", std::string(kNev) + " " + kProgramVerzio);
 
   const auto bemenet = [&](CLI::App* sub) {
     sub->add_option("INPUT", o.input_nev, "input file; - reads standard input")->required();
@@ -262,21 +476,59 @@ int runCourse(int argc, char* argv[]) {
   std::string allitas_fajta;
   CLI::App* ellenoriz = app.add_subcommand(
       "check", "whether a claim about the schema holds (exit 0) or not (exit 1, with a witness)");
-  ellenoriz->add_option("CLAIM", allitas_fajta, "what is claimed: key or closure")
+  ellenoriz
+      ->add_option("CLAIM", allitas_fajta,
+                   "what is claimed: key, closure, equivalent, cover or decomposition")
       ->required()
-      ->check(oneOf(nyelv, {"key", "closure"}))
-      ->option_text("key|closure");
+      ->check(oneOf(nyelv, {"key", "closure", "equivalent", "cover", "decomposition"}))
+      ->option_text("key|closure|equivalent|cover|decomposition");
   bemenet(ellenoriz);
+  ellenoriz->add_option("OTHER", o.masik_nev,
+                        "equivalent: the file whose dependencies are claimed equivalent to "
+                        "INPUT's; cover: the file of the cover claimed");
   ellenoriz
       ->add_option("-a,--attrs", attrs,
                    "X: for key, the set claimed to be a candidate key of R; for closure, the set "
                    "closed")
-      ->required()
       ->option_text("X");
   ellenoriz->add_flag("--superkey", o.keres.csak_szuperkulcs,
                       "key: claim only that X is a superkey");
   std::string claim;
   ellenoriz->add_option("--claim", claim, "closure: the set claimed to be X+")->option_text("S");
+  ellenoriz->add_flag("-m,--merge", o.keres.osszevont_allitas,
+                      "cover: right sides of several names are allowed, as cover --merge prints");
+  std::string nf_nev;
+  ellenoriz->add_option("--nf", nf_nev, "decomposition: the normal form claimed")
+      ->check(oneOf(nyelv, {"3nf", "bcnf"}))
+      ->option_text("3nf|bcnf");
+  ellenoriz->add_flag("--preserving", o.keres.megorzes_allitas,
+                      "decomposition: claim that it is dependency-preserving too");
+  korlat(ellenoriz);
+
+  std::string grade_fajta;
+  std::vector<std::string> grade_fajlok;
+  CLI::App* osztalyozas = app.add_subcommand(
+      "grade", "check many submissions at once: a row each, as JSON Lines or CSV");
+  osztalyozas
+      ->add_option("CLAIM", grade_fajta,
+                   "what each submission claims: equivalent, cover or "
+                   "decomposition")
+      ->required()
+      ->check(oneOf(nyelv, {"equivalent", "cover", "decomposition"}))
+      ->option_text("equivalent|cover|decomposition");
+  osztalyozas
+      ->add_option("FILES", grade_fajlok,
+                   "equivalent, cover: the problem's file, then the submissions; decomposition: "
+                   "the submissions")
+      ->required();
+  osztalyozas->add_flag("-m,--merge", o.keres.osszevont_allitas,
+                        "cover: right sides of several names are allowed");
+  osztalyozas->add_option("--nf", nf_nev, "decomposition: the normal form claimed")
+      ->check(oneOf(nyelv, {"3nf", "bcnf"}))
+      ->option_text("3nf|bcnf");
+  osztalyozas->add_flag("--preserving", o.keres.megorzes_allitas,
+                        "decomposition: claim that it is dependency-preserving too");
+  korlat(osztalyozas);
 
   CLI::App* mind = app.add_subcommand("all", "everything above (the closure with --attrs)");
   bemenet(mind);
@@ -298,24 +550,34 @@ int runCourse(int argc, char* argv[]) {
             : nyelv_nev == "en" ? NyelvT::kAngol
                                 : nyelvKornyezetbol();
   o.forma = forma_nev == "json" ? FormaT::kJson : forma_nev == "dot" ? FormaT::kDot : FormaT::kText;
+  const bool csv = forma_nev == "csv";
   o.figyelmeztetesekkel = !figyelmeztetes_nelkul;
   const SzovegekT& sz = szovegek(o.nyelv);
-  if (lezaras->parsed() || ellenoriz->parsed() || (mind->parsed() && mind->count("--attrs") > 0)) {
+  if (lezaras->parsed() || (ellenoriz->parsed() && ellenoriz->count("--attrs") > 0) ||
+      (mind->parsed() && mind->count("--attrs") > 0)) {
     o.attrs = attrs;
   }
   if (ellenoriz->parsed()) {
-    o.allitas = allitas_fajta == "key" ? AllitasT::kKulcs : AllitasT::kLezaras;
-    const bool has_claim = ellenoriz->count("--claim") > 0;
-    if (o.allitas == AllitasT::kKulcs && has_claim) {
-      return hibaval(kNev, kitolt(sz[Szoveg::kECheckOption], {"--claim", "closure"}));
+    if (auto h = allitasOpciok(o, *ellenoriz, allitas_fajta)) return hibaval(kNev, *h);
+    if (ellenoriz->count("--claim") > 0) o.claim = claim;
+    if (o.allitas == AllitasT::kSzetvagas) {
+      o.keres.szetvagas_allitas = nf_nev == "bcnf" ? NormalFormaT::kBCNF : NormalFormaT::k3NF;
     }
-    if (o.allitas == AllitasT::kLezaras && o.keres.csak_szuperkulcs) {
-      return hibaval(kNev, kitolt(sz[Szoveg::kECheckOption], {"--superkey", "key"}));
+    o.keres.fedes_allitas = o.allitas == AllitasT::kFedes;
+  }
+  if (csv && !osztalyozas->parsed()) return hibaval(kNev, sz[Szoveg::kECsv]);
+  if (osztalyozas->parsed()) {
+    if (app.count("--format") > 0 && !csv && o.forma != FormaT::kJson) {
+      return hibaval(kNev, sz[Szoveg::kEGradeFormat]);
     }
-    if (o.allitas == AllitasT::kLezaras && !has_claim) {
-      return hibaval(kNev, sz[Szoveg::kENeedsClaim]);
+    if (auto h = allitasFajta(o, *osztalyozas, grade_fajta)) return hibaval(kNev, *h);
+    if (ketFajl(o) && grade_fajlok.size() < 2) {
+      return hibaval(kNev, kitolt(sz[Szoveg::kEGradeFiles], {grade_fajta}));
     }
-    if (has_claim) o.claim = claim;
+    if (o.allitas == AllitasT::kSzetvagas) {
+      o.keres.szetvagas_allitas = nf_nev == "bcnf" ? NormalFormaT::kBCNF : NormalFormaT::k3NF;
+    }
+    o.keres.fedes_allitas = o.allitas == AllitasT::kFedes;
   }
   o.keres.fedes = fedes->parsed() || mind->parsed();
   o.keres.kulcsok = kulcsok->parsed() || mind->parsed();
@@ -334,6 +596,11 @@ int runCourse(int argc, char* argv[]) {
   const MemoryMessage memory(o.nyelv, kitolt(sz[Szoveg::kEMemory], {fajlNev(o.nyelv, o.input_nev)}),
                              std::get<size_t>(budget));
   try {
+    if (osztalyozas->parsed()) {
+      const auto r = runGrade(o, grade_fajlok, csv, out);
+      if (const HibaT* h = std::get_if<HibaT>(&r)) return hibaval(kNev, h->szoveg);
+      return std::get<int>(r);
+    }
     const auto r =
         szintezis->parsed() && o.forma == FormaT::kText ? runSzintezis(o, out) : run(o, out);
     if (const HibaT* h = std::get_if<HibaT>(&r)) return hibaval(kNev, h->szoveg);

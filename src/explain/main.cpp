@@ -30,6 +30,7 @@
 #include "kit/explain_view.h"
 #include "kit/glossary.h"
 #include "kit/held_output.h"
+#include "kit/json_writer.h"
 #include "kit/memory_budget.h"
 #include "kit/program.h"
 #include "kit/program_messages.h"
@@ -154,7 +155,7 @@ int runExplain(int argc, char* argv[]) {
                  "stop when the run needs more memory than SIZE (bytes, or with K, M or G); "
                  "default: DEKOMPVIZ_MEMORY_LIMIT, else half the physical memory")
       ->option_text("SIZE");
-  app.set_version_flag("--version", std::string(kNev) + " " + DEKOMPVIZ_VERSION);
+  app.set_version_flag("--version", std::string(kNev) + " " + kProgramVerzio);
   app.get_formatter()->column_width(24);
 
   if (const std::optional<int> vege = parseCommandLine(app, argc, argv, kNev, nyelv, k.input_nev)) {

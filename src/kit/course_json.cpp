@@ -3,6 +3,7 @@
 
 #include "kit/course_text.h"
 #include "kit/json_writer.h"
+#include "kit/tableau.h"
 #include "kit/warning_text.h"
 
 namespace dekompviz::course {
@@ -211,14 +212,190 @@ void lezarasAllitas(JsonWriter& w, const SemaT& sema, const LezarasAllitasT& k) 
   w.endObject();
 }
 
+// {"of": "F", "line": 4, "dependency": {...}, "closure": [...], "missing": [...]}: a dependency
+// of one list that the other does not imply, inside the witness object.
+void nemKovetkezik(JsonWriter& w, const JelentesT& j, const FajlokT& f, const NemKovetkezikT& t) {
+  w.key("of");
+  w.name(t.G_bol ? "G" : "F");
+  w.key("line");
+  w.number((t.G_bol ? f.G_sorok : f.F_sorok)[t.index]);
+  w.key("dependency");
+  fuggoseg(w, j.sema, t.G_bol ? j.G[t.index] : j.sema.F[t.index]);
+  w.key("closure");
+  w.names(nevek(j.sema, t.lezart));
+  w.key("missing");
+  w.names(nevek(j.sema, t.hianyzo));
+}
+
+// The opening of a check of two files.
+void ketFajlFej(JsonWriter& w, const char* claim, const FajlokT& f) {
+  w.beginObject();
+  w.key("claim");
+  w.name(claim);
+  w.key("other");
+  w.name(f.G_fajl);
+}
+
+void ekvivalenciaAllitas(JsonWriter& w, const JelentesT& j, const FajlokT& f) {
+  const EkvivalenciaT& e = *j.ekvivalencia_allitas;
+  ketFajlFej(w, "equivalent", f);
+  w.key("holds");
+  w.boolean(e.teljesul());
+  w.key("witness");
+  if (e.tanu) {
+    w.beginObject();
+    w.key("reason");
+    w.name("not-implied");
+    nemKovetkezik(w, j, f, *e.tanu);
+    w.endObject();
+  } else {
+    w.null();
+  }
+  w.endObject();
+}
+
+const char* fedesHibaNev(FedesHibaT h) {
+  switch (h) {
+    case FedesHibaT::kNemEkvivalens:
+      return "not-equivalent";
+    case FedesHibaT::kTobbNevJobb:
+      return "right-side-not-single";
+    case FedesHibaT::kFeleslegesBal:
+      return "extraneous-left";
+    case FedesHibaT::kFeleslegesJobb:
+      return "extraneous-right";
+    case FedesHibaT::kRedundans:
+      return "redundant";
+    case FedesHibaT::kNincs:
+      break;
+  }
+  return "";
+}
+
+void fedesAllitas(JsonWriter& w, const JelentesT& j, const FajlokT& f) {
+  const FedesAllitasT& k = *j.fedes_allitas;
+  ketFajlFej(w, "cover", f);
+  w.key("merged");
+  w.boolean(k.osszevont);
+  w.key("holds");
+  w.boolean(k.teljesul());
+  w.key("witness");
+  if (k.teljesul()) {
+    w.null();
+    w.endObject();
+    return;
+  }
+  w.beginObject();
+  w.key("reason");
+  w.name(fedesHibaNev(k.hiba));
+  if (k.hiba == FedesHibaT::kNemEkvivalens) {
+    nemKovetkezik(w, j, f, *k.ekvivalencia.tanu);
+  } else {
+    w.key("line");
+    w.number(f.G_sorok[k.index]);
+    w.key("dependency");
+    fuggoseg(w, j.sema, j.G[k.index]);
+    w.key("name");
+    if (k.nev) {
+      w.name(j.sema.nevek[*k.nev]);
+    } else {
+      w.null();
+    }
+    w.key("closure");
+    if (k.hiba == FedesHibaT::kTobbNevJobb) {
+      w.null();
+    } else {
+      w.names(nevek(j.sema, k.lezart));
+    }
+  }
+  w.endObject();
+  w.endObject();
+}
+
+void szetvagasAllitas(JsonWriter& w, const JelentesT& j, const FajlokT& f) {
+  const SzetvagasAllitasT& k = *j.szetvagas_allitas;
+  w.beginObject();
+  w.key("claim");
+  w.name("decomposition");
+  w.key("normal_form");
+  w.name(normalFormaNev(k.cel));
+  w.key("limit");
+  w.number(j.keres.korlat);
+  w.key("holds");
+  if (k.teljesul() || k.hamis()) {
+    w.boolean(k.teljesul());
+  } else {
+    w.null();
+  }
+  w.key("lossless");
+  w.beginObject();
+  w.key("holds");
+  w.boolean(k.vesztesegmentes());
+  w.key("not_covered");
+  w.names(nevek(j.sema, k.nem_fedett));
+  w.key("tableau");
+  if (k.nem_fedett.empty() && !k.vesztesegmentes()) {
+    tabloJson(w, k.tablo);
+  } else {
+    w.null();
+  }
+  w.endObject();
+  w.key("preserving");
+  if (k.megorzessel) {
+    w.beginObject();
+    w.key("holds");
+    w.boolean(k.megorzo());
+    w.key("lost");
+    if (k.elveszett) {
+      w.beginObject();
+      w.key("line");
+      w.number(f.F_sorok[*k.elveszett]);
+      w.key("dependency");
+      fuggoseg(w, j.sema, j.sema.F[*k.elveszett]);
+      w.key("Z");
+      w.names(nevek(j.sema, k.Z));
+      w.key("missing");
+      w.names(nevek(j.sema, k.hianyzik));
+      w.endObject();
+    } else {
+      w.null();
+    }
+    w.endObject();
+  } else {
+    w.null();
+  }
+  w.key("normal_form_holds");
+  if (!k.rossz.empty() || k.eldontetlen.empty()) {
+    w.boolean(k.rossz.empty());
+  } else {
+    w.null();
+  }
+  w.key("violations");
+  w.beginArray();
+  for (const KomponensHibaT& h : k.rossz) {
+    w.beginObject();
+    w.key("component");
+    w.number(h.vagas + 1);
+    w.key("attributes");
+    w.names(nevek(j.sema, j.sema.vagasok[h.vagas]));
+    w.key("dependency");
+    fuggoseg(w, j.sema, h.tanu);
+    w.endObject();
+  }
+  w.endArray();
+  w.key("undecided");
+  w.beginArray();
+  for (const size_t c : k.eldontetlen) w.number(c + 1);
+  w.endArray();
+  w.endObject();
+}
 }  // namespace
 
 void kiirJson(std::ostream& out, const JelentesT& j,
-              const std::vector<FigyelmeztetesT>& figyelmeztetesek, const std::string& input_nev) {
+              const std::vector<FigyelmeztetesT>& figyelmeztetesek, const std::string& input_nev,
+              const FajlokT* fajlok, const std::vector<FigyelmeztetesT>* G_figyelmeztetesek) {
   JsonWriter w(out);
-  w.beginObject();
-  w.key("format_version");
-  w.number(static_cast<size_t>(kJsonFormatVersion));
+  w.documentHead("dekompviz-course");
   w.key("input");
   w.name(input_nev);
   if (!figyelmeztetesek.empty()) {
@@ -227,14 +404,20 @@ void kiirJson(std::ostream& out, const JelentesT& j,
     for (const FigyelmeztetesT& f : figyelmeztetesek) figyelmeztetesJson(w, f);
     w.endArray();
   }
+  if (G_figyelmeztetesek && !G_figyelmeztetesek->empty()) {
+    w.key("other_warnings");
+    w.beginArray();
+    for (const FigyelmeztetesT& f : *G_figyelmeztetesek) figyelmeztetesJson(w, f);
+    w.endArray();
+  }
   w.key("schema");
   w.names(j.sema.nevek);
-  kiirElemzesek(w, j);
+  kiirElemzesek(w, j, fajlok);
   w.endObject();
   out << '\n';
 }
 
-void kiirElemzesek(JsonWriter& w, const JelentesT& j) {
+void kiirElemzesek(JsonWriter& w, const JelentesT& j, const FajlokT* fajlok) {
   if (j.kulcs_allitas) {
     w.key("check");
     kulcsAllitas(w, j.sema, *j.kulcs_allitas);
@@ -242,6 +425,18 @@ void kiirElemzesek(JsonWriter& w, const JelentesT& j) {
   if (j.lezaras_allitas) {
     w.key("check");
     lezarasAllitas(w, j.sema, *j.lezaras_allitas);
+  }
+  if (j.ekvivalencia_allitas) {
+    w.key("check");
+    ekvivalenciaAllitas(w, j, *fajlok);
+  }
+  if (j.fedes_allitas) {
+    w.key("check");
+    fedesAllitas(w, j, *fajlok);
+  }
+  if (j.szetvagas_allitas) {
+    w.key("check");
+    szetvagasAllitas(w, j, *fajlok);
   }
   if (j.lezaras) {
     w.key("closure");

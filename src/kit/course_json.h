@@ -11,22 +11,23 @@
 #include <vector>
 
 #include "analysis/course_report.h"
+#include "kit/course_text.h"
 #include "kit/json_writer.h"
 #include "kit/warnings.h"
 
 namespace dekompviz::course {
 
-// The version of the document's layout; a change that removes or renames a key increases it.
-constexpr int kJsonFormatVersion = 1;
-
 // Writes the document for j, read from the file named input_nev with these warnings (left out
-// when empty), followed by '\n'. out is not flushed.
+// when empty), followed by '\n'. out is not flushed. fajlok, and the claim file's warnings,
+// go with the checks that read one (course_text.h).
 void kiirJson(std::ostream& out, const JelentesT& j,
-              const std::vector<FigyelmeztetesT>& figyelmeztetesek, const std::string& input_nev);
+              const std::vector<FigyelmeztetesT>& figyelmeztetesek, const std::string& input_nev,
+              const FajlokT* fajlok = nullptr,
+              const std::vector<FigyelmeztetesT>* G_figyelmeztetesek = nullptr);
 
 // Writes each analysis present in j under its key, as kiirJson does, into the object that w has
-// open: the answer key of an exercise is the same document's part.
-void kiirElemzesek(JsonWriter& w, const JelentesT& j);
+// open: the answer key of an exercise is the same document's part. fajlok as for kiirJson.
+void kiirElemzesek(JsonWriter& w, const JelentesT& j, const FajlokT* fajlok = nullptr);
 
 }  // namespace dekompviz::course
 

@@ -88,6 +88,32 @@ constexpr SzovegekT kAngol = [] {
   k[S::kCheckExtra] = "  not in {}+: {}";
   k[S::kCheckDerivation] = "  {} joins through {}";
   k[S::kCheckInX] = "  {} is in {} itself";
+  k[S::kCheckEquivalent] = "Holds: the dependencies of {0} (F) and of {1} (G) are equivalent.";
+  k[S::kCheckNotEquivalent] =
+      "Does not hold: the dependencies of {0} (F) and of {1} (G) are not equivalent.";
+  k[S::kCheckNotImplied] = "  {0}: {1} does not follow from {2}: {3}+ = {4}; missing {5}";
+  k[S::kCheckCover] = "Holds: {1} (G) is a minimal cover of {0} (F).";
+  k[S::kCheckCoverMerged] =
+      "Holds: {1} (G) is a minimal cover of {0} (F), right sides of several names allowed.";
+  k[S::kCheckNotCover] = "Does not hold: {1} (G) is not a minimal cover of {0} (F).";
+  k[S::kCoverNotEquivalent] = "  F and G are not equivalent:";
+  k[S::kCoverWide] = "  {0}: {1} has more than one name on its right side (--merge allows that)";
+  k[S::kCoverLeft] = "  {0}: {1} is extraneous on the left side of {2}: {3}+ = {4}";
+  k[S::kCoverRight] = "  {0}: {1} is extraneous on the right side of {2}: without it, {3}+ = {4}";
+  k[S::kCoverRedundant] = "  {0}: {1} is redundant: without it, {2}+ = {3}";
+  k[S::kDecClaim] = "a lossless {} decomposition of R";
+  k[S::kDecClaimPres] = "a lossless, dependency-preserving {} decomposition of R";
+  k[S::kDecHolds] = "Holds: the components of {0} form {1}.";
+  k[S::kDecNot] = "Does not hold: the components of {0} do not form {1}.";
+  k[S::kDecUndecided] = "Undecided within --limit {2}: whether the components of {0} form {1}.";
+  k[S::kDecLossless] = "  lossless join: yes";
+  k[S::kDecLossy] = "  lossless join: no (chase: no row becomes all a)";
+  k[S::kDecUncovered] = "  lossless join: no: no component holds {}";
+  k[S::kDecPreserving] = "  dependency-preserving: yes";
+  k[S::kDecLost] = "  dependency-preserving: no: {0}: {1} is lost: Z = {2}; missing {3}";
+  k[S::kDecNfAll] = "  {}: every component";
+  k[S::kDecNfNot] = "  {0}: {1} = {2} is not: {3} violates it";
+  k[S::kDecNfUnknown] = "  {0}: {1} = {2} is undecided within --limit";
   k[S::kEOpen] = "cannot open {}: {}";
   k[S::kEDir] = "{}: Is a directory";
   k[S::kERead] = "error reading {}";
@@ -96,6 +122,18 @@ constexpr SzovegekT kAngol = [] {
   k[S::kECheckOption] = "{} is an option of check {}";
   k[S::kENeedsClaim] = "check closure needs --claim, the set claimed to be X+";
   k[S::kEEmptyClaim] = "--attrs: the claim names no attribute";
+  k[S::kENeedsAttrs] = "check {} needs --attrs";
+  k[S::kENeedsOther] = "check {0} needs a second file: check {0} INPUT {1}";
+  k[S::kEOneFile] = "check {} reads one file";
+  k[S::kENeedsNf] = "check decomposition needs --nf 3nf or --nf bcnf";
+  k[S::kEOtherEmpty] =
+      "{}: no dependency: a claim file holds its dependencies after a first blank line";
+  k[S::kECoverComponents] =
+      "{0}: {1} is a component: a cover holds dependencies only, after a first blank line";
+  k[S::kENoComponents] = "{}: no component: the components are the decomposition checked";
+  k[S::kECsv] = "--format csv is available for grade";
+  k[S::kEGradeFormat] = "grade writes json (one line per file) or csv";
+  k[S::kEGradeFiles] = "grade {} needs the problem's file and at least one submission";
   k[S::kEWrite] = "error writing standard output";
   k[S::kEMemory] = "not enough memory for {}";
   k[S::kEDot] = "--format dot is available for closure, cover, keys and synthesize";
@@ -196,6 +234,45 @@ constexpr SzovegekT kMagyar = [] {
   k[S::kCheckExtra] = "  {}+ nem tartalmazza: {}";
   k[S::kCheckDerivation] = "  {} \u00EDgy ker\u00FCl be: {}";
   k[S::kCheckInX] = "  {} m\u00E1r {} eleme";
+  k[S::kCheckEquivalent] = "Igaz: {0} (F) \u00E9s {1} (G) f\u00FCgg\u0151s\u00E9gei ekvivalensek.";
+  k[S::kCheckNotEquivalent] =
+      "Nem igaz: {0} (F) \u00E9s {1} (G) f\u00FCgg\u0151s\u00E9gei nem ekvivalensek.";
+  k[S::kCheckNotImplied] =
+      "  {0}: {1} nem k\u00F6vetkezik {2}-b\u0151l: {3}+ = {4}, hi\u00E1nyzik: {5}";
+  k[S::kCheckCover] =
+      "Igaz: {1} (G) a(z) {0} (F) f\u00FCgg\u0151s\u00E9geinek minim\u00E1lis fed\u00E9se.";
+  k[S::kCheckCoverMerged] =
+      "Igaz: {1} (G) a(z) {0} (F) f\u00FCgg\u0151s\u00E9geinek minim\u00E1lis fed\u00E9se "
+      "(t\u00F6bb nev\u0171 jobb oldalakkal).";
+  k[S::kCheckNotCover] =
+      "Nem igaz: {1} (G) nem minim\u00E1lis fed\u00E9se a(z) {0} (F) "
+      "f\u00FCgg\u0151s\u00E9geinek.";
+  k[S::kCoverNotEquivalent] = "  F \u00E9s G nem ekvivalens:";
+  k[S::kCoverWide] =
+      "  {0}: {1} jobb oldal\u00E1n t\u00F6bb n\u00E9v \u00E1ll (a --merge ezt megengedi)";
+  k[S::kCoverLeft] = "  {0}: {1} felesleges a(z) {2} bal oldal\u00E1n: {3}+ = {4}";
+  k[S::kCoverRight] =
+      "  {0}: {1} felesleges a(z) {2} jobb oldal\u00E1n: n\u00E9lk\u00FCle is {3}+ = {4}";
+  k[S::kCoverRedundant] = "  {0}: {1} redund\u00E1ns: n\u00E9lk\u00FCle is {2}+ = {3}";
+  k[S::kDecClaim] = "R vesztes\u00E9gmentes {} sz\u00E9tv\u00E1g\u00E1s\u00E1t";
+  k[S::kDecClaimPres] =
+      "R vesztes\u00E9gmentes, f\u00FCgg\u0151s\u00E9g\u0151rz\u0151 {} "
+      "sz\u00E9tv\u00E1g\u00E1s\u00E1t";
+  k[S::kDecHolds] = "Igaz: {0} komponensei {1} alkotj\u00E1k.";
+  k[S::kDecNot] = "Nem igaz: {0} komponensei nem {1} alkotj\u00E1k.";
+  k[S::kDecUndecided] =
+      "Eld\u00F6ntetlen a --limit {2} korl\u00E1ton bel\u00FCl, hogy {0} komponensei {1} "
+      "alkotj\u00E1k-e.";
+  k[S::kDecLossless] = "  vesztes\u00E9gmentes: igen";
+  k[S::kDecLossy] = "  vesztes\u00E9gmentes: nem (tabl\u00F3: egyik sor sem lesz csupa a)";
+  k[S::kDecUncovered] = "  vesztes\u00E9gmentes: nem: egyik komponens sem tartalmazza: {}";
+  k[S::kDecPreserving] = "  f\u00FCgg\u0151s\u00E9g\u0151rz\u0151: igen";
+  k[S::kDecLost] =
+      "  f\u00FCgg\u0151s\u00E9g\u0151rz\u0151: nem: {0}: {1} elveszett: Z = {2}, "
+      "hi\u00E1nyzik: {3}";
+  k[S::kDecNfAll] = "  {}: minden komponens";
+  k[S::kDecNfNot] = "  {0}: {1} = {2} nem: {3} s\u00E9rti";
+  k[S::kDecNfUnknown] = "  {0}: {1} = {2} eld\u00F6ntetlen a --limit korl\u00E1ton bel\u00FCl";
   k[S::kEOpen] = "nem nyithat\u00F3 meg: {}: {}";
   k[S::kEDir] = "{}: k\u00F6nyvt\u00E1r";
   k[S::kERead] = "olvas\u00E1si hiba: {}";
@@ -207,6 +284,24 @@ constexpr SzovegekT kMagyar = [] {
   k[S::kENeedsClaim] =
       "a check closure --claim kapcsol\u00F3t k\u00E9r: az X+-nak \u00E1ll\u00EDtott halmazt";
   k[S::kEEmptyClaim] = "--attrs: az \u00E1ll\u00EDt\u00E1s egy attrib\u00FAtumot sem nevez meg";
+  k[S::kENeedsAttrs] = "a check {} --attrs kapcsol\u00F3t k\u00E9r";
+  k[S::kENeedsOther] = "a check {0} m\u00E1sodik f\u00E1jlt k\u00E9r: check {0} INPUT {1}";
+  k[S::kEOneFile] = "a check {} egy f\u00E1jlt olvas";
+  k[S::kENeedsNf] = "a check decomposition --nf 3nf vagy --nf bcnf kapcsol\u00F3t k\u00E9r";
+  k[S::kEOtherEmpty] =
+      "{}: nincs f\u00FCgg\u0151s\u00E9g: az \u00E1ll\u00EDt\u00E1s f\u00E1jlj\u00E1ban a "
+      "f\u00FCgg\u0151s\u00E9gek az els\u0151 \u00FCres sor ut\u00E1n \u00E1llnak";
+  k[S::kECoverComponents] =
+      "{0}: a(z) {1} komponens: a fed\u00E9s csak f\u00FCgg\u0151s\u00E9geket tartalmaz, az "
+      "els\u0151 \u00FCres sor ut\u00E1n";
+  k[S::kENoComponents] =
+      "{}: nincs komponens: a komponensek alkotj\u00E1k a vizsg\u00E1lt "
+      "sz\u00E9tv\u00E1g\u00E1st";
+  k[S::kECsv] = "--format csv csak a grade parancsn\u00E1l v\u00E1laszthat\u00F3";
+  k[S::kEGradeFormat] =
+      "a grade json (f\u00E1jlonk\u00E9nt egy sor) vagy csv form\u00E1tumban \u00EDr";
+  k[S::kEGradeFiles] =
+      "a grade {} a feladat f\u00E1jlj\u00E1t \u00E9s legal\u00E1bb egy megold\u00E1st k\u00E9r";
   k[S::kEWrite] = "hiba a szabv\u00E1nyos kimenet \u00EDr\u00E1sakor";
   k[S::kEMemory] = "nincs el\u00E9g mem\u00F3ria: {}";
   k[S::kEDot] =

@@ -69,14 +69,50 @@ enum class Szoveg : size_t {
   kCheckExtra,         // X, names
   kCheckDerivation,    // name, the dependencies
   kCheckInX,           // name, X
-  kEOpen,              // file, reason
-  kEDir,               // file
-  kERead,              // file
-  kEEmpty,             // file
-  kEUnknown,           // option, name, file
+  // check equivalent and check cover: F is the input's dependencies, G the claim file's.
+  kCheckEquivalent,     // F's file, G's file
+  kCheckNotEquivalent,  // F's file, G's file
+  kCheckNotImplied,     // where, the dependency, F or G, its left side, its closure, missing
+  kCheckCover,          // F's file, G's file
+  kCheckCoverMerged,    // F's file, G's file
+  kCheckNotCover,       // F's file, G's file
+  kCoverNotEquivalent,
+  kCoverWide,       // where, the dependency
+  kCoverLeft,       // where, the name, the dependency, X without it, its closure
+  kCoverRight,      // where, the name, the dependency, X, the closure without the name
+  kCoverRedundant,  // where, the dependency, X, the closure without the dependency
+  // check decomposition.
+  kDecClaim,      // the normal form
+  kDecClaimPres,  // the normal form
+  kDecHolds,      // file, the claim
+  kDecNot,        // file, the claim
+  kDecUndecided,  // file, the claim, the limit
+  kDecLossless,
+  kDecLossy,
+  kDecUncovered,  // names
+  kDecPreserving,
+  kDecLost,       // where, the dependency, Z, missing
+  kDecNfAll,      // the normal form
+  kDecNfNot,      // the normal form, Rk, its names, the dependency
+  kDecNfUnknown,  // the normal form, Rk, its names
+  kEOpen,         // file, reason
+  kEDir,          // file
+  kERead,         // file
+  kEEmpty,        // file
+  kEUnknown,      // option, name, file
   kEEmptyClaim,
   kECheckOption,  // option, the kind of claim it belongs to
   kENeedsClaim,
+  kENeedsAttrs,  // the kind of claim
+  kENeedsOther,  // the kind of claim, what the second file is
+  kEOneFile,     // the kind of claim
+  kENeedsNf,
+  kEOtherEmpty,       // file
+  kECoverComponents,  // file, line
+  kENoComponents,     // file
+  kECsv,
+  kEGradeFormat,
+  kEGradeFiles,  // the kind of claim
   kEWrite,
   kEMemory,  // file
   kEDot,

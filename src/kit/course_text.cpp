@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <sstream>
 #include <string_view>
 #include <vector>
 
 #include "kit/course_messages.h"
 #include "kit/glossary.h"
 #include "kit/names.h"
+#include "kit/tableau.h"
 
 namespace dekompviz::course {
 
@@ -178,6 +180,116 @@ void lezarasAllitas(std::ostream& out, const JelentesT& j, const SzovegekT& sz) 
   out << kitolt(sz[Szoveg::kCheckDerivation], {nev, lanc}) << '\n';
 }
 
+// "in.txt, line 4": where dependency i of F (or of G) stands.
+std::string hely(const FajlokT& f, NyelvT ny, bool G_bol, size_t i) {
+  return fajlNev(ny, G_bol ? f.G_fajl : f.F_fajl) + ", " +
+         sorSzoveg(ny, (G_bol ? f.G_sorok : f.F_sorok)[i]);
+}
+
+void nemKovetkezik(std::ostream& out, const JelentesT& j, NyelvT ny, const FajlokT& f,
+                   const NemKovetkezikT& t) {
+  const IdFuggosegT& d = t.G_bol ? j.G[t.index] : j.sema.F[t.index];
+  out << kitolt(szovegek(ny)[Szoveg::kCheckNotImplied],
+                {hely(f, ny, t.G_bol, t.index), fuggosegSzoveg(j.sema, d), t.G_bol ? "F" : "G",
+                 halmazSzoveg(j.sema, d.X), halmazSzoveg(j.sema, t.lezart),
+                 halmazSzoveg(j.sema, t.hianyzo)})
+      << '\n';
+}
+
+void ekvivalenciaAllitas(std::ostream& out, const JelentesT& j, NyelvT ny, const FajlokT& f) {
+  const SzovegekT& sz = szovegek(ny);
+  const std::string F = fajlNev(ny, f.F_fajl);
+  const std::string G = fajlNev(ny, f.G_fajl);
+  const EkvivalenciaT& e = *j.ekvivalencia_allitas;
+  out << kitolt(sz[e.teljesul() ? Szoveg::kCheckEquivalent : Szoveg::kCheckNotEquivalent], {F, G})
+      << '\n';
+  if (e.tanu) nemKovetkezik(out, j, ny, f, *e.tanu);
+}
+
+void fedesAllitas(std::ostream& out, const JelentesT& j, NyelvT ny, const FajlokT& f) {
+  const SzovegekT& sz = szovegek(ny);
+  const FedesAllitasT& k = *j.fedes_allitas;
+  const std::string F = fajlNev(ny, f.F_fajl);
+  const std::string G = fajlNev(ny, f.G_fajl);
+  if (k.teljesul()) {
+    out << kitolt(sz[k.osszevont ? Szoveg::kCheckCoverMerged : Szoveg::kCheckCover], {F, G})
+        << '\n';
+    return;
+  }
+  out << kitolt(sz[Szoveg::kCheckNotCover], {F, G}) << '\n';
+  if (k.hiba == FedesHibaT::kNemEkvivalens) {
+    out << sz[Szoveg::kCoverNotEquivalent] << '\n';
+    nemKovetkezik(out, j, ny, f, *k.ekvivalencia.tanu);
+    return;
+  }
+  const IdFuggosegT& d = j.G[k.index];
+  const std::string hol = hely(f, ny, true, k.index);
+  const std::string fsz = fuggosegSzoveg(j.sema, d);
+  const std::string lezart = halmazSzoveg(j.sema, k.lezart);
+  switch (k.hiba) {
+    case FedesHibaT::kTobbNevJobb:
+      out << kitolt(sz[Szoveg::kCoverWide], {hol, fsz});
+      break;
+    case FedesHibaT::kFeleslegesBal:
+      out << kitolt(sz[Szoveg::kCoverLeft],
+                    {hol, megjelenit(j.sema.nevek[*k.nev]), fsz,
+                     halmazSzoveg(j.sema, idKulonbseg(d.X, {*k.nev})), lezart});
+      break;
+    case FedesHibaT::kFeleslegesJobb:
+      out << kitolt(sz[Szoveg::kCoverRight], {hol, megjelenit(j.sema.nevek[*k.nev]), fsz,
+                                              halmazSzoveg(j.sema, d.X), lezart});
+      break;
+    case FedesHibaT::kRedundans:
+      out << kitolt(sz[Szoveg::kCoverRedundant], {hol, fsz, halmazSzoveg(j.sema, d.X), lezart});
+      break;
+    case FedesHibaT::kNincs:
+    case FedesHibaT::kNemEkvivalens:
+      break;
+  }
+  out << '\n';
+}
+
+void szetvagasAllitas(std::ostream& out, const JelentesT& j, NyelvT ny, const FajlokT& f) {
+  const SzovegekT& sz = szovegek(ny);
+  const SzetvagasAllitasT& k = *j.szetvagas_allitas;
+  const char* nf = normalFormaNev(k.cel);
+  const std::string allitas =
+      kitolt(sz[k.megorzessel ? Szoveg::kDecClaimPres : Szoveg::kDecClaim], {nf});
+  const std::string F = fajlNev(ny, f.F_fajl);
+  if (k.teljesul()) {
+    out << kitolt(sz[Szoveg::kDecHolds], {F, allitas}) << '\n';
+  } else if (k.hamis()) {
+    out << kitolt(sz[Szoveg::kDecNot], {F, allitas}) << '\n';
+  } else {
+    out << kitolt(sz[Szoveg::kDecUndecided], {F, allitas, szam(j.keres.korlat)}) << '\n';
+  }
+  if (!k.nem_fedett.empty()) {
+    out << kitolt(sz[Szoveg::kDecUncovered], {halmazSzoveg(j.sema, k.nem_fedett)}) << '\n';
+  } else {
+    out << sz[k.vesztesegmentes() ? Szoveg::kDecLossless : Szoveg::kDecLossy] << '\n';
+  }
+  if (k.megorzessel && k.elveszett) {
+    out << kitolt(sz[Szoveg::kDecLost],
+                  {hely(f, ny, false, *k.elveszett), fuggosegSzoveg(j.sema, j.sema.F[*k.elveszett]),
+                   halmazSzoveg(j.sema, k.Z), halmazSzoveg(j.sema, k.hianyzik)})
+        << '\n';
+  } else if (k.megorzessel) {
+    out << sz[Szoveg::kDecPreserving] << '\n';
+  }
+  if (k.rossz.empty() && k.eldontetlen.empty()) out << kitolt(sz[Szoveg::kDecNfAll], {nf}) << '\n';
+  for (const KomponensHibaT& h : k.rossz) {
+    out << kitolt(sz[Szoveg::kDecNfNot],
+                  {nf, komponensNev(h.vagas + 1), halmazSzoveg(j.sema, j.sema.vagasok[h.vagas]),
+                   fuggosegSzoveg(j.sema, h.tanu)})
+        << '\n';
+  }
+  for (const size_t c : k.eldontetlen) {
+    out << kitolt(sz[Szoveg::kDecNfUnknown],
+                  {nf, komponensNev(c + 1), halmazSzoveg(j.sema, j.sema.vagasok[c])})
+        << '\n';
+  }
+  if (k.nem_fedett.empty() && !k.vesztesegmentes()) kiirTablo(out, ny, k.tablo);
+}
 }  // namespace
 
 std::vector<std::string_view> nevek(const SemaT& sema, const IdSet& ids) {
@@ -249,7 +361,22 @@ std::vector<std::string> szintezisMegjegyzesek(const SemaT& sema, const Szintezi
   return m;
 }
 
-void kiirSzoveg(std::ostream& out, const JelentesT& j, NyelvT ny) {
+std::string tanuEgySorban(const JelentesT& j, NyelvT ny, const FajlokT& fajlok) {
+  std::ostringstream szoveg;
+  kiirSzoveg(szoveg, j, ny, &fajlok);
+  const std::string s = szoveg.str();
+  // The witness lines are indented; the tableau's heading, the first line that is not, ends it.
+  std::string out;
+  size_t start = s.find('\n') + 1;
+  for (size_t nl; (nl = s.find('\n', start)) != std::string::npos && s.compare(start, 2, "  ") == 0;
+       start = nl + 1) {
+    if (!out.empty()) out += out.back() == ':' ? " " : "; ";
+    out.append(s, start + 2, nl - start - 2);
+  }
+  return out;
+}
+
+void kiirSzoveg(std::ostream& out, const JelentesT& j, NyelvT ny, const FajlokT* fajlok) {
   const SzovegekT& sz = szovegek(ny);
   bool elso = true;
   const auto elvalaszt = [&] {
@@ -263,6 +390,18 @@ void kiirSzoveg(std::ostream& out, const JelentesT& j, NyelvT ny) {
   if (j.lezaras_allitas) {
     elvalaszt();
     lezarasAllitas(out, j, sz);
+  }
+  if (j.ekvivalencia_allitas) {
+    elvalaszt();
+    ekvivalenciaAllitas(out, j, ny, *fajlok);
+  }
+  if (j.fedes_allitas) {
+    elvalaszt();
+    fedesAllitas(out, j, ny, *fajlok);
+  }
+  if (j.szetvagas_allitas) {
+    elvalaszt();
+    szetvagasAllitas(out, j, ny, *fajlok);
   }
   if (j.lezaras) {
     elvalaszt();

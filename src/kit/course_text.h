@@ -6,6 +6,7 @@
 #ifndef DEKOMPVIZ_KIT_COURSE_TEXT_H_
 #define DEKOMPVIZ_KIT_COURSE_TEXT_H_
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -16,8 +17,23 @@
 
 namespace dekompviz::course {
 
-// Writes every analysis present in j, separated by blank lines.
-void kiirSzoveg(std::ostream& out, const JelentesT& j, NyelvT ny);
+// Where the dependencies of a check stand: F's in the input file, G's in the claim file (names
+// as given on the command line; "-" is standard input). Lines from 1, one per dependency.
+struct FajlokT {
+  std::string F_fajl;
+  std::string G_fajl;
+  std::vector<size_t> F_sorok;
+  std::vector<size_t> G_sorok;
+};
+
+// Writes every analysis present in j, separated by blank lines. fajlok is needed by the checks
+// of equivalence, of a cover and of a decomposition, which name the files and lines.
+void kiirSzoveg(std::ostream& out, const JelentesT& j, NyelvT ny, const FajlokT* fajlok = nullptr);
+
+// The witness of the check in j (equivalent, cover or decomposition) on one line: the lines
+// kiirSzoveg writes under the verdict, without the tableau, joined by "; ". Empty when the
+// claim holds.
+std::string tanuEgySorban(const JelentesT& j, NyelvT ny, const FajlokT& fajlok);
 
 // The names of an id set of sema, in its order.
 std::vector<std::string_view> nevek(const SemaT& sema, const IdSet& ids);

@@ -10,9 +10,7 @@ namespace dekompviz::course {
 
 void kiirFeladatJson(std::ostream& out, const FeladatT& f, const FeladatValaszT* v) {
   JsonWriter w(out);
-  w.beginObject();
-  w.key("format_version");
-  w.number(static_cast<size_t>(kFeladatJsonFormatVersion));
+  w.documentHead("dekompviz-course");
   w.key("exercise");
   w.beginObject();
   w.key("kind");

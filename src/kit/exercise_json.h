@@ -1,7 +1,7 @@
 // exercise_json: an exercise as one JSON document, for the scripts that hand exercises out and
 // grade them, in the layout of every document of the programs (json_writer.h). Keys are
 // English, and no value depends on --lang: the question comes in both languages.
-//   format_version  kFeladatJsonFormatVersion
+//   format_version, program, version   as every document of the programs opens
 //   exercise        kind, seed, size (as the command line spells them), input (the exercise as
 //                   dekompviz input, in the lossless form of names.h), question {en, hu}
 //   answer          with the answer key only: the keys of the answering program's document for
@@ -19,9 +19,6 @@
 #include "kit/exercise_answer.h"
 
 namespace dekompviz::course {
-
-// The version of the document's layout; a change that removes or renames a key increases it.
-constexpr int kFeladatJsonFormatVersion = 1;
 
 // Writes the document of f, with the answer key v when it is given, followed by '\n'. out is
 // not flushed.

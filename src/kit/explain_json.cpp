@@ -10,6 +10,7 @@
 
 #include "kit/json_writer.h"
 #include "kit/names.h"
+#include "kit/tableau.h"
 #include "kit/warning_text.h"
 
 namespace dekompviz::explain {
@@ -110,23 +111,7 @@ void osszekapcsolas(JsonWriter& w, const ForrasT& forras, const MagyarazatT& m, 
   }
   if (nyommal && !c.vesztesegmentes()) {
     w.key("tableau");
-    w.beginObject();
-    w.key("columns");
-    w.names(c.oszlopok);
-    w.key("rows");
-    w.beginArray();
-    for (size_t r = 0; r < c.sorok && r < kTablaKorlat; ++r) {
-      w.beginArray();
-      for (size_t j = 0; j < c.oszlopok.size(); ++j) {
-        const size_t x = jel(c, r, j);
-        w.string(x == 0 ? std::string("a") : elotagSzam("b", x));
-      }
-      w.endArray();
-    }
-    w.endArray();
-    w.key("rows_not_shown");
-    w.number(c.sorok - std::min(c.sorok, kTablaKorlat));
-    w.endObject();
+    tabloJson(w, c);
   }
   w.endObject();
   w.endObject();
@@ -137,9 +122,7 @@ void osszekapcsolas(JsonWriter& w, const ForrasT& forras, const MagyarazatT& m, 
 void kiirJson(std::ostream& out, const ForrasT& forras, const MagyarazatT& m,
               const std::string& input_nev, const NezetT& v) {
   JsonWriter w(out);
-  w.beginObject();
-  w.key("format_version");
-  w.number(static_cast<size_t>(kJsonFormatVersion));
+  w.documentHead("dekompviz-explain");
   w.key("input");
   w.name(input_nev);
   if (v.figyelmeztetesekkel) {

@@ -16,11 +16,6 @@
 
 namespace dekompviz::explain {
 
-// The document's "format_version". 2: warnings; "lossless" is false when the components do not
-// cover every attribute, and the chase over their union moved to "chase"; traces list only the
-// steps that added something.
-constexpr int kJsonFormatVersion = 2;
-
 // Writes the document for m, named input_nev, as v selects, followed by '\n'. out is not
 // flushed. f is the input m explains. REQUIRES: magyaraz(f.bemenet, v.nyommal).
 void kiirJson(std::ostream& out, const ForrasT& f, const MagyarazatT& m,

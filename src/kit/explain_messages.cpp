@@ -26,9 +26,6 @@ constexpr SzovegekT kAngol = [] {
   k[S::kCsonkolt] = "(and {} more steps, not shown)";
   k[S::kChaseLepesek] = "Chase steps:";
   k[S::kChaseLepes] = "line {} ({}): rows {} and {} agree on {}, so they are made equal on {}";
-  k[S::kTabla] = "Final tableau (a: in the component; bN: the symbol of row N):";
-  k[S::kTablaSor] = "row {}";
-  k[S::kTablaCsonkolt] = "(and {} more rows, not shown)";
   k[S::kMegorzoIgen] = "Dependency-preserving: yes";
   k[S::kMegorzoNem] = "Dependency-preserving: no ({1} of {2} dependencies lost)";
   k[S::kChaseIgen] = "yes (chase: row {} becomes all a)";
@@ -74,9 +71,6 @@ constexpr SzovegekT kMagyar = [] {
   k[S::kChaseLepes] =
       "{}. sor ({}): R{} \u00E9s R{} sora egyezik ezen: {}, ez\u00E9rt egyenl\u0151v\u00E9 "
       "v\u00E1lnak ezen: {}";
-  k[S::kTabla] = "V\u00E9gs\u0151 tabl\u00F3 (a: a komponensben; bN: az N. sor jele):";
-  k[S::kTablaSor] = "{}. sor";
-  k[S::kTablaCsonkolt] = "(tov\u00E1bbi sorok, nem l\u00E1that\u00F3k: {})";
   k[S::kMegorzoIgen] = "Eredm\u00E9ny: {0}";
   k[S::kMegorzoNem] = "Eredm\u00E9ny: {0} ({2} f\u00FCgg\u0151s\u00E9gb\u0151l {1} elveszett)";
   k[S::kChaseIgen] = "igen (tabl\u00F3: R{} sora csupa a lesz)";

@@ -29,14 +29,11 @@ enum class Szoveg : size_t {
   kLevezetettTobb,  // across several: their names
   kElveszett,       // Z, the names missing
   // The trace.
-  kLepes,          // component number, Z n R, the names added
-  kNincsTobb,      // after the last step of a lost dependency
-  kCsonkolt,       // a trace cut at its bound: how many more steps
-  kChaseLepesek,   // heading of the chase's steps
-  kChaseLepes,     // line, dependency, rows a and b (from 1), X, Y
-  kTabla,          // heading of the final tableau
-  kTablaSor,       // "row 1"
-  kTablaCsonkolt,  // rows of the tableau not shown
+  kLepes,         // component number, Z n R, the names added
+  kNincsTobb,     // after the last step of a lost dependency
+  kCsonkolt,      // a trace cut at its bound: how many more steps
+  kChaseLepesek,  // heading of the chase's steps
+  kChaseLepes,    // line, dependency, rows a and b (from 1), X, Y
   // The verdicts: each takes dekompviz's verdict word, the lost and all dependencies.
   kMegorzoIgen,
   kMegorzoNem,

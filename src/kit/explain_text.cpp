@@ -8,6 +8,7 @@
 #include "kit/explain_messages.h"
 #include "kit/glossary.h"
 #include "kit/names.h"
+#include "kit/tableau.h"
 #include "kit/warning_text.h"
 
 namespace dekompviz::explain {
@@ -50,34 +51,6 @@ void nyom(std::ostream& out, const SzovegekT& sz, const FuggosegT& f, const Mego
   if (n < lepesek.size())
     out << "    " << kitolt(sz[S::kCsonkolt], {szam(lepesek.size() - n)}) << '\n';
   if (!e.megorzott) out << "    " << sz[S::kNincsTobb] << '\n';
-}
-
-// The tableau with a column per attribute, each as wide as its widest entry (in bytes, which
-// is the width for ASCII names), two spaces apart.
-void tabla(std::ostream& out, const SzovegekT& sz, const ChaseT& c) {
-  const auto jel = [](size_t s) { return s == 0 ? std::string("a") : elotagSzam("b", s); };
-  std::vector<std::vector<std::string>> cellak{{""}};
-  for (const std::string& o : c.oszlopok) cellak[0].push_back(megjelenit(o));
-  const size_t sorok = std::min(c.sorok, kTablaKorlat);
-  for (size_t r = 0; r < sorok; ++r) {
-    cellak.push_back({kitolt(sz[S::kTablaSor], {szam(r + 1)})});
-    for (size_t j = 0; j < c.oszlopok.size(); ++j)
-      cellak.back().push_back(jel(dekompviz::jel(c, r, j)));
-  }
-  std::vector<size_t> szeles(cellak[0].size(), 0);
-  for (const auto& sor : cellak) {
-    for (size_t j = 0; j < sor.size(); ++j) szeles[j] = std::max(szeles[j], sor[j].size());
-  }
-  out << sz[S::kTabla] << '\n';
-  for (const auto& sor : cellak) {
-    std::string line = " ";
-    for (size_t j = 0; j < sor.size(); ++j) {
-      line += " " + sor[j] + std::string(szeles[j] - sor[j].size() + 1, ' ');
-    }
-    out << line.substr(0, line.find_last_not_of(' ') + 1) << '\n';
-  }
-  if (sorok < c.sorok)
-    out << "  " << kitolt(sz[S::kTablaCsonkolt], {szam(c.sorok - sorok)}) << '\n';
 }
 
 void chaseLepesek(std::ostream& out, const SzovegekT& sz, const ForrasT& forras,
@@ -144,7 +117,7 @@ void kiirSzoveg(std::ostream& out, const ForrasT& forras, const MagyarazatT& m, 
   osszekapcsolas(out, sz, m);
   if (!v.nyommal) return;
   chaseLepesek(out, sz, forras, m);
-  if (!m.osszekapcsolas.vesztesegmentes()) tabla(out, sz, m.osszekapcsolas);
+  if (!m.osszekapcsolas.vesztesegmentes()) kiirTablo(out, v.nyelv, m.osszekapcsolas);
 }
 
 }  // namespace dekompviz::explain

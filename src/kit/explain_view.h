@@ -14,11 +14,9 @@
 #include "analysis/explanation.h"
 #include "kit/language.h"
 #include "kit/source_file.h"
+#include "kit/tableau.h"
 
 namespace dekompviz::explain {
-
-// The most rows of the final tableau that text and JSON show; both say how many they leave out.
-constexpr size_t kTablaKorlat = 100;
 
 struct NezetT {
   NyelvT nyelv = NyelvT::kAngol;

@@ -14,6 +14,9 @@ constexpr KatalogusT<Kifejezes> kAngol = [] {
   k[K::kKomponens] = "R{}";
   k[K::kSor] = "line {}";
   k[K::kSzabvanyosBemenet] = "standard input";
+  k[K::kTablo] = "Final tableau (a: in the component; bN: the symbol of row N):";
+  k[K::kTabloSor] = "row {}";
+  k[K::kTabloCsonkolt] = "(and {} more rows, not shown)";
   return k;
 }();
 
@@ -22,6 +25,9 @@ constexpr KatalogusT<Kifejezes> kMagyar = [] {
   k[K::kKomponens] = "R{}";
   k[K::kSor] = "{}. sor";
   k[K::kSzabvanyosBemenet] = "szabv\u00E1nyos bemenet";
+  k[K::kTablo] = "V\u00E9gs\u0151 tabl\u00F3 (a: a komponensben; bN: az N. sor jele):";
+  k[K::kTabloSor] = "{}. sor";
+  k[K::kTabloCsonkolt] = "(tov\u00E1bbi sorok, nem l\u00E1that\u00F3k: {})";
   return k;
 }();
 

@@ -30,6 +30,9 @@ enum class Kifejezes : size_t {
   kKomponens,          // component k: "R{}"
   kSor,                // line n: "line {}"
   kSzabvanyosBemenet,  // how "-" is named
+  kTablo,              // heading of a chase's final tableau (tableau.h)
+  kTabloSor,           // its row n: "row {}"
+  kTabloCsonkolt,      // how many of its rows are not shown
   kSzama,
 };
 

@@ -6,6 +6,8 @@
 
 namespace dekompviz {
 
+const char kProgramVerzio[] = DEKOMPVIZ_VERSION;
+
 namespace {
 
 // Hands the escaped form of s, quotes included, to write in pieces.
@@ -126,6 +128,16 @@ void JsonWriter::close(char c) {
 
 void JsonWriter::indent(size_t depth) {
   for (size_t i = 0; i < depth; ++i) out_ << "  ";
+}
+
+void JsonWriter::documentHead(std::string_view program) {
+  beginObject();
+  key("format_version");
+  number(static_cast<size_t>(kJsonFormatVersion));
+  key("program");
+  string(program);
+  key("version");
+  string(kProgramVerzio);
 }
 
 }  // namespace dekompviz

@@ -16,6 +16,15 @@
 
 namespace dekompviz {
 
+// The layout of every JSON document of the companion programs and the page, one number for
+// all: a change that removes or renames a key, or changes a value's meaning, increases it; a
+// new key does not. 3: one number for every document, and "program" and "version" after it;
+// course's checks.
+constexpr int kJsonFormatVersion = 3;
+
+// The version of the programs, as --version prints it.
+extern const char kProgramVerzio[];
+
 class JsonWriter {
  public:
   explicit JsonWriter(std::ostream& out) : out_(out) {}
@@ -47,6 +56,9 @@ class JsonWriter {
     key("right");
     names(jobb);
   }
+  // Opens a document: "format_version", then "program" (the program whose document it is)
+  // and "version".
+  void documentHead(std::string_view program);
 
  private:
   void item();
