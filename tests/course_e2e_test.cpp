@@ -473,7 +473,7 @@ TEST_F(CourseE2E, ErrorsExitWithTwoAndOneLine) {
        "dekompviz-course: --format dot is available for closure, cover, keys and synthesize\n"},
       {{},
        "dekompviz-course: no subcommand given; the subcommands are closure, cover, keys, "
-       "normal-forms, synthesize, check, grade, all\n"
+       "normal-forms, synthesize, check, grade, all, exercise\n"
        "Try 'dekompviz-course --help' for more information.\n"},
       // Issue 24: the word at fault named, in the language asked for.
       {{"keys", "cover", "in.txt"},
@@ -504,7 +504,7 @@ TEST_F(CourseE2E, ErrorsExitWithTwoAndOneLine) {
        "Try 'dekompviz-course --help' for more information.\n"},
       {{"frobnicate", "in.txt"},
        "dekompviz-course: unknown subcommand 'frobnicate'; the subcommands are closure, cover, "
-       "keys, normal-forms, synthesize, check, grade, all\n"
+       "keys, normal-forms, synthesize, check, grade, all, exercise\n"
        "Try 'dekompviz-course --help' for more information.\n"},
       {{"keys", "--max-key", "5", "in.txt"},
        "dekompviz-course: unknown option '--max-key'; did you mean '--max-keys'?\n"

@@ -13,10 +13,7 @@
 // line are in e2e_large_test.cpp.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -28,23 +25,6 @@ namespace dekompviz {
 namespace e2e {
 namespace {
 
-std::vector<std::string> readArgs(const fs::path& p) {
-  std::vector<std::string> args;
-  if (!fs::exists(p)) return args;
-  std::ifstream in(p);
-  for (std::string line; std::getline(in, line);) args.push_back(line);
-  return args;
-}
-
-std::vector<std::string> fixtureNames() {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(DEKOMPVIZ_FIXTURES)) {
-    if (e.is_directory()) names.push_back(e.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 class Fixture : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Fixture, MatchesExactBytes) {
@@ -52,7 +32,7 @@ TEST_P(Fixture, MatchesExactBytes) {
   TempDir tmp;
   for (const auto& [name, bytes] : snapshot(dir / "before")) writeFile(tmp.work() / name, bytes);
 
-  const RunResult r = runTool(tmp, readArgs(dir / "args"));
+  const RunResult r = runTool(tmp, readLines(dir / "args"));
 
   const int want_status = fs::exists(dir / "status") ? std::stoi(readFile(dir / "status")) : 0;
   EXPECT_EQ(readFile(dir / "stdout"), r.out);
@@ -60,13 +40,8 @@ TEST_P(Fixture, MatchesExactBytes) {
   EXPECT_EQ(snapshot(dir / "after"), snapshot(tmp.work()));
 }
 
-INSTANTIATE_TEST_SUITE_P(E2e, Fixture, ::testing::ValuesIn(fixtureNames()), [](const auto& info) {
-  std::string n = info.param;
-  for (char& c : n) {
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = 'X';
-  }
-  return n;
-});
+INSTANTIATE_TEST_SUITE_P(E2e, Fixture, ::testing::ValuesIn(subfolders(DEKOMPVIZ_FIXTURES)),
+                         [](const auto& info) { return testName(info.param); });
 
 // The same file under two names must be refused before anything is opened for writing.
 constexpr char kInput[] = "A, B\n\nA -> B\n";

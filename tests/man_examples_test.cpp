@@ -183,13 +183,8 @@ TEST_P(ManExamples, RunAsShown) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Man, ManExamples, ::testing::ValuesIn(pageNames()), [](const auto& info) {
-  std::string n = info.param;
-  for (char& c : n) {
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = 'X';
-  }
-  return n;
-});
+INSTANTIATE_TEST_SUITE_P(Man, ManExamples, ::testing::ValuesIn(pageNames()),
+                         [](const auto& info) { return e2e::testName(info.param); });
 
 }  // namespace
 

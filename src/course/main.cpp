@@ -1,7 +1,8 @@
 // dekompviz-course: what a database-design course asks about one input file: the closure of an
 // attribute set, a minimal cover, the candidate keys, the normal form of each component, and a
 // 3NF synthesis or a BCNF decomposition written back as dekompviz input.
-// Usage: dekompviz-course SUBCOMMAND [OPTIONS] INPUT, INPUT "-" for standard input.
+// Usage: dekompviz-course SUBCOMMAND [OPTIONS] INPUT, INPUT "-" for standard input; exercise
+// reads no input but writes one (exercise_command.h).
 //
 // The run: parse the command line, read the input exactly as dekompviz does (source_file.h),
 // with the warnings about lines most likely meant otherwise, number the names, run what the
@@ -25,6 +26,7 @@
 #include "analysis/course_report.h"
 #include "analysis/schema.h"
 #include "core/input_reader.h"
+#include "course/exercise_command.h"
 #include "kit/command_line.h"
 #include "kit/course_dot.h"
 #include "kit/course_grade.h"
@@ -535,6 +537,9 @@ int runCourse(int argc, char* argv[]) {
   max_kulcs(mind);
   korlat(mind);
 
+  FeladatOpcioT feladat_opcio;
+  CLI::App* feladat = addExercise(app, nyelv, feladat_opcio);
+
   if (const std::optional<int> vege = parseCommandLine(app, argc, argv, kNev, nyelv, o.input_nev)) {
     return *vege;
   }
@@ -581,6 +586,11 @@ int runCourse(int argc, char* argv[]) {
   o.keres.bontas = (szintezis->parsed() && cel == "bcnf") || mind->parsed();
   if (o.forma == FormaT::kDot && (normal->parsed() || mind->parsed() || ellenoriz->parsed())) {
     return hibaval(kNev, sz[Szoveg::kEDot]);
+  }
+  if (feladat->parsed()) {
+    if (o.forma == FormaT::kDot) return hibaval(kNev, sz[Szoveg::kEDot]);
+    return runExercise(kNev, feladat_opcio, o.forma == FormaT::kJson, o.nyelv,
+                       std::get<size_t>(budget));
   }
   HeldOutput out;
   const MemoryMessage memory(o.nyelv, kitolt(sz[Szoveg::kEMemory], {fajlNev(o.nyelv, o.input_nev)}),

@@ -174,6 +174,7 @@ inline std::optional<int> checkLeftOver(std::string_view program, NyelvT nyelv, 
     return mistake(program, nyelv,
                    kitolt(sz[Szoveg::kOneSubcommand], {second, chosen->get_name()}));
   }
+  if (input.empty()) return mistake(program, nyelv, kitolt(sz[Szoveg::kUnexpectedWord], {word}));
   return mistake(program, nyelv, kitolt(sz[Szoveg::kUnexpected], {word, input}));
 }
 

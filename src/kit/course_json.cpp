@@ -412,6 +412,12 @@ void kiirJson(std::ostream& out, const JelentesT& j,
   }
   w.key("schema");
   w.names(j.sema.nevek);
+  kiirElemzesek(w, j, fajlok);
+  w.endObject();
+  out << '\n';
+}
+
+void kiirElemzesek(JsonWriter& w, const JelentesT& j, const FajlokT* fajlok) {
   if (j.kulcs_allitas) {
     w.key("check");
     kulcsAllitas(w, j.sema, *j.kulcs_allitas);
@@ -477,8 +483,6 @@ void kiirJson(std::ostream& out, const JelentesT& j,
     w.key("decomposition_bcnf");
     szintezis(w, j, *j.bontas);
   }
-  w.endObject();
-  out << '\n';
 }
 
 }  // namespace dekompviz::course

@@ -12,6 +12,7 @@
 
 #include "analysis/course_report.h"
 #include "kit/course_text.h"
+#include "kit/json_writer.h"
 #include "kit/warnings.h"
 
 namespace dekompviz::course {
@@ -23,6 +24,10 @@ void kiirJson(std::ostream& out, const JelentesT& j,
               const std::vector<FigyelmeztetesT>& figyelmeztetesek, const std::string& input_nev,
               const FajlokT* fajlok = nullptr,
               const std::vector<FigyelmeztetesT>* G_figyelmeztetesek = nullptr);
+
+// Writes each analysis present in j under its key, as kiirJson does, into the object that w has
+// open: the answer key of an exercise is the same document's part. fajlok as for kiirJson.
+void kiirElemzesek(JsonWriter& w, const JelentesT& j, const FajlokT* fajlok = nullptr);
 
 }  // namespace dekompviz::course
 

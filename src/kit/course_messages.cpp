@@ -57,6 +57,24 @@ constexpr SzovegekT kAngol = [] {
       "the name {} does not read back from the output: a dependency line splits at its first "
       "'-' and its first '>'";
   k[S::kNote] = "note: ";
+  k[S::kExercise] = "Exercise (--kind {} --seed {} --size {}):";
+  k[S::kQuestion] = "Question: {}";
+  k[S::kQKeys] = "What are the candidate keys of R, and which attributes are prime?";
+  k[S::kQCover] =
+      "Give a minimal cover of F: a single name on each right side, no extraneous name on a left "
+      "side, no redundant dependency.";
+  k[S::kQNormalForm] =
+      "What is the normal form (BCNF, 3NF, 2NF or 1NF) of each component, and which dependency "
+      "violates the form above it?";
+  k[S::kQPreservation] =
+      "Is the decomposition dependency-preserving? Which dependencies hold inside a component, "
+      "which follow only across components, and which are lost?";
+  k[S::kQLossless] = "Is the join of the components lossless? Decide by the chase of the tableau.";
+  k[S::kQSynthesis] =
+      "Give a 3NF synthesis of R from a minimal cover of F, with a key component when no other "
+      "component holds a key.";
+  k[S::kAnswer] = "Answer:";
+  k[S::kEMemoryExercise] = "not enough memory for the exercise";
   k[S::kCheckKey] = "Holds: {} is a candidate key of R.";
   k[S::kCheckSuperkey] = "Holds: {} is a superkey of R.";
   k[S::kCheckNotSuperkey] = "Does not hold: {} is not a superkey of R.";
@@ -181,6 +199,28 @@ constexpr SzovegekT kMagyar = [] {
       "a(z) {} n\u00E9v nem olvashat\u00F3 vissza a kimenetb\u0151l: a f\u00FCgg\u0151s\u00E9g "
       "sora az els\u0151 '-' \u00E9s az els\u0151 '>' jeln\u00E9l v\u00E1lik kett\u00E9";
   k[S::kNote] = "megjegyz\u00E9s: ";
+  k[S::kExercise] = "Feladat (--kind {} --seed {} --size {}):";
+  k[S::kQuestion] = "K\u00E9rd\u00E9s: {}";
+  k[S::kQKeys] = "Melyek R kulcsai, \u00E9s mely attrib\u00FAtumok els\u0151dlegesek?";
+  k[S::kQCover] =
+      "Adja meg F egy minim\u00E1lis fed\u00E9s\u00E9t: minden jobb oldalon egy attrib\u00FAtum, "
+      "a bal oldalakon nincs f\u00F6l\u00F6sleges attrib\u00FAtum, \u00E9s nincs "
+      "elhagyhat\u00F3 f\u00FCgg\u0151s\u00E9g.";
+  k[S::kQNormalForm] =
+      "Mi az egyes komponensek norm\u00E1lform\u00E1ja (BCNF, 3NF, 2NF vagy 1NF), \u00E9s melyik "
+      "f\u00FCgg\u0151s\u00E9g s\u00E9rti a k\u00F6vetkez\u0151, er\u0151sebb form\u00E1t?";
+  k[S::kQPreservation] =
+      "F\u00FCgg\u0151s\u00E9g\u0151rz\u0151-e a sz\u00E9tv\u00E1g\u00E1s? Melyik "
+      "f\u00FCgg\u0151s\u00E9g \u00E9rv\u00E9nyes egy komponensen bel\u00FCl, melyik "
+      "vezethet\u0151 le csak t\u00F6bb komponensen \u00E1t, \u00E9s melyik v\u00E9sz el?";
+  k[S::kQLossless] =
+      "Vesztes\u00E9gmentes-e a komponensek \u00F6sszekapcsol\u00E1sa? D\u00F6ntse el a "
+      "tabl\u00F3val.";
+  k[S::kQSynthesis] =
+      "Adja meg R egy 3NF szint\u00E9zis\u00E9t F egy minim\u00E1lis fed\u00E9s\u00E9b\u0151l, "
+      "kulcskomponenssel, ha egyik komponens sem tartalmaz kulcsot.";
+  k[S::kAnswer] = "Megold\u00E1s:";
+  k[S::kEMemoryExercise] = "nincs el\u00E9g mem\u00F3ria a feladathoz";
   k[S::kCheckKey] = "Igaz: {} az R kulcsa.";
   k[S::kCheckSuperkey] = "Igaz: {} az R szuperkulcsa.";
   k[S::kCheckNotSuperkey] = "Nem igaz: {} nem szuperkulcsa R-nek.";

@@ -45,6 +45,17 @@ enum class Szoveg : size_t {
   kBackCr,     // the name
   kBackArrow,  // the name
   kNote,
+  // exercise: the heading, the question of each kind, the answer's heading.
+  kExercise,  // kind, seed, size
+  kQuestion,  // the question
+  kQKeys,
+  kQCover,
+  kQNormalForm,
+  kQPreservation,
+  kQLossless,
+  kQSynthesis,
+  kAnswer,
+  kEMemoryExercise,
   // check key: the claim, and the witness when it does not hold.
   kCheckKey,          // X
   kCheckSuperkey,     // X

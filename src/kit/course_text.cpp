@@ -128,13 +128,7 @@ void szintezis(std::ostream& out, const JelentesT& j, const SzintezisT& s, const
                NyelvT ny) {
   const SzovegekT& sz = szovegek(ny);
   out << fej << '\n';
-  const std::string be = bemenetkent(j.sema, s);
-  for (size_t start = 0; start < be.size();) {
-    const size_t nl = be.find('\n', start);
-    const std::string_view sor(be.data() + start, nl - start);
-    out << (sor.empty() ? "" : "  ") << sor << '\n';
-    start = nl + 1;
-  }
+  kiirBehuzva(out, bemenetkent(j.sema, s));
   for (const std::string& m : szintezisMegjegyzesek(j.sema, s, ny)) {
     out << "  " << sz[Szoveg::kNote] << m << '\n';
   }
@@ -318,6 +312,15 @@ std::string bemenetkent(const SemaT& sema, const SzintezisT& s) {
         (f.X.empty() ? "" : nyersNevsor(sema, f.X) + " ") + "-> " + nyersNevsor(sema, f.Y) + "\n";
   }
   return out;
+}
+
+void kiirBehuzva(std::ostream& out, std::string_view be) {
+  for (size_t start = 0; start < be.size();) {
+    const size_t nl = be.find('\n', start);
+    const std::string_view sor(be.data() + start, nl - start);
+    out << (sor.empty() ? "" : "  ") << sor << '\n';
+    start = nl + 1;
+  }
 }
 
 std::string fuggosegSzoveg(const SemaT& sema, const IdFuggosegT& f) {

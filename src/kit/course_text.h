@@ -45,6 +45,9 @@ std::string fuggosegSzoveg(const SemaT& sema, const IdFuggosegT& f);
 // The decomposition and the dependencies of a synthesis as dekompviz input: one component per
 // line, names separated by ", ", a blank line, one "X -> Y" per line.
 std::string bemenetkent(const SemaT& sema, const SzintezisT& s);
+// be, input as bemenetkent writes it, with every line but the blank one indented by two
+// spaces, as a report shows an input inside it. REQUIRES: be ends with a line end.
+void kiirBehuzva(std::ostream& out, std::string_view be);
 
 // The notes that go with a synthesis (the key component added, lost dependencies, components
 // the limit left unchecked), one text per note without a prefix.

@@ -133,6 +133,12 @@ void kiirJson(std::ostream& out, const ForrasT& forras, const MagyarazatT& m,
     }
     w.endArray();
   }
+  kiirMagyarazat(w, forras, m, v);
+  w.endObject();
+  out << '\n';
+}
+
+void kiirMagyarazat(JsonWriter& w, const ForrasT& forras, const MagyarazatT& m, const NezetT& v) {
   w.key("components");
   w.beginArray();
   for (size_t i = 0; i < m.vagasok.size(); ++i) {
@@ -158,8 +164,6 @@ void kiirJson(std::ostream& out, const ForrasT& forras, const MagyarazatT& m,
   w.number(m.elveszett);
   w.key("lossless_join");
   osszekapcsolas(w, forras, m, v.nyommal);
-  w.endObject();
-  out << '\n';
 }
 
 }  // namespace dekompviz::explain

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "kit/explain_view.h"
+#include "kit/json_writer.h"
 #include "kit/source_file.h"
 #include "kit/warnings.h"
 
@@ -19,6 +20,10 @@ namespace dekompviz::explain {
 // flushed. f is the input m explains. REQUIRES: magyaraz(f.bemenet, v.nyommal).
 void kiirJson(std::ostream& out, const ForrasT& f, const MagyarazatT& m,
               const std::string& input_nev, const NezetT& v);
+
+// Writes what the document says of m, from "components" to "lossless_join", into the object
+// that w has open: the answer key of an exercise is the same document's part.
+void kiirMagyarazat(JsonWriter& w, const ForrasT& f, const MagyarazatT& m, const NezetT& v);
 
 }  // namespace dekompviz::explain
 

@@ -22,6 +22,7 @@ enum class Szoveg : size_t {
   kOptionOfOthers,          // option, this subcommand, the subcommands it belongs to
   kOneSubcommand,           // the second subcommand, the first
   kUnexpected,              // word, the input file
+  kUnexpectedWord,          // word, of a subcommand that reads no file
   kNoInput,                 //
   kRequired,                // option
   kNoSubcommand,            // the subcommands
