@@ -57,6 +57,17 @@ export function decode(bytes, encoding) {
   return new TextDecoder(encoding).decode(bytes);
 }
 
+// The engine's warning sentences carry each byte of a name as U+E000 + byte (web_engine.cpp),
+// so that a name reads here as it reads everywhere on the page: each run of those is decoded in
+// encoding, the words around it stay as the catalog wrote them.
+const kNameMark = 0xe000;
+
+export function decodeMarkedNames(text, encoding) {
+  return text.replace(/[\ue000-\ue0ff]+/g, (run) =>
+    decode(Uint8Array.from(run, (c) => c.charCodeAt(0) - kNameMark), encoding),
+  );
+}
+
 // The offset of the first NUL byte, or -1. A text file of this tool never holds one; a file
 // that does is a binary file picked by mistake.
 export function firstNul(bytes) {

@@ -2,8 +2,9 @@
 // (createEngine, with its WebAssembly inside) in front of this file, and the page starts the
 // whole text as a Worker from a Blob, which also works from file://.
 //
-// Message in: { id, purpose, bytes: ArrayBuffer, name, maxDot } (the most dependencies that
-// get a DOT picture). Message out: { id, purpose, result } or
+// Message in: { id, purpose, bytes: ArrayBuffer, name, maxDot, lang } (maxDot: the most
+// dependencies that get a DOT picture; lang: "hu" or "en", the picture's language). Message
+// out: { id, purpose, result } or
 // { id, purpose, error }; purpose comes back as it went, so the page can tell its runs apart.
 // result holds the engine's JSON with its byte fields (listing, verdict, report, dot) turned
 // into Uint8Arrays and moved, not copied, to the page. The trap: an engine that aborted (out of
@@ -14,30 +15,38 @@ import { fromEscaped } from './bytes.js';
 /* global createEngine */
 let engine = null;
 
-function analyse(M, bytes, name, maxDot) {
+// A string in the engine's memory, freed by the caller.
+function cString(M, text) {
+  const size = M.lengthBytesUTF8(text) + 1;
+  const at = M._malloc(size);
+  M.stringToUTF8(text, at, size);
+  return at;
+}
+
+function analyse(M, bytes, name, maxDot, lang) {
   const input = M._malloc(bytes.length + 1);
-  const nameSize = M.lengthBytesUTF8(name) + 1;
-  const namePtr = M._malloc(nameSize);
+  const namePtr = cString(M, name);
+  const langPtr = cString(M, lang);
   try {
     M.HEAPU8.set(bytes, input);
-    M.stringToUTF8(name, namePtr, nameSize);
-    const at = M._dekompviz_analyse(input, bytes.length, namePtr, maxDot);
+    const at = M._dekompviz_analyse(input, bytes.length, namePtr, maxDot, langPtr);
     const size = M._dekompviz_result_size();
     return new TextDecoder().decode(M.HEAPU8.subarray(at, at + size));
   } finally {
     M._free(input);
     M._free(namePtr);
+    M._free(langPtr);
   }
 }
 
 self.onmessage = async (event) => {
-  const { id, purpose, bytes, name, maxDot } = event.data;
+  const { id, purpose, bytes, name, maxDot, lang } = event.data;
   try {
     engine ??= createEngine();
     const M = await engine;
     // The time of the WebAssembly call alone, to compare with the native tools.
     const started = performance.now();
-    const text = analyse(M, new Uint8Array(bytes), name, maxDot);
+    const text = analyse(M, new Uint8Array(bytes), name, maxDot, lang);
     const millis = performance.now() - started;
     const result = JSON.parse(text);
     result.millis = millis;

@@ -11,6 +11,7 @@ export const kLabels = {
       'Egy szétvágás (komponensek) és egy függőséghalmaz: a lap eldönti, hogy a szétvágás ' +
       'függőségőrző-e, ugyanazzal a motorral, mint a dekompviz parancs. Semmi nem hagyja el a gépet.',
     input: 'Bemenet',
+    textLabel: 'A komponensek soronként, egy üres sor, majd a függőségek (A, B -> C)',
     placeholder: 'A, B, C\nC, D\n\nA -> B\nB -> C\nC -> D',
     file: 'Fájl megnyitása…',
     drop: 'vagy húzzon ide egy fájlt',
@@ -71,6 +72,7 @@ export const kLabels = {
       'decomposition is dependency-preserving, with the same engine as the dekompviz command. ' +
       'Nothing leaves your computer.',
     input: 'Input',
+    textLabel: 'The components one a line, a blank line, then the dependencies (A, B -> C)',
     placeholder: 'A, B, C\nC, D\n\nA -> B\nB -> C\nC -> D',
     file: 'Open a file…',
     drop: 'or drop a file here',

@@ -24,11 +24,32 @@ const kMaxPictureDependencies = 300;
 
 const $ = (id) => document.getElementById(id);
 
+// The language chosen last time, kept by the browser for this page only.
+const kLangKey = 'dekompviz-lang';
+
+function storedLang() {
+  try {
+    const lang = localStorage.getItem(kLangKey);
+    if (lang === 'hu' || lang === 'en') return lang;
+  } catch {
+    // Storage can be switched off; the browser's language decides then.
+  }
+  return navigator.language && navigator.language.startsWith('hu') ? 'hu' : 'en';
+}
+
+function storeLang(lang) {
+  try {
+    localStorage.setItem(kLangKey, lang);
+  } catch {
+    // Not remembered, nothing else lost.
+  }
+}
+
 const state = {
-  lang: navigator.language && navigator.language.startsWith('hu') ? 'hu' : 'en',
+  lang: storedLang(),
   file: null, // { name, bytes } while the input is a file
   result: null,
-  input: null, // { bytes, name, encoding } of the answer on the page
+  input: null, // { bytes, name, encoding, lang } of the answer on the page (lang: its picture's)
   pending: null, // the same for the run in the worker
   inputEncoding: 'utf-8',
   runId: 0,
@@ -56,10 +77,15 @@ function showMessage(text) {
   m.hidden = !text;
 }
 
+// A disabled or hidden button loses the focus to the page's body, which leaves a keyboard user
+// nowhere: the focus that was on Analyse moves to Cancel while the run lasts, and back.
 function setBusy(busy) {
   clearInterval(state.timer);
+  const focused = document.activeElement;
+  const hadFocus = focused === $('analyse') || focused === $('cancel');
   $('busy').hidden = !busy;
   $('analyse').disabled = busy;
+  if (hadFocus) $(busy ? 'cancel' : 'analyse').focus();
   document.body.classList.toggle('busy', busy);
   if (busy) {
     const started = performance.now();
@@ -158,10 +184,10 @@ function analyse() {
   $('result').replaceChildren();
   $('picture-section').hidden = true;
   setBusy(true);
-  state.pending = { bytes, name, encoding: guessEncoding(bytes) };
+  state.pending = { bytes, name, encoding: guessEncoding(bytes), lang: state.lang };
   const copy = bytes.slice();
   state.engine.postMessage(
-    { id, purpose: 'answer', bytes: copy.buffer, name, maxDot: kMaxPictureDependencies },
+    { id, purpose: 'answer', bytes: copy.buffer, name, maxDot: kMaxPictureDependencies, lang: state.lang },
     [copy.buffer],
   );
 }
@@ -208,7 +234,7 @@ function showResult() {
   const out = $('result');
   out.replaceChildren();
   if (!state.result) return;
-  out.append(...renderResult(state.result, labels(), displayEncoding()));
+  out.append(...renderResult(state.result, state.lang, labels(), displayEncoding()));
 }
 
 // --- Picture -----------------------------------------------------------------------------
@@ -216,7 +242,8 @@ function showResult() {
 // The DOT of the answer writes a byte that is not UTF-8 as the text \xNN, which is right for
 // Graphviz on the command line but unreadable for ISO 8859-2 names. So when names show as ISO
 // 8859-2, the picture comes from a second run of the engine on the input turned into UTF-8:
-// the same names, one to one, so the same graph. It is small: only inputs that get a picture.
+// the same names, one to one, so the same graph. So does a picture in a language other than
+// the answer's. It is small: only inputs that get a picture.
 function drawPicture() {
   const L = labels();
   const result = state.result;
@@ -228,14 +255,24 @@ function drawPicture() {
     return;
   }
   $('picture-note').textContent = L.pictureBusy;
-  if (displayEncoding() === 'utf-8') {
+  const utf8 = displayEncoding() === 'utf-8';
+  if (utf8 && state.input.lang === state.lang) {
     renderPicture(null, result.dot);
     return;
   }
-  const utf8 = new TextEncoder().encode(decode(state.input.bytes, 'iso-8859-2'));
+  const bytes = utf8 ? state.input.bytes.slice() : new TextEncoder().encode(decode(state.input.bytes, 'iso-8859-2'));
+  // Engine and picture worker answer in the order they are asked: the last request is drawn last.
+  state.engine ??= startEngine();
   state.engine.postMessage(
-    { id: state.runId, purpose: 'picture', bytes: utf8.buffer, name: state.input.name, maxDot: kMaxPictureDependencies },
-    [utf8.buffer],
+    {
+      id: state.runId,
+      purpose: 'picture',
+      bytes: bytes.buffer,
+      name: state.input.name,
+      maxDot: kMaxPictureDependencies,
+      lang: state.lang,
+    },
+    [bytes.buffer],
   );
 }
 
@@ -283,8 +320,10 @@ function wire() {
   $('lang').value = state.lang;
   $('lang').addEventListener('change', () => {
     state.lang = $('lang').value;
+    storeLang(state.lang);
     applyLabels();
     showResult();
+    if (state.result) drawPicture();
   });
   $('encoding').addEventListener('change', () => {
     showResult();

@@ -5,11 +5,12 @@
 // artifacts folder for whoever changes the page to look at; nothing here measures time (the
 // benchmark does, web/bench.mjs).
 //
-// Environment: DEKOMPVIZ (the native binary, default build/dekompviz), PAGE (the built page,
-// default build-web/page), ARTIFACTS (default build-web/test-artifacts). web/test.sh sets them.
+// Environment: DEKOMPVIZ (the native binary, default build/dekompviz), DEKOMPVIZ_EXPLAIN (default
+// build/src/explain/dekompviz-explain), PAGE (the built page, default build-web/page), ARTIFACTS
+// (default build-web/test-artifacts). web/test.sh sets them.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync, spawn } from 'node:child_process';
+import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readFileSync, readdirSync, existsSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
@@ -18,6 +19,7 @@ import { chromium } from 'playwright-core';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const dekompviz = resolve(root, process.env.DEKOMPVIZ ?? 'build/dekompviz');
+const explainTool = resolve(root, process.env.DEKOMPVIZ_EXPLAIN ?? 'build/src/explain/dekompviz-explain');
 const pageDir = resolve(root, process.env.PAGE ?? 'build-web/page');
 const artifacts = resolve(root, process.env.ARTIFACTS ?? 'build-web/test-artifacts');
 const pageUrl = pathToFileURL(join(pageDir, 'index.html')).href;
@@ -54,6 +56,36 @@ function native(bytes) {
   writeFileSync(join(dir, 'in.txt'), bytes);
   const stdout = execFileSync(dekompviz, ['in.txt', 'out.txt'], { cwd: dir, maxBuffer: 256 * 1024 * 1024 });
   return { stdout, report: readFileSync(join(dir, 'out.txt')) };
+}
+
+// What dekompviz-explain prints with args for the bytes in a file named in.txt (UTF-8 text).
+function nativeExplain(bytes, args) {
+  const dir = join(scratch, `run${++runs}`);
+  mkdirSync(dir);
+  writeFileSync(join(dir, 'in.txt'), bytes);
+  const r = spawnSync(explainTool, [...args, 'in.txt'], { cwd: dir, maxBuffer: 64 * 1024 * 1024 });
+  // 0: preserving, 1: a dependency is lost; anything else is a failure of the test's own.
+  assert.ok(r.status === 0 || r.status === 1, `${explainTool} ${args.join(' ')}: ${r.stderr}`);
+  return r.stdout.toString('utf8');
+}
+
+// The warning lines of a text explanation, without their indent: the block after its heading.
+function warningLinesOf(text) {
+  const lines = text.split('\n');
+  const at = lines.findIndex((l) => /^(Warnings|Figyelmeztetések):$/.test(l));
+  if (at < 0) return [];
+  const end = lines.indexOf('', at);
+  return lines.slice(at + 1, end).map((l) => l.trim());
+}
+
+// The title and the legend of a DOT picture as they read in the drawing.
+function dotTitleAndLegend(dot) {
+  const unescape = (t) =>
+    t.replace(/&quot;/g, '"').replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&amp;/g, '&');
+  return [
+    unescape(dot.match(/POINT-SIZE="16">(.*?)<\/FONT>/)[1]),
+    ...[...dot.matchAll(/ALIGN="LEFT">(.*?)<\/TD>/g)].map((m) => unescape(m[1])),
+  ];
 }
 
 function isUtf8(bytes) {
@@ -103,6 +135,16 @@ async function giveFile(page, name, bytes) {
 async function analyse(page, timeout = 30000) {
   await page.click('#analyse');
   await page.waitForSelector('#verdict, #message:not([hidden])', { timeout });
+}
+
+// The texts of the picture on the page, once it is drawn.
+async function pictureTexts(page) {
+  await page.waitForSelector('#picture-image', { timeout: 30000 });
+  return page.evaluate(async () => {
+    const svg = await (await fetch(document.getElementById('picture-image').src)).text();
+    const doc = new DOMParser().parseFromString(svg, 'image/svg+xml');
+    return [...doc.querySelectorAll('text')].map((t) => t.textContent);
+  });
 }
 
 async function downloaded(page, selector) {
@@ -319,6 +361,221 @@ describe('language', () => {
       await close();
     }
   });
+});
+
+// Names with an accent, a hyphen before the arrow (its column counts bytes, so it differs
+// between the two encodings), a shorthand name, a line without an arrow, a repeated dependency.
+const kWarned = 'Név, Cím-kód, Irányítószám\nCím-kód, Város\n\nNév -> Cím-kód\nCím-kód -> Város\n' +
+  'NévVáros -> Irányítószám\nIrányítószám Város\nNév -> Cím-kód\n';
+const kWarnedLatin2 = Buffer.from(
+  [...kWarned].map((c) => ({ é: 0xe9, í: 0xed, á: 0xe1, ó: 0xf3 })[c] ?? c.charCodeAt(0)),
+);
+const kWarnedUtf8 = Buffer.from(kWarned, 'utf8');
+
+describe('both languages', () => {
+  for (const [what, bytes] of [
+    ['ISO 8859-2', kWarnedLatin2],
+    ['UTF-8', kWarnedUtf8],
+  ]) {
+    for (const lang of ['hu', 'en']) {
+      test(`${what} input, ${lang}: the warnings read as dekompviz-explain prints them`, async () => {
+        const { page, errors, close } = await openPage();
+        try {
+          await giveFile(page, 'in.txt', bytes);
+          await page.selectOption('#lang', lang);
+          await analyse(page);
+          const want = warningLinesOf(nativeExplain(bytes, ['--lang', lang]));
+          assert.ok(want.length >= 4, want.join('\n'));
+          assert.deepEqual(await page.$$eval('#warnings li', (ls) => ls.map((l) => l.textContent)), want);
+          assert.deepEqual(errors, []);
+        } finally {
+          await close();
+        }
+      });
+    }
+  }
+
+  // The picture is drawn in the language of the page, also when it changes after the analysis.
+  const pictures = [
+    ['lost.txt', readFileSync(join(root, 'examples/lost.txt')), 'en', 'hu'],
+    ['lost.txt', readFileSync(join(root, 'examples/lost.txt')), 'hu', 'hu'],
+    ['lost.txt', readFileSync(join(root, 'examples/lost.txt')), 'hu', 'en'],
+    ['ISO 8859-2 names', kLatin2, 'en', 'hu'],
+    ['UTF-8 names', kUtf8, 'hu', 'hu'],
+  ];
+  for (const [what, bytes, analysedIn, shownIn] of pictures) {
+    test(`the picture of ${what}, analysed in ${analysedIn}, shown in ${shownIn}`, async () => {
+      const { page, errors, close } = await openPage();
+      try {
+        await giveFile(page, 'in.txt', bytes);
+        await page.selectOption('#lang', analysedIn);
+        await analyse(page);
+        await page.waitForSelector('#picture-image', { timeout: 30000 });
+        await page.selectOption('#lang', shownIn);
+        const want = dotTitleAndLegend(nativeExplain(bytes, ['--lang', shownIn, '--format', 'dot']));
+        let texts = [];
+        for (let tries = 0; tries < 300; ++tries) {
+          texts = await pictureTexts(page);
+          if (want.every((w) => texts.includes(w))) break;
+          await page.waitForTimeout(100);
+        }
+        assert.deepEqual(want.filter((w) => !texts.includes(w)), [], texts.join(' | '));
+        assert.deepEqual(errors, []);
+      } finally {
+        await close();
+      }
+    });
+  }
+
+  test('the language chosen is the language of the next visit', async () => {
+    const context = await browser.newContext();
+    try {
+      for (const [lang, button] of [
+        ['hu', 'Elemzés'],
+        ['en', 'Analyse'],
+      ]) {
+        const first = await context.newPage();
+        await first.goto(pageUrl);
+        await first.waitForSelector('body[data-ready=true]');
+        await first.selectOption('#lang', lang);
+        await first.close();
+        const next = await context.newPage();
+        await next.goto(pageUrl);
+        await next.waitForSelector('body[data-ready=true]');
+        assert.equal(await next.inputValue('#lang'), lang);
+        assert.equal(await next.textContent('#analyse'), button);
+        await next.close();
+      }
+    } finally {
+      await context.close();
+    }
+  });
+});
+
+// The accessible name of the element at selector, as Chromium gives it to a screen reader.
+async function accessibleName(page, selector) {
+  const cdp = await page.context().newCDPSession(page);
+  try {
+    const { root: doc } = await cdp.send('DOM.getDocument');
+    const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: doc.nodeId, selector });
+    const { nodes } = await cdp.send('Accessibility.getPartialAXTree', { nodeId, fetchRelatives: false });
+    return nodes[0].name?.value ?? '';
+  } finally {
+    await cdp.detach();
+  }
+}
+
+function profiledInput(broken = false) {
+  return execFileSync('python3', [join(root, 'bench/gen.py'), 'profiled', '20000', ...(broken ? ['--broken'] : [])], {
+    maxBuffer: 64 * 1024 * 1024,
+  });
+}
+
+// Long names in a lost dependency: the widest table and picture a course input makes.
+const kWide =
+  'Hallgató_Neptun_kódja, Tantárgy_kódja, Vizsgaidőpont_napja\nTantárgy_kódja, Oktató_neve, Terem_száma\n\n' +
+  'Hallgató_Neptun_kódja, Tantárgy_kódja -> Vizsgaidőpont_napja\nTantárgy_kódja -> Oktató_neve\n' +
+  'Oktató_neve -> Terem_száma\nHallgató_Neptun_kódja, Vizsgaidőpont_napja -> Terem_száma\n';
+
+describe('accessibility and small screens', () => {
+  for (const lang of ['hu', 'en']) {
+    test(`${lang}: the text area is named by its visible label, not by its placeholder`, async () => {
+      const { page, close } = await openPage();
+      try {
+        await page.selectOption('#lang', lang);
+        const name = await accessibleName(page, '#text');
+        assert.equal(name, await page.textContent('label[for=text]'));
+        assert.notEqual(name, '');
+        assert.notEqual(name, await page.getAttribute('#text', 'placeholder'));
+      } finally {
+        await close();
+      }
+    });
+  }
+
+  // The focus after the keyboard starts (or cancels) a run: where it was, never the page's body.
+  const focusCases = [
+    ['Enter on Analyse, a verdict', 'example.txt', 'Enter', '#verdict'],
+    ['Space on Analyse, a verdict', 'lost.txt', ' ', '#verdict'],
+    ['Enter on Analyse, an empty input', '', 'Enter', '#message:not([hidden])'],
+  ];
+  for (const [what, example, key, shown] of focusCases) {
+    test(`focus: ${what}`, async () => {
+      const { page, errors, close } = await openPage();
+      try {
+        if (example) await page.selectOption('#examples', example);
+        await page.focus('#analyse');
+        await page.keyboard.press(key === ' ' ? 'Space' : key);
+        await page.waitForSelector(shown);
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'analyse');
+        assert.deepEqual(errors, []);
+      } finally {
+        await close();
+      }
+    });
+  }
+
+  test('focus: Cancel holds it while a run lasts, Analyse gets it back', async () => {
+    const { page, errors, close } = await openPage();
+    try {
+      await giveFile(page, 'profiled.txt', profiledInput());
+      await page.focus('#analyse');
+      await page.keyboard.press('Enter');
+      await page.waitForSelector('#busy:not([hidden])');
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'cancel');
+      await page.keyboard.press('Enter');
+      await page.waitForSelector('#message:not([hidden])');
+      assert.match(await page.textContent('#message'), /cancelled/);
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'analyse');
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+    }
+  });
+
+  // The page never scrolls sideways; the table keeps within the screen (it wraps, or scrolls in
+  // its box) and the picture keeps its own size in a box that scrolls.
+  for (const [width, height] of [
+    [390, 844],
+    [768, 1024],
+    [1200, 900],
+  ]) {
+    test(`a ${width}x${height} screen`, async () => {
+      const context = await browser.newContext({ viewport: { width, height } });
+      const page = await context.newPage();
+      try {
+        await page.goto(pageUrl);
+        await page.waitForSelector('body[data-ready=true]');
+        await page.selectOption('#lang', 'hu');
+        await page.fill('#text', kWide);
+        await analyse(page);
+        await page.waitForSelector('#picture-image', { timeout: 30000 });
+        await page.waitForFunction(() => document.getElementById('picture-image').complete);
+        const m = await page.evaluate(() => {
+          const box = (id) => document.querySelector(id).getBoundingClientRect();
+          const img = document.getElementById('picture-image');
+          const picture = document.getElementById('picture');
+          return {
+            page: document.documentElement.scrollWidth,
+            table: box('#dependencies .table-box').right,
+            picture: box('#picture').right,
+            img: img.getBoundingClientRect().width,
+            natural: img.naturalWidth,
+            scrolls: picture.scrollWidth > picture.clientWidth,
+            fits: img.naturalWidth + 2 <= picture.clientWidth,
+          };
+        });
+        await page.screenshot({ path: join(artifacts, `screen-${width}x${height}.png`), fullPage: true });
+        assert.ok(m.page <= width, `the page is ${m.page} px wide`);
+        assert.ok(m.table <= width, `the table ends at ${m.table} px`);
+        assert.ok(m.picture <= width, `the picture's box ends at ${m.picture} px`);
+        assert.ok(Math.abs(m.img - m.natural - 2) <= 1, `the picture is ${m.img} px for ${m.natural}`);
+        assert.ok(m.scrolls || m.fits, 'a picture wider than its box scrolls');
+      } finally {
+        await context.close();
+      }
+    });
+  }
 });
 
 describe('a large profiled input', () => {
