@@ -10,6 +10,7 @@
 import { decode, firstNul, guessEncoding, isEmptyInput } from './bytes.js';
 import { kLabels } from './labels.js';
 import { renderResult } from './render.js';
+import { ShareError, kMaxFragment, makeFragment, readFragment } from './share.js';
 import engineWorkerSource from 'bundled:engine-worker';
 import pictureWorkerSource from 'bundled:picture-worker';
 import examples from 'bundled:examples';
@@ -237,6 +238,71 @@ function showResult() {
   out.append(...renderResult(state.result, state.lang, labels(), displayEncoding()));
 }
 
+// --- Links --------------------------------------------------------------------------------
+
+function showShareNote(text) {
+  $('share-note').textContent = text;
+}
+
+// Makes the link to this input and view, shows it and puts it on the clipboard; the page's own
+// address takes it too, so a bookmark or a reload keeps the input.
+async function share() {
+  const L = labels();
+  showMessage('');
+  showShareNote('');
+  $('share-box').hidden = true;
+  const { bytes } = inputBytes();
+  if (isEmptyInput(bytes)) {
+    showMessage(L.errEmpty);
+    return;
+  }
+  let fragment;
+  try {
+    fragment = await makeFragment({ bytes, file: state.file?.name ?? null, lang: state.lang, names: $('encoding').value });
+  } catch (err) {
+    if (err instanceof ShareError) {
+      showMessage(L.shareTooLong(Math.ceil(err.detail / 1024), kMaxFragment / 1024));
+    } else {
+      showMessage(L.errInternal(String((err && err.message) || err)));
+    }
+    return;
+  }
+  history.replaceState(null, '', '#' + fragment);
+  const link = location.href;
+  $('share-link').value = link;
+  $('share-box').hidden = false;
+  try {
+    await navigator.clipboard.writeText(link);
+    showShareNote(L.shareCopied);
+  } catch {
+    // No clipboard (a page from file://, a refused permission): the field is there to copy.
+    $('share-link').select();
+    showShareNote(L.shareSelect);
+  }
+}
+
+// Opens the input of the address's fragment, if it holds one, and analyses it. A damaged link
+// leaves the page as it was, with a message.
+async function openLink() {
+  const fragment = location.hash.slice(1);
+  if (!fragment) return;
+  let shared;
+  try {
+    shared = await readFragment(fragment, kMaxBytes);
+  } catch {
+    showMessage(labels().shareBroken);
+    return;
+  }
+  state.lang = shared.lang;
+  $('lang').value = shared.lang;
+  $('encoding').value = shared.names;
+  state.file = shared.file === null ? null : { name: shared.file, bytes: shared.bytes };
+  $('text').value = decode(shared.bytes, state.file ? guessEncoding(shared.bytes) : 'utf-8');
+  $('examples').value = '';
+  applyLabels();
+  analyse();
+}
+
 // --- Picture -----------------------------------------------------------------------------
 
 // The DOT of the answer writes a byte that is not UTF-8 as the text \xNN, which is right for
@@ -336,6 +402,9 @@ function wire() {
     $('file').value = '';
   });
   $('analyse').addEventListener('click', analyse);
+  $('share').addEventListener('click', share);
+  // A link pasted into the address bar of the open page changes only the fragment.
+  window.addEventListener('hashchange', openLink);
   $('cancel').addEventListener('click', cancel);
   document.addEventListener('dragover', (e) => {
     e.preventDefault();
@@ -353,4 +422,6 @@ function wire() {
 fillExamples();
 wire();
 applyLabels();
-document.body.dataset.ready = 'true';
+openLink().finally(() => {
+  document.body.dataset.ready = 'true';
+});

@@ -13,6 +13,7 @@ import assert from 'node:assert/strict';
 import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readFileSync, readdirSync, existsSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
+import { deflateRawSync } from 'node:zlib';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
@@ -576,6 +577,142 @@ describe('accessibility and small screens', () => {
       }
     });
   }
+});
+
+// Opens url in a browser of its own, as someone who was sent the link does.
+async function followLink(url) {
+  const context = await browser.newContext({ acceptDownloads: true, viewport: { width: 1200, height: 900 } });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.goto(url);
+  await page.waitForSelector('body[data-ready=true]');
+  return { page, errors, close: () => context.close() };
+}
+
+const toBase64Url = (bytes) => Buffer.from(bytes).toString('base64url');
+
+describe('links', () => {
+  const cases = [
+    ['typed text', (page) => page.selectOption('#examples', 'lost.txt'), 'en', 'auto', readFileSync(join(root, 'examples/lost.txt'))],
+    ['an ISO 8859-2 file, in Hungarian', (page) => giveFile(page, 'latin2.txt', kLatin2), 'hu', 'auto', kLatin2],
+    ['a UTF-8 file, names as ISO 8859-2', (page) => giveFile(page, 'utf8.txt', kUtf8), 'en', 'iso-8859-2', kUtf8],
+    ['warnings, in Hungarian', (page) => giveFile(page, 'in.txt', kWarnedLatin2), 'hu', 'auto', kWarnedLatin2],
+  ];
+  for (const [what, give, lang, names, bytes] of cases) {
+    test(`a link to ${what} opens with its input, its view and its verdict`, async () => {
+      const { page, errors, close } = await openPage();
+      try {
+        await give(page);
+        await page.selectOption('#lang', lang);
+        await page.selectOption('#encoding', names);
+        await analyse(page);
+        const shown = async (p) => ({
+          text: await p.inputValue('#text'),
+          lang: await p.inputValue('#lang'),
+          names: await p.inputValue('#encoding'),
+          verdict: await p.textContent('#verdict'),
+          listing: await p.textContent('#listing'),
+          warnings: await p.$$eval('#warnings li', (ls) => ls.map((l) => l.textContent)),
+        });
+        const want = await shown(page);
+        await page.click('#share');
+        await page.waitForSelector('#share-box:not([hidden])');
+        const link = await page.inputValue('#share-link');
+        assert.match(link, /^file:.*#v1\.[A-Za-z0-9_-]+$/);
+        assert.equal(await page.evaluate(() => location.href), link);
+        assert.notEqual(await page.textContent('#share-note'), '');
+
+        const opened = await followLink(link);
+        try {
+          await opened.page.waitForSelector('#verdict');
+          assert.deepEqual(await shown(opened.page), want);
+          assert.deepEqual(await downloaded(opened.page, '#download-report'), native(bytes).report);
+          assert.deepEqual(opened.errors, []);
+        } finally {
+          await opened.close();
+        }
+        assert.deepEqual(errors, []);
+      } finally {
+        await close();
+      }
+    });
+  }
+
+  test('a link pasted into the open page opens its input', async () => {
+    const { page, close } = await openPage();
+    try {
+      await page.selectOption('#examples', 'cycle.txt');
+      await page.click('#share');
+      await page.waitForSelector('#share-box:not([hidden])');
+      const fragment = new URL(await page.inputValue('#share-link')).hash;
+      await page.fill('#text', 'A, B\n\nA -> B\n');
+      await page.evaluate(() => {
+        location.hash = '';
+      });
+      await page.evaluate((f) => {
+        location.hash = f;
+      }, fragment);
+      await page.waitForSelector('#verdict');
+      assert.equal(await page.inputValue('#text'), readFileSync(join(root, 'examples/cycle.txt'), 'latin1'));
+    } finally {
+      await close();
+    }
+  });
+
+  const header = (h) => JSON.stringify(h) + '\n';
+  const damaged = [
+    ['not base64url', 'v1.***'],
+    ['not deflate', `v1.${toBase64Url([0, 0, 0, 0xff])}`],
+    ['no header line', `v1.${toBase64Url(deflateRawSync('A, B\n\nA -> B\n'))}`],
+    ['a header of another shape', `v1.${toBase64Url(deflateRawSync(header({ lang: 'de', names: 'auto', file: null }) + 'A -> B\n'))}`],
+    ['another version', 'v7.AAAA'],
+    ['cut short', `v1.${toBase64Url(deflateRawSync(header({ lang: 'en', names: 'auto', file: null }) + 'A, B\n\nA -> B\n')).slice(0, 12)}`],
+    [
+      'an input past the largest the page takes',
+      `v1.${toBase64Url(deflateRawSync(Buffer.concat([Buffer.from(header({ lang: 'en', names: 'auto', file: null })), Buffer.alloc(20 * 1024 * 1024, 'A')])))}`,
+    ],
+  ];
+  for (const [what, fragment] of damaged) {
+    test(`a damaged link (${what}): a message, and the page still answers`, async () => {
+      const { page, errors, close } = await followLink(`${pageUrl}#${fragment}`);
+      try {
+        await page.waitForSelector('#message:not([hidden])');
+        assert.match(await page.textContent('#message'), /This link is damaged/);
+        assert.equal(await page.$('#verdict'), null);
+        await page.selectOption('#examples', 'example.txt');
+        await analyse(page);
+        await page.waitForSelector('#verdict');
+        assert.deepEqual(errors, []);
+      } finally {
+        await close();
+      }
+    });
+  }
+
+  test('an input too large for a link says so, and makes none', async () => {
+    // Names that do not compress well: letters from a fixed-seed generator.
+    let seed = 12345;
+    const letter = () => {
+      seed = (Math.imul(seed, 1103515245) + 12345) >>> 0;
+      return String.fromCharCode(97 + ((seed >>> 16) % 26));
+    };
+    const name = () => Array.from({ length: 10 }, letter).join('');
+    let text = 'A, B\n\n';
+    for (let i = 0; i < 20000; ++i) text += `${name()} -> ${name()}\n`;
+    const { page, errors, close } = await openPage();
+    try {
+      await giveFile(page, 'big.txt', Buffer.from(text));
+      await page.click('#share');
+      await page.waitForSelector('#message:not([hidden])');
+      assert.match(await page.textContent('#message'), /too large for a link: \d+ KB even compressed.*up to 64 KB/);
+      assert.equal(await page.isVisible('#share-box'), false);
+      assert.equal(await page.evaluate(() => location.hash), '');
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+    }
+  });
 });
 
 describe('a large profiled input', () => {
