@@ -13,8 +13,9 @@ native=${DEKOMPVIZ_BUILD_DIR:-build}
 if [ ! -f "$native/build.ninja" ]; then
   cmake -S . -B "$native" -G Ninja >/dev/null
 fi
-cmake --build "$native" --target dekompviz dekompviz-explain -j2
+cmake --build "$native" --target dekompviz dekompviz-explain dekompviz-course -j2
 
-export DEKOMPVIZ="$PWD/$native/dekompviz" DEKOMPVIZ_EXPLAIN="$PWD/$native/src/explain/dekompviz-explain" PAGE="$PWD/build-web/page" ARTIFACTS="$PWD/build-web/test-artifacts"
+export DEKOMPVIZ="$PWD/$native/dekompviz" DEKOMPVIZ_EXPLAIN="$PWD/$native/src/explain/dekompviz-explain" \
+  DEKOMPVIZ_COURSE="$PWD/$native/src/course/dekompviz-course" PAGE="$PWD/build-web/page" ARTIFACTS="$PWD/build-web/test-artifacts"
 # One file at a time: each test opens its own browser page, and two cores are shared.
 node --test --test-concurrency=1 web/tests/

@@ -12,8 +12,9 @@
 // The warnings are sentences of the programs' catalogs around names; inside them every byte of a
 // name is U+E000 + byte (nevJelolt), so the page finds each name and decodes it as it decodes
 // every other name, whatever the sentence's own letters are.
-// Everything is computed by the library functions that the two programs call, so the page
-// cannot disagree with them; this file only gathers their output.
+// Everything is computed by the library functions that the programs call, so the page cannot
+// disagree with them; this file only gathers their output. A second call, dekompviz_course,
+// returns the document of `dekompviz-course --format json all` for the same input.
 //
 // Cost: linear in the input beyond what the analysis costs; the input is read once, for the
 // explanation, its line numbers and the report's echo together.
@@ -29,9 +30,13 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/course_report.h"
 #include "analysis/explanation.h"
+#include "analysis/schema.h"
+#include "core/input_reader.h"
 #include "core/listing.h"
 #include "core/preservation.h"
+#include "kit/course_json.h"
 #include "kit/explain_dot.h"
 #include "kit/explain_json.h"
 #include "kit/explain_view.h"
@@ -177,6 +182,55 @@ void analyse(std::string& out, std::string_view input, const std::string& input_
 
 std::string failure(const char* code) { return std::string("{\"error\": \"") + code + "\"}\n"; }
 
+// What `dekompviz-course all` computes, with the closure of attrs (names separated by commas, as
+// in the input) when there are attrs. The errors are the program's own: an input that names no
+// attribute, and a name of attrs that the schema does not have.
+void courseDocument(std::string& out, std::string_view input, const std::string& input_nev,
+                    std::optional<std::string_view> attrs) {
+  ForrasT forras;
+  readSourceBytes(input, forras);
+  if (forras.bemenet.nevek.size() == 0) {
+    out = failure("empty");
+    return;
+  }
+  SemaT sema = semaOf(forras.bemenet);
+  KeresT keres;
+  keres.fedes = keres.kulcsok = keres.normal = keres.szintezis3 = keres.bontas = true;
+  if (attrs) {
+    IdSet X;  // ascending: the set ascends by name, and ids follow names
+    for (const std::string& nev : readAttributumSet(std::string(*attrs) + ",")) {
+      const std::optional<AttrId> a = idOf(sema, nev);
+      if (!a) {
+        out = "{\"error\": \"unknown\", \"name\": " + jsonString(jsonNev(nev)) + "}\n";
+        return;
+      }
+      X.push_back(*a);
+    }
+    keres.lezaras_X = std::move(X);
+  }
+  const JelentesT j = elemez(std::move(sema), keres, &forras.bemenet);
+  AppendBuf buf(out);
+  std::ostream doc(&buf);
+  course::kiirJson(doc, j, forras.figyelmeztetesek, input_nev);
+}
+
+// Runs f into the result, turning a failure into its document.
+template <typename F>
+const char* answer(F f) {
+  result.clear();
+  result.shrink_to_fit();
+  try {
+    f(result);
+  } catch (const std::bad_alloc&) {
+    result.clear();
+    result.shrink_to_fit();
+    result = failure("memory");
+  } catch (...) {
+    result = failure("internal");
+  }
+  return result.data();
+}
+
 }  // namespace
 }  // namespace dekompviz
 
@@ -191,21 +245,24 @@ EMSCRIPTEN_KEEPALIVE const char* dekompviz_analyse(const char* data, size_t n,
                                                    const char* input_nev,
                                                    size_t max_picture_dependencies,
                                                    const char* nyelv) {
-  std::string& result = dekompviz::result;
-  result.clear();
-  result.shrink_to_fit();
-  try {
-    const dekompviz::NyelvT L =
-        std::string_view(nyelv) == "hu" ? dekompviz::NyelvT::kMagyar : dekompviz::NyelvT::kAngol;
-    dekompviz::analyse(result, std::string_view(data, n), input_nev, max_picture_dependencies, L);
-  } catch (const std::bad_alloc&) {
-    result.clear();
-    result.shrink_to_fit();
-    result = dekompviz::failure("memory");
-  } catch (...) {
-    result = dekompviz::failure("internal");
-  }
-  return result.data();
+  const dekompviz::NyelvT L =
+      std::string_view(nyelv) == "hu" ? dekompviz::NyelvT::kMagyar : dekompviz::NyelvT::kAngol;
+  return dekompviz::answer([&](std::string& out) {
+    dekompviz::analyse(out, std::string_view(data, n), input_nev, max_picture_dependencies, L);
+  });
+}
+
+// The document of `dekompviz-course --format json all` for the n bytes at data, named input_nev,
+// with the closure of the attrs_n bytes at attrs unless attrs is null. Valid until the next
+// call. On failure {"error": "empty"} (no attribute), {"error": "unknown", "name": ...} (a name
+// of attrs outside the schema), {"error": "memory"} or {"error": "internal"}.
+EMSCRIPTEN_KEEPALIVE const char* dekompviz_course(const char* data, size_t n, const char* input_nev,
+                                                  const char* attrs, size_t attrs_n) {
+  std::optional<std::string_view> X;
+  if (attrs != nullptr) X = std::string_view(attrs, attrs_n);
+  return dekompviz::answer([&](std::string& out) {
+    dekompviz::courseDocument(out, std::string_view(data, n), input_nev, X);
+  });
 }
 
 EMSCRIPTEN_KEEPALIVE size_t dekompviz_result_size() { return dekompviz::result.size(); }

@@ -3,8 +3,10 @@
 // whole text as a Worker from a Blob, which also works from file://.
 //
 // Message in: { id, purpose, bytes: ArrayBuffer, name, maxDot, lang } (maxDot: the most
-// dependencies that get a DOT picture; lang: "hu" or "en", the picture's language). Message
-// out: { id, purpose, result } or
+// dependencies that get a DOT picture; lang: "hu" or "en", the picture's language), or with
+// purpose "course" { id, purpose, bytes, name, attrs: ArrayBuffer or null } for the document
+// of dekompviz-course, which comes back parsed, its text beside it. Message out: { id,
+// purpose, result } or
 // { id, purpose, error }; purpose comes back as it went, so the page can tell its runs apart.
 // result holds the engine's JSON with its byte fields (listing, verdict, report, dot) turned
 // into Uint8Arrays and moved, not copied, to the page. The trap: an engine that aborted (out of
@@ -23,15 +25,34 @@ function cString(M, text) {
   return at;
 }
 
+// The engine's answer at a, as text.
+function answer(M, at) {
+  const size = M._dekompviz_result_size();
+  return new TextDecoder().decode(M.HEAPU8.subarray(at, at + size));
+}
+
+function course(M, bytes, name, attrs) {
+  const input = M._malloc(bytes.length + 1);
+  const namePtr = cString(M, name);
+  const attrsPtr = attrs ? M._malloc(attrs.length + 1) : 0;
+  try {
+    M.HEAPU8.set(bytes, input);
+    if (attrs) M.HEAPU8.set(attrs, attrsPtr);
+    return answer(M, M._dekompviz_course(input, bytes.length, namePtr, attrsPtr, attrs ? attrs.length : 0));
+  } finally {
+    M._free(input);
+    M._free(namePtr);
+    if (attrsPtr) M._free(attrsPtr);
+  }
+}
+
 function analyse(M, bytes, name, maxDot, lang) {
   const input = M._malloc(bytes.length + 1);
   const namePtr = cString(M, name);
   const langPtr = cString(M, lang);
   try {
     M.HEAPU8.set(bytes, input);
-    const at = M._dekompviz_analyse(input, bytes.length, namePtr, maxDot, langPtr);
-    const size = M._dekompviz_result_size();
-    return new TextDecoder().decode(M.HEAPU8.subarray(at, at + size));
+    return answer(M, M._dekompviz_analyse(input, bytes.length, namePtr, maxDot, langPtr));
   } finally {
     M._free(input);
     M._free(namePtr);
@@ -40,10 +61,17 @@ function analyse(M, bytes, name, maxDot, lang) {
 }
 
 self.onmessage = async (event) => {
-  const { id, purpose, bytes, name, maxDot, lang } = event.data;
+  const { id, purpose, bytes, name, maxDot, lang, attrs } = event.data;
   try {
     engine ??= createEngine();
     const M = await engine;
+    if (purpose === 'course') {
+      const text = course(M, new Uint8Array(bytes), name, attrs && new Uint8Array(attrs));
+      const result = JSON.parse(text);
+      result.text = text;
+      self.postMessage({ id, purpose, result });
+      return;
+    }
     // The time of the WebAssembly call alone, to compare with the native tools.
     const started = performance.now();
     const text = analyse(M, new Uint8Array(bytes), name, maxDot, lang);

@@ -7,7 +7,8 @@
 // loaded to be refused), a worker that was cancelled or crashed is replaced rather than reused,
 // and an answer that arrives after a newer run started is dropped (runs carry an id).
 // Tested by web/tests/page.test.mjs in headless Chromium.
-import { decode, firstNul, guessEncoding, isEmptyInput } from './bytes.js';
+import { decode, encode, firstNul, fromEscaped, guessEncoding, isEmptyInput } from './bytes.js';
+import { renderCourse } from './course.js';
 import { kLabels } from './labels.js';
 import { renderResult } from './render.js';
 import { ShareError, kMaxFragment, makeFragment, readFragment } from './share.js';
@@ -54,6 +55,9 @@ const state = {
   pending: null, // the same for the run in the worker
   inputEncoding: 'utf-8',
   runId: 0,
+  course: null, // { doc, encoding } of the course analyses on the page
+  pendingCourseEncoding: null, // the encoding of the input of the course run in the worker
+  courseId: 0,
   engine: null,
   picture: null,
   timer: null,
@@ -159,6 +163,22 @@ function takeText() {
   showSource();
 }
 
+// A synthesis of the course analyses becomes the input: as text when it is UTF-8, otherwise as
+// the bytes of a file, so that ISO 8859-2 names stay the same bytes.
+function loadInput(bytes, fileName) {
+  if (guessEncoding(bytes) === 'utf-8') {
+    state.file = null;
+    $('text').value = decode(bytes, 'utf-8');
+  } else {
+    state.file = { name: fileName, bytes };
+    $('text').value = decode(bytes, 'iso-8859-2');
+  }
+  $('examples').value = '';
+  showSource();
+  showMessage('');
+  $('text').focus();
+}
+
 // --- Analysis ----------------------------------------------------------------------------
 
 function analyse() {
@@ -197,6 +217,7 @@ function startEngine() {
   const worker = workerFrom(engineWorkerSource);
   worker.onmessage = (event) => {
     const { id, purpose, result, error } = event.data;
+    if (purpose === 'course') return id === state.courseId && courseAnswer(result, error);
     if (id !== state.runId) return;
     if (purpose === 'picture') return renderPicture(error ?? result.error, result?.dot);
     setBusy(false);
@@ -214,16 +235,93 @@ function startEngine() {
     event.preventDefault();
     stopEngine();
     setBusy(false);
+    setCourseBusy(false);
     showMessage(labels().errInternal(event.message || 'worker'));
   };
   return worker;
 }
 
+// Stops the engine worker, and with it whatever runs there: the analysis, the course analyses.
 function cancel() {
+  const L = labels();
+  if (!$('busy').hidden) showMessage(L.cancelled);
+  if (!$('course-busy').hidden) showCourseMessage(L.cancelled);
   ++state.runId;
+  ++state.courseId;
   stopEngine();
   setBusy(false);
-  showMessage(labels().cancelled);
+  setCourseBusy(false);
+}
+
+// --- Course analyses ---------------------------------------------------------------------
+
+function showCourseMessage(text) {
+  $('course-message').textContent = text;
+  $('course-message').hidden = !text;
+}
+
+// The course analyses share the engine worker: they run after an analysis that is still
+// running, and a Cancel stops both. The focus moves as in setBusy.
+function setCourseBusy(busy) {
+  const focused = document.activeElement;
+  const hadFocus = focused === $('course-run') || focused === $('course-cancel');
+  $('course-busy').hidden = !busy;
+  $('course-run').disabled = busy;
+  if (hadFocus) $(busy ? 'course-cancel' : 'course-run').focus();
+}
+
+// The encoding names of the input are shown in: the menu's, or the input's own.
+function inputEncoding(bytes) {
+  const chosen = $('encoding').value;
+  return chosen === 'auto' ? guessEncoding(bytes) : chosen;
+}
+
+function runCourse() {
+  const L = labels();
+  showCourseMessage('');
+  const { bytes, name } = inputBytes();
+  if (isEmptyInput(bytes)) return showCourseMessage(L.errEmpty);
+  if (firstNul(bytes) >= 0) return showCourseMessage(L.errBinary(firstNul(bytes)));
+  if (bytes.length > kMaxBytes) {
+    return showCourseMessage(L.errTooLarge((bytes.length / 1024 / 1024).toFixed(1), kMaxMegabytes));
+  }
+  const encoding = inputEncoding(bytes);
+  // The names typed for the closure are written in the input's own encoding, so that they
+  // name the same bytes as the input's names.
+  const typed = $('closure-attrs').value.trim();
+  const attrs = typed ? encode(typed, encoding) : null;
+  const id = ++state.courseId;
+  state.course = null;
+  $('course-result').replaceChildren();
+  state.pendingCourseEncoding = encoding;
+  state.engine ??= startEngine();
+  setCourseBusy(true);
+  const copy = bytes.slice();
+  state.engine.postMessage({ id, purpose: 'course', bytes: copy.buffer, name, attrs: attrs && attrs.buffer }, [
+    copy.buffer,
+    ...(attrs ? [attrs.buffer] : []),
+  ]);
+}
+
+function courseAnswer(result, error) {
+  setCourseBusy(false);
+  const L = labels();
+  if (error) return showCourseMessage(L.errInternal(error));
+  if (result.error === 'empty') return showCourseMessage(L.courseEmpty);
+  if (result.error === 'unknown') return showCourseMessage(L.courseUnknown(decode(fromEscaped(result.name), state.pendingCourseEncoding)));
+  if (result.error === 'memory') return showCourseMessage(L.errMemory);
+  if (result.error) return showCourseMessage(L.errInternal(result.error));
+  state.course = { doc: result, encoding: state.pendingCourseEncoding };
+  showCourse();
+}
+
+function showCourse() {
+  const out = $('course-result');
+  out.replaceChildren();
+  if (!state.course) return;
+  const chosen = $('encoding').value;
+  const encoding = chosen === 'auto' ? state.course.encoding : chosen;
+  out.append(...renderCourse(state.course.doc, labels(), encoding, loadInput));
 }
 
 function displayEncoding() {
@@ -389,10 +487,12 @@ function wire() {
     storeLang(state.lang);
     applyLabels();
     showResult();
+    showCourse();
     if (state.result) drawPicture();
   });
   $('encoding').addEventListener('change', () => {
     showResult();
+    showCourse();
     if (state.result) drawPicture();
   });
   $('text').addEventListener('input', takeText);
@@ -403,6 +503,11 @@ function wire() {
   });
   $('analyse').addEventListener('click', analyse);
   $('share').addEventListener('click', share);
+  $('course-run').addEventListener('click', runCourse);
+  $('course-cancel').addEventListener('click', cancel);
+  $('closure-attrs').addEventListener('keydown', (e) => {
+    if (e.key === 'Enter') runCourse();
+  });
   // A link pasted into the address bar of the open page changes only the fragment.
   window.addEventListener('hashchange', openLink);
   $('cancel').addEventListener('click', cancel);

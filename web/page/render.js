@@ -8,7 +8,7 @@ import { decode, decodeMarkedNames, fromEscaped } from './bytes.js';
 // and building every row at once would stall the page for seconds.
 const kFirstRows = 500;
 
-function el(tag, attrs = {}, ...children) {
+export function el(tag, attrs = {}, ...children) {
   const e = document.createElement(tag);
   for (const [k, v] of Object.entries(attrs)) {
     if (k === 'text') e.textContent = v;
@@ -22,12 +22,12 @@ function nameOf(escaped, encoding) {
   return decode(fromEscaped(escaped), encoding);
 }
 
-function setText(names, encoding) {
+export function setText(names, encoding) {
   if (names.length === 0) return '∅';
   return '{' + names.map((n) => nameOf(n, encoding)).join(', ') + '}';
 }
 
-function sideText(names, encoding) {
+export function sideText(names, encoding) {
   return names.map((n) => nameOf(n, encoding)).join(', ');
 }
 

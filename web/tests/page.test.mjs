@@ -6,7 +6,8 @@
 // benchmark does, web/bench.mjs).
 //
 // Environment: DEKOMPVIZ (the native binary, default build/dekompviz), DEKOMPVIZ_EXPLAIN (default
-// build/src/explain/dekompviz-explain), PAGE (the built page, default build-web/page), ARTIFACTS
+// build/src/explain/dekompviz-explain), DEKOMPVIZ_COURSE (default
+// build/src/course/dekompviz-course), PAGE (the built page, default build-web/page), ARTIFACTS
 // (default build-web/test-artifacts). web/test.sh sets them.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -21,6 +22,7 @@ import { chromium } from 'playwright-core';
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const dekompviz = resolve(root, process.env.DEKOMPVIZ ?? 'build/dekompviz');
 const explainTool = resolve(root, process.env.DEKOMPVIZ_EXPLAIN ?? 'build/src/explain/dekompviz-explain');
+const courseTool = resolve(root, process.env.DEKOMPVIZ_COURSE ?? 'build/src/course/dekompviz-course');
 const pageDir = resolve(root, process.env.PAGE ?? 'build-web/page');
 const artifacts = resolve(root, process.env.ARTIFACTS ?? 'build-web/test-artifacts');
 const pageUrl = pathToFileURL(join(pageDir, 'index.html')).href;
@@ -68,6 +70,41 @@ function nativeExplain(bytes, args) {
   // 0: preserving, 1: a dependency is lost; anything else is a failure of the test's own.
   assert.ok(r.status === 0 || r.status === 1, `${explainTool} ${args.join(' ')}: ${r.stderr}`);
   return r.stdout.toString('utf8');
+}
+
+// What `dekompviz-course --format json all` prints for the bytes in a file named in.txt, with
+// --attrs given as bytes (read from a file by the shell, so that ISO 8859-2 names pass as they are).
+function nativeCourse(bytes, attrs) {
+  const dir = join(scratch, `run${++runs}`);
+  mkdirSync(dir);
+  writeFileSync(join(dir, 'in.txt'), bytes);
+  const args = ['-f', 'json', 'all'];
+  let r;
+  if (attrs === null) {
+    r = spawnSync(courseTool, [...args, 'in.txt'], { cwd: dir, maxBuffer: 64 * 1024 * 1024 });
+  } else {
+    writeFileSync(join(dir, 'attrs'), attrs);
+    r = spawnSync('bash', ['-c', 'exec "$0" "$@" -a "$(cat attrs)" in.txt', courseTool, ...args], { cwd: dir, maxBuffer: 64 * 1024 * 1024 });
+  }
+  // 0: complete, 1: an answer stopped at a limit and says so.
+  assert.ok(r.status === 0 || r.status === 1, `${courseTool}: ${r.stderr}`);
+  return r.stdout;
+}
+
+// The bytes of a name of a JSON document (lossless: U+F700 + byte for a byte that is not UTF-8).
+function nameBytes(escaped) {
+  const bytes = [];
+  for (const c of escaped) {
+    const cp = c.codePointAt(0);
+    if (cp >= 0xf700 && cp <= 0xf7ff) bytes.push(cp - 0xf700);
+    else bytes.push(...Buffer.from(c, 'utf8'));
+  }
+  return Buffer.from(bytes);
+}
+
+// The name as the page shows it in encoding.
+function nameText(escaped, encoding) {
+  return new TextDecoder(encoding).decode(nameBytes(escaped));
 }
 
 // The warning lines of a text explanation, without their indent: the block after its heading.
@@ -713,6 +750,89 @@ describe('links', () => {
       await close();
     }
   });
+});
+
+describe('course analyses', () => {
+  const kHungarianLatin2Attrs = Buffer.from([0x4e, 0xe9, 0x76]); // "Név" in ISO 8859-2
+  const cases = [
+    ...examples.map((name) => [name, readFileSync(join(root, 'examples', name)), '', null]),
+    ['course.txt, the closure of {student}', readFileSync(join(root, 'examples/course.txt')), 'student', Buffer.from('student')],
+    ['course.txt, the closure of two names', readFileSync(join(root, 'examples/course.txt')), 'teacher, student', Buffer.from('teacher, student')],
+    ['ISO 8859-2 names, the closure of {Név}', kLatin2, 'Név', kHungarianLatin2Attrs],
+    ['UTF-8 names, the closure of {Név}', kUtf8, 'Név', Buffer.from('Név')],
+  ];
+  for (const [what, bytes, typed, attrs] of cases) {
+    test(`${what}: the page computes what dekompviz-course --format json all prints`, async () => {
+      const { page, errors, close } = await openPage();
+      try {
+        await giveFile(page, 'in.txt', bytes);
+        await page.fill('#closure-attrs', typed);
+        await page.click('#course-run');
+        await page.waitForSelector('#download-course, #course-message:not([hidden])', { timeout: 60000 });
+        const want = nativeCourse(bytes, attrs);
+        assert.deepEqual(await downloaded(page, '#download-course'), want);
+
+        // What the page shows is read from the same document.
+        const doc = JSON.parse(want.toString('utf8'));
+        const encoding = isUtf8(bytes) ? 'utf-8' : 'iso-8859-2';
+        const set = (names) => `{${names.map((n) => nameText(n, encoding)).join(', ')}}`;
+        const dep = (d) =>
+          `${d.left.map((n) => nameText(n, encoding)).join(', ')} → ${d.right.map((n) => nameText(n, encoding)).join(', ')}`;
+        if (attrs !== null) {
+          assert.equal(await page.textContent('#course-closure p'), `${set(doc.closure.attributes)}⁺ = ${set(doc.closure.closure)}`);
+        } else {
+          assert.equal(await page.$('#course-closure'), null);
+        }
+        assert.deepEqual(await page.$$eval('#course-cover li', (ls) => ls.map((l) => l.textContent)), doc.cover.dependencies.map(dep));
+        assert.deepEqual(await page.$$eval('#course-keys li', (ls) => ls.map((l) => l.textContent)), doc.keys.keys.map(set));
+        assert.deepEqual(
+          await page.$$eval('#course-normal-forms tbody tr', (rs) => rs.map((r) => r.cells[2].textContent)),
+          doc.normal_forms.components.map((c) => c.normal_form),
+        );
+        for (const [id, key] of [
+          ['#course-3nf', 'synthesis_3nf'],
+          ['#course-bcnf', 'decomposition_bcnf'],
+        ]) {
+          const input = nameBytes(doc[key].input);
+          assert.equal(await page.textContent(`${id} pre`), new TextDecoder(encoding).decode(input));
+        }
+
+        // The 3NF synthesis goes back into the text area, byte for byte: dekompviz agrees on it.
+        await page.click('#course-3nf button.load');
+        const synthesis = nameBytes(doc.synthesis_3nf.input);
+        await analyse(page);
+        await expectSameAsNative(page, synthesis);
+        assert.deepEqual(errors, []);
+      } finally {
+        await close();
+      }
+    });
+  }
+
+  const refused = [
+    ['a name the input does not have', 'A, B\n\nA -> B\n', 'Q', /The input has no attribute named Q/],
+    ['an input that names no attribute', ',\n\n->\n', '', /The input names no attribute/],
+    ['an empty input', '\n\n', '', /The input is empty/],
+  ];
+  for (const [what, text, typed, message] of refused) {
+    test(`course analyses on ${what}: a message, and the page still answers`, async () => {
+      const { page, errors, close } = await openPage();
+      try {
+        await page.fill('#text', text);
+        await page.fill('#closure-attrs', typed);
+        await page.click('#course-run');
+        await page.waitForSelector('#course-message:not([hidden])');
+        assert.match(await page.textContent('#course-message'), message);
+        await page.selectOption('#examples', 'course.txt');
+        await page.fill('#closure-attrs', '');
+        await page.click('#course-run');
+        await page.waitForSelector('#download-course');
+        assert.deepEqual(errors, []);
+      } finally {
+        await close();
+      }
+    });
+  }
 });
 
 describe('a large profiled input', () => {
