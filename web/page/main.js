@@ -440,6 +440,16 @@ function drawPicture() {
   );
 }
 
+// How far a picture may shrink to fit its box and stay readable: Graphviz's 11-point labels at
+// four fifths of their size. A wider picture keeps its own size and its box scrolls.
+const kMostShrink = 0.8;
+
+function fitPicture() {
+  const img = $('picture-image');
+  if (!img || !img.naturalWidth) return;
+  img.classList.toggle('fit', img.naturalWidth * kMostShrink <= $('picture').clientWidth);
+}
+
 function renderPicture(error, dot) {
   if (error) {
     $('picture-note').textContent = labels().pictureFailed(error);
@@ -459,6 +469,7 @@ function renderPicture(error, dot) {
     const img = document.createElement('img');
     img.id = 'picture-image';
     img.alt = labels().picture;
+    img.addEventListener('load', fitPicture);
     img.src = url;
     $('picture').replaceChildren(img);
   };
@@ -510,6 +521,7 @@ function wire() {
   });
   // A link pasted into the address bar of the open page changes only the fragment.
   window.addEventListener('hashchange', openLink);
+  window.addEventListener('resize', fitPicture);
   $('cancel').addEventListener('click', cancel);
   document.addEventListener('dragover', (e) => {
     e.preventDefault();

@@ -572,7 +572,8 @@ describe('accessibility and small screens', () => {
   });
 
   // The page never scrolls sideways; the table keeps within the screen (it wraps, or scrolls in
-  // its box) and the picture keeps its own size in a box that scrolls.
+  // its box) and the picture keeps a readable size (at least four fifths of its own) in a box
+  // that scrolls.
   for (const [width, height] of [
     [390, 844],
     [768, 1024],
@@ -600,14 +601,14 @@ describe('accessibility and small screens', () => {
             img: img.getBoundingClientRect().width,
             natural: img.naturalWidth,
             scrolls: picture.scrollWidth > picture.clientWidth,
-            fits: img.naturalWidth + 2 <= picture.clientWidth,
+            fits: img.getBoundingClientRect().width <= picture.clientWidth,
           };
         });
         await page.screenshot({ path: join(artifacts, `screen-${width}x${height}.png`), fullPage: true });
         assert.ok(m.page <= width, `the page is ${m.page} px wide`);
         assert.ok(m.table <= width, `the table ends at ${m.table} px`);
         assert.ok(m.picture <= width, `the picture's box ends at ${m.picture} px`);
-        assert.ok(Math.abs(m.img - m.natural - 2) <= 1, `the picture is ${m.img} px for ${m.natural}`);
+        assert.ok(m.img - 2 >= 0.8 * m.natural - 1, `the picture is ${m.img} px for ${m.natural}`);
         assert.ok(m.scrolls || m.fits, 'a picture wider than its box scrolls');
       } finally {
         await context.close();
@@ -808,6 +809,24 @@ describe('course analyses', () => {
       }
     });
   }
+
+  test('the course analyses follow the language and the names menu without a second run', async () => {
+    const { page, errors, close } = await openPage();
+    try {
+      await giveFile(page, 'in.txt', kUtf8);
+      await page.click('#course-run');
+      await page.waitForSelector('#download-course');
+      assert.match(await page.textContent('#course-section'), /Candidate keys.*Prime attributes: \{.*Név.*\}/s);
+      await page.selectOption('#lang', 'hu');
+      assert.match(await page.textContent('#course-section'), /Kulcsjelöltek.*Elsődleges attribútumok: \{.*Név.*\}/s);
+      assert.match(await page.textContent('#course-section'), /BCNF szétvágás/);
+      await page.selectOption('#encoding', 'iso-8859-2');
+      assert.match(await page.textContent('#course-keys'), /NĂŠv/);
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+    }
+  });
 
   const refused = [
     ['a name the input does not have', 'A, B\n\nA -> B\n', 'Q', /The input has no attribute named Q/],
