@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the page and the native tool, then runs the browser tests (web/tests/*.test.mjs) in
+# Builds the page and the native tools, then runs the browser tests (web/tests/*.test.mjs) in
 # headless Debian Chromium. Installs nothing: web/bootstrap.sh does, once. Screenshots of the
 # examples land in build-web/test-artifacts/ (never committed): look at them after changing
 # the page.
@@ -13,8 +13,9 @@ native=${DEKOMPVIZ_BUILD_DIR:-build}
 if [ ! -f "$native/build.ninja" ]; then
   cmake -S . -B "$native" -G Ninja >/dev/null
 fi
-cmake --build "$native" --target dekompviz -j2
+cmake --build "$native" --target dekompviz dekompviz-explain dekompviz-course -j2
 
-export DEKOMPVIZ="$PWD/$native/dekompviz" PAGE="$PWD/build-web/page" ARTIFACTS="$PWD/build-web/test-artifacts"
+export DEKOMPVIZ="$PWD/$native/dekompviz" DEKOMPVIZ_EXPLAIN="$PWD/$native/src/explain/dekompviz-explain" \
+  DEKOMPVIZ_COURSE="$PWD/$native/src/course/dekompviz-course" PAGE="$PWD/build-web/page" ARTIFACTS="$PWD/build-web/test-artifacts"
 # One file at a time: each test opens its own browser page, and two cores are shared.
 node --test --test-concurrency=1 web/tests/

@@ -57,6 +57,36 @@ export function decode(bytes, encoding) {
   return new TextDecoder(encoding).decode(bytes);
 }
 
+// text as bytes in encoding ("utf-8" or "iso-8859-2"); a character that ISO 8859-2 lacks is
+// written as its UTF-8 bytes, which then name nothing in an ISO 8859-2 input.
+let latin2 = null;
+
+export function encode(text, encoding) {
+  if (encoding === 'utf-8') return new TextEncoder().encode(text);
+  if (!latin2) {
+    latin2 = new Map();
+    const all = decode(Uint8Array.from({ length: 256 }, (_, b) => b), 'iso-8859-2');
+    for (let b = 0; b < 256; ++b) latin2.set(all[b], b);
+  }
+  const out = [];
+  for (const c of text) {
+    if (latin2.has(c)) out.push(latin2.get(c));
+    else out.push(...new TextEncoder().encode(c));
+  }
+  return Uint8Array.from(out);
+}
+
+// The engine's warning sentences carry each byte of a name as U+E000 + byte (web_engine.cpp),
+// so that a name reads here as it reads everywhere on the page: each run of those is decoded in
+// encoding, the words around it stay as the catalog wrote them.
+const kNameMark = 0xe000;
+
+export function decodeMarkedNames(text, encoding) {
+  return text.replace(/[\ue000-\ue0ff]+/g, (run) =>
+    decode(Uint8Array.from(run, (c) => c.charCodeAt(0) - kNameMark), encoding),
+  );
+}
+
 // The offset of the first NUL byte, or -1. A text file of this tool never holds one; a file
 // that does is a binary file picked by mistake.
 export function firstNul(bytes) {

@@ -2,8 +2,11 @@
 // (createEngine, with its WebAssembly inside) in front of this file, and the page starts the
 // whole text as a Worker from a Blob, which also works from file://.
 //
-// Message in: { id, purpose, bytes: ArrayBuffer, name, maxDot } (the most dependencies that
-// get a DOT picture). Message out: { id, purpose, result } or
+// Message in: { id, purpose, bytes: ArrayBuffer, name, maxDot, lang } (maxDot: the most
+// dependencies that get a DOT picture; lang: "hu" or "en", the picture's language), or with
+// purpose "course" { id, purpose, bytes, name, attrs: ArrayBuffer or null } for the document
+// of dekompviz-course, which comes back parsed, its text beside it. Message out: { id,
+// purpose, result } or
 // { id, purpose, error }; purpose comes back as it went, so the page can tell its runs apart.
 // result holds the engine's JSON with its byte fields (listing, verdict, report, dot) turned
 // into Uint8Arrays and moved, not copied, to the page. The trap: an engine that aborted (out of
@@ -14,30 +17,64 @@ import { fromEscaped } from './bytes.js';
 /* global createEngine */
 let engine = null;
 
-function analyse(M, bytes, name, maxDot) {
+// A string in the engine's memory, freed by the caller.
+function cString(M, text) {
+  const size = M.lengthBytesUTF8(text) + 1;
+  const at = M._malloc(size);
+  M.stringToUTF8(text, at, size);
+  return at;
+}
+
+// The engine's answer at a, as text.
+function answer(M, at) {
+  const size = M._dekompviz_result_size();
+  return new TextDecoder().decode(M.HEAPU8.subarray(at, at + size));
+}
+
+function course(M, bytes, name, attrs) {
   const input = M._malloc(bytes.length + 1);
-  const nameSize = M.lengthBytesUTF8(name) + 1;
-  const namePtr = M._malloc(nameSize);
+  const namePtr = cString(M, name);
+  const attrsPtr = attrs ? M._malloc(attrs.length + 1) : 0;
   try {
     M.HEAPU8.set(bytes, input);
-    M.stringToUTF8(name, namePtr, nameSize);
-    const at = M._dekompviz_analyse(input, bytes.length, namePtr, maxDot);
-    const size = M._dekompviz_result_size();
-    return new TextDecoder().decode(M.HEAPU8.subarray(at, at + size));
+    if (attrs) M.HEAPU8.set(attrs, attrsPtr);
+    return answer(M, M._dekompviz_course(input, bytes.length, namePtr, attrsPtr, attrs ? attrs.length : 0));
   } finally {
     M._free(input);
     M._free(namePtr);
+    if (attrsPtr) M._free(attrsPtr);
+  }
+}
+
+function analyse(M, bytes, name, maxDot, lang) {
+  const input = M._malloc(bytes.length + 1);
+  const namePtr = cString(M, name);
+  const langPtr = cString(M, lang);
+  try {
+    M.HEAPU8.set(bytes, input);
+    return answer(M, M._dekompviz_analyse(input, bytes.length, namePtr, maxDot, langPtr));
+  } finally {
+    M._free(input);
+    M._free(namePtr);
+    M._free(langPtr);
   }
 }
 
 self.onmessage = async (event) => {
-  const { id, purpose, bytes, name, maxDot } = event.data;
+  const { id, purpose, bytes, name, maxDot, lang, attrs } = event.data;
   try {
     engine ??= createEngine();
     const M = await engine;
+    if (purpose === 'course') {
+      const text = course(M, new Uint8Array(bytes), name, attrs && new Uint8Array(attrs));
+      const result = JSON.parse(text);
+      result.text = text;
+      self.postMessage({ id, purpose, result });
+      return;
+    }
     // The time of the WebAssembly call alone, to compare with the native tools.
     const started = performance.now();
-    const text = analyse(M, new Uint8Array(bytes), name, maxDot);
+    const text = analyse(M, new Uint8Array(bytes), name, maxDot, lang);
     const millis = performance.now() - started;
     const result = JSON.parse(text);
     result.millis = millis;

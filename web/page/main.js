@@ -7,9 +7,11 @@
 // loaded to be refused), a worker that was cancelled or crashed is replaced rather than reused,
 // and an answer that arrives after a newer run started is dropped (runs carry an id).
 // Tested by web/tests/page.test.mjs in headless Chromium.
-import { decode, firstNul, guessEncoding, isEmptyInput } from './bytes.js';
+import { decode, encode, firstNul, fromEscaped, guessEncoding, isEmptyInput } from './bytes.js';
+import { renderCourse } from './course.js';
 import { kLabels } from './labels.js';
 import { renderResult } from './render.js';
+import { ShareError, kMaxFragment, makeFragment, readFragment } from './share.js';
 import engineWorkerSource from 'bundled:engine-worker';
 import pictureWorkerSource from 'bundled:picture-worker';
 import examples from 'bundled:examples';
@@ -24,14 +26,38 @@ const kMaxPictureDependencies = 300;
 
 const $ = (id) => document.getElementById(id);
 
+// The language chosen last time, kept by the browser for this page only.
+const kLangKey = 'dekompviz-lang';
+
+function storedLang() {
+  try {
+    const lang = localStorage.getItem(kLangKey);
+    if (lang === 'hu' || lang === 'en') return lang;
+  } catch {
+    // Storage can be switched off; the browser's language decides then.
+  }
+  return navigator.language && navigator.language.startsWith('hu') ? 'hu' : 'en';
+}
+
+function storeLang(lang) {
+  try {
+    localStorage.setItem(kLangKey, lang);
+  } catch {
+    // Not remembered, nothing else lost.
+  }
+}
+
 const state = {
-  lang: navigator.language && navigator.language.startsWith('hu') ? 'hu' : 'en',
+  lang: storedLang(),
   file: null, // { name, bytes } while the input is a file
   result: null,
-  input: null, // { bytes, name, encoding } of the answer on the page
+  input: null, // { bytes, name, encoding, lang } of the answer on the page (lang: its picture's)
   pending: null, // the same for the run in the worker
   inputEncoding: 'utf-8',
   runId: 0,
+  course: null, // { doc, encoding } of the course analyses on the page
+  pendingCourseEncoding: null, // the encoding of the input of the course run in the worker
+  courseId: 0,
   engine: null,
   picture: null,
   timer: null,
@@ -56,10 +82,15 @@ function showMessage(text) {
   m.hidden = !text;
 }
 
+// A disabled or hidden button loses the focus to the page's body, which leaves a keyboard user
+// nowhere: the focus that was on Analyse moves to Cancel while the run lasts, and back.
 function setBusy(busy) {
   clearInterval(state.timer);
+  const focused = document.activeElement;
+  const hadFocus = focused === $('analyse') || focused === $('cancel');
   $('busy').hidden = !busy;
   $('analyse').disabled = busy;
+  if (hadFocus) $(busy ? 'cancel' : 'analyse').focus();
   document.body.classList.toggle('busy', busy);
   if (busy) {
     const started = performance.now();
@@ -132,6 +163,22 @@ function takeText() {
   showSource();
 }
 
+// A synthesis of the course analyses becomes the input: as text when it is UTF-8, otherwise as
+// the bytes of a file, so that ISO 8859-2 names stay the same bytes.
+function loadInput(bytes, fileName) {
+  if (guessEncoding(bytes) === 'utf-8') {
+    state.file = null;
+    $('text').value = decode(bytes, 'utf-8');
+  } else {
+    state.file = { name: fileName, bytes };
+    $('text').value = decode(bytes, 'iso-8859-2');
+  }
+  $('examples').value = '';
+  showSource();
+  showMessage('');
+  $('text').focus();
+}
+
 // --- Analysis ----------------------------------------------------------------------------
 
 function analyse() {
@@ -158,10 +205,10 @@ function analyse() {
   $('result').replaceChildren();
   $('picture-section').hidden = true;
   setBusy(true);
-  state.pending = { bytes, name, encoding: guessEncoding(bytes) };
+  state.pending = { bytes, name, encoding: guessEncoding(bytes), lang: state.lang };
   const copy = bytes.slice();
   state.engine.postMessage(
-    { id, purpose: 'answer', bytes: copy.buffer, name, maxDot: kMaxPictureDependencies },
+    { id, purpose: 'answer', bytes: copy.buffer, name, maxDot: kMaxPictureDependencies, lang: state.lang },
     [copy.buffer],
   );
 }
@@ -170,6 +217,7 @@ function startEngine() {
   const worker = workerFrom(engineWorkerSource);
   worker.onmessage = (event) => {
     const { id, purpose, result, error } = event.data;
+    if (purpose === 'course') return id === state.courseId && courseAnswer(result, error);
     if (id !== state.runId) return;
     if (purpose === 'picture') return renderPicture(error ?? result.error, result?.dot);
     setBusy(false);
@@ -187,16 +235,93 @@ function startEngine() {
     event.preventDefault();
     stopEngine();
     setBusy(false);
+    setCourseBusy(false);
     showMessage(labels().errInternal(event.message || 'worker'));
   };
   return worker;
 }
 
+// Stops the engine worker, and with it whatever runs there: the analysis, the course analyses.
 function cancel() {
+  const L = labels();
+  if (!$('busy').hidden) showMessage(L.cancelled);
+  if (!$('course-busy').hidden) showCourseMessage(L.cancelled);
   ++state.runId;
+  ++state.courseId;
   stopEngine();
   setBusy(false);
-  showMessage(labels().cancelled);
+  setCourseBusy(false);
+}
+
+// --- Course analyses ---------------------------------------------------------------------
+
+function showCourseMessage(text) {
+  $('course-message').textContent = text;
+  $('course-message').hidden = !text;
+}
+
+// The course analyses share the engine worker: they run after an analysis that is still
+// running, and a Cancel stops both. The focus moves as in setBusy.
+function setCourseBusy(busy) {
+  const focused = document.activeElement;
+  const hadFocus = focused === $('course-run') || focused === $('course-cancel');
+  $('course-busy').hidden = !busy;
+  $('course-run').disabled = busy;
+  if (hadFocus) $(busy ? 'course-cancel' : 'course-run').focus();
+}
+
+// The encoding names of the input are shown in: the menu's, or the input's own.
+function inputEncoding(bytes) {
+  const chosen = $('encoding').value;
+  return chosen === 'auto' ? guessEncoding(bytes) : chosen;
+}
+
+function runCourse() {
+  const L = labels();
+  showCourseMessage('');
+  const { bytes, name } = inputBytes();
+  if (isEmptyInput(bytes)) return showCourseMessage(L.errEmpty);
+  if (firstNul(bytes) >= 0) return showCourseMessage(L.errBinary(firstNul(bytes)));
+  if (bytes.length > kMaxBytes) {
+    return showCourseMessage(L.errTooLarge((bytes.length / 1024 / 1024).toFixed(1), kMaxMegabytes));
+  }
+  const encoding = inputEncoding(bytes);
+  // The names typed for the closure are written in the input's own encoding, so that they
+  // name the same bytes as the input's names.
+  const typed = $('closure-attrs').value.trim();
+  const attrs = typed ? encode(typed, encoding) : null;
+  const id = ++state.courseId;
+  state.course = null;
+  $('course-result').replaceChildren();
+  state.pendingCourseEncoding = encoding;
+  state.engine ??= startEngine();
+  setCourseBusy(true);
+  const copy = bytes.slice();
+  state.engine.postMessage({ id, purpose: 'course', bytes: copy.buffer, name, attrs: attrs && attrs.buffer }, [
+    copy.buffer,
+    ...(attrs ? [attrs.buffer] : []),
+  ]);
+}
+
+function courseAnswer(result, error) {
+  setCourseBusy(false);
+  const L = labels();
+  if (error) return showCourseMessage(L.errInternal(error));
+  if (result.error === 'empty') return showCourseMessage(L.courseEmpty);
+  if (result.error === 'unknown') return showCourseMessage(L.courseUnknown(decode(fromEscaped(result.name), state.pendingCourseEncoding)));
+  if (result.error === 'memory') return showCourseMessage(L.errMemory);
+  if (result.error) return showCourseMessage(L.errInternal(result.error));
+  state.course = { doc: result, encoding: state.pendingCourseEncoding };
+  showCourse();
+}
+
+function showCourse() {
+  const out = $('course-result');
+  out.replaceChildren();
+  if (!state.course) return;
+  const chosen = $('encoding').value;
+  const encoding = chosen === 'auto' ? state.course.encoding : chosen;
+  out.append(...renderCourse(state.course.doc, labels(), encoding, loadInput));
 }
 
 function displayEncoding() {
@@ -208,7 +333,72 @@ function showResult() {
   const out = $('result');
   out.replaceChildren();
   if (!state.result) return;
-  out.append(...renderResult(state.result, labels(), displayEncoding()));
+  out.append(...renderResult(state.result, state.lang, labels(), displayEncoding()));
+}
+
+// --- Links --------------------------------------------------------------------------------
+
+function showShareNote(text) {
+  $('share-note').textContent = text;
+}
+
+// Makes the link to this input and view, shows it and puts it on the clipboard; the page's own
+// address takes it too, so a bookmark or a reload keeps the input.
+async function share() {
+  const L = labels();
+  showMessage('');
+  showShareNote('');
+  $('share-box').hidden = true;
+  const { bytes } = inputBytes();
+  if (isEmptyInput(bytes)) {
+    showMessage(L.errEmpty);
+    return;
+  }
+  let fragment;
+  try {
+    fragment = await makeFragment({ bytes, file: state.file?.name ?? null, lang: state.lang, names: $('encoding').value });
+  } catch (err) {
+    if (err instanceof ShareError) {
+      showMessage(L.shareTooLong(Math.ceil(err.detail / 1024), kMaxFragment / 1024));
+    } else {
+      showMessage(L.errInternal(String((err && err.message) || err)));
+    }
+    return;
+  }
+  history.replaceState(null, '', '#' + fragment);
+  const link = location.href;
+  $('share-link').value = link;
+  $('share-box').hidden = false;
+  try {
+    await navigator.clipboard.writeText(link);
+    showShareNote(L.shareCopied);
+  } catch {
+    // No clipboard (a page from file://, a refused permission): the field is there to copy.
+    $('share-link').select();
+    showShareNote(L.shareSelect);
+  }
+}
+
+// Opens the input of the address's fragment, if it holds one, and analyses it. A damaged link
+// leaves the page as it was, with a message.
+async function openLink() {
+  const fragment = location.hash.slice(1);
+  if (!fragment) return;
+  let shared;
+  try {
+    shared = await readFragment(fragment, kMaxBytes);
+  } catch {
+    showMessage(labels().shareBroken);
+    return;
+  }
+  state.lang = shared.lang;
+  $('lang').value = shared.lang;
+  $('encoding').value = shared.names;
+  state.file = shared.file === null ? null : { name: shared.file, bytes: shared.bytes };
+  $('text').value = decode(shared.bytes, state.file ? guessEncoding(shared.bytes) : 'utf-8');
+  $('examples').value = '';
+  applyLabels();
+  analyse();
 }
 
 // --- Picture -----------------------------------------------------------------------------
@@ -216,7 +406,8 @@ function showResult() {
 // The DOT of the answer writes a byte that is not UTF-8 as the text \xNN, which is right for
 // Graphviz on the command line but unreadable for ISO 8859-2 names. So when names show as ISO
 // 8859-2, the picture comes from a second run of the engine on the input turned into UTF-8:
-// the same names, one to one, so the same graph. It is small: only inputs that get a picture.
+// the same names, one to one, so the same graph. So does a picture in a language other than
+// the answer's. It is small: only inputs that get a picture.
 function drawPicture() {
   const L = labels();
   const result = state.result;
@@ -228,15 +419,35 @@ function drawPicture() {
     return;
   }
   $('picture-note').textContent = L.pictureBusy;
-  if (displayEncoding() === 'utf-8') {
+  const utf8 = displayEncoding() === 'utf-8';
+  if (utf8 && state.input.lang === state.lang) {
     renderPicture(null, result.dot);
     return;
   }
-  const utf8 = new TextEncoder().encode(decode(state.input.bytes, 'iso-8859-2'));
+  const bytes = utf8 ? state.input.bytes.slice() : new TextEncoder().encode(decode(state.input.bytes, 'iso-8859-2'));
+  // Engine and picture worker answer in the order they are asked: the last request is drawn last.
+  state.engine ??= startEngine();
   state.engine.postMessage(
-    { id: state.runId, purpose: 'picture', bytes: utf8.buffer, name: state.input.name, maxDot: kMaxPictureDependencies },
-    [utf8.buffer],
+    {
+      id: state.runId,
+      purpose: 'picture',
+      bytes: bytes.buffer,
+      name: state.input.name,
+      maxDot: kMaxPictureDependencies,
+      lang: state.lang,
+    },
+    [bytes.buffer],
   );
+}
+
+// How far a picture may shrink to fit its box and stay readable: Graphviz's 11-point labels at
+// four fifths of their size. A wider picture keeps its own size and its box scrolls.
+const kMostShrink = 0.8;
+
+function fitPicture() {
+  const img = $('picture-image');
+  if (!img || !img.naturalWidth) return;
+  img.classList.toggle('fit', img.naturalWidth * kMostShrink <= $('picture').clientWidth);
 }
 
 function renderPicture(error, dot) {
@@ -258,6 +469,7 @@ function renderPicture(error, dot) {
     const img = document.createElement('img');
     img.id = 'picture-image';
     img.alt = labels().picture;
+    img.addEventListener('load', fitPicture);
     img.src = url;
     $('picture').replaceChildren(img);
   };
@@ -283,11 +495,15 @@ function wire() {
   $('lang').value = state.lang;
   $('lang').addEventListener('change', () => {
     state.lang = $('lang').value;
+    storeLang(state.lang);
     applyLabels();
     showResult();
+    showCourse();
+    if (state.result) drawPicture();
   });
   $('encoding').addEventListener('change', () => {
     showResult();
+    showCourse();
     if (state.result) drawPicture();
   });
   $('text').addEventListener('input', takeText);
@@ -297,6 +513,15 @@ function wire() {
     $('file').value = '';
   });
   $('analyse').addEventListener('click', analyse);
+  $('share').addEventListener('click', share);
+  $('course-run').addEventListener('click', runCourse);
+  $('course-cancel').addEventListener('click', cancel);
+  $('closure-attrs').addEventListener('keydown', (e) => {
+    if (e.key === 'Enter') runCourse();
+  });
+  // A link pasted into the address bar of the open page changes only the fragment.
+  window.addEventListener('hashchange', openLink);
+  window.addEventListener('resize', fitPicture);
   $('cancel').addEventListener('click', cancel);
   document.addEventListener('dragover', (e) => {
     e.preventDefault();
@@ -314,4 +539,6 @@ function wire() {
 fillExamples();
 wire();
 applyLabels();
-document.body.dataset.ready = 'true';
+openLink().finally(() => {
+  document.body.dataset.ready = 'true';
+});

@@ -2,13 +2,13 @@
 // decoded in the chosen encoding. Pure DOM building from the engine's result: nothing here
 // computes a verdict. Text goes in through textContent only, so a name can never become markup.
 // Tested by web/tests/page.test.mjs.
-import { decode, fromEscaped } from './bytes.js';
+import { decode, decodeMarkedNames, fromEscaped } from './bytes.js';
 
 // How many dependency rows are built before "show all": a profiled input has tens of thousands,
 // and building every row at once would stall the page for seconds.
 const kFirstRows = 500;
 
-function el(tag, attrs = {}, ...children) {
+export function el(tag, attrs = {}, ...children) {
   const e = document.createElement(tag);
   for (const [k, v] of Object.entries(attrs)) {
     if (k === 'text') e.textContent = v;
@@ -22,12 +22,12 @@ function nameOf(escaped, encoding) {
   return decode(fromEscaped(escaped), encoding);
 }
 
-function setText(names, encoding) {
+export function setText(names, encoding) {
   if (names.length === 0) return '∅';
   return '{' + names.map((n) => nameOf(n, encoding)).join(', ') + '}';
 }
 
-function sideText(names, encoding) {
+export function sideText(names, encoding) {
   return names.map((n) => nameOf(n, encoding)).join(', ');
 }
 
@@ -85,7 +85,12 @@ function dependencyTable(explain, L, encoding) {
     ),
     body,
   );
-  const section = el('section', { id: 'dependencies' }, el('h2', { text: L.dependencies }), table);
+  const section = el(
+    'section',
+    { id: 'dependencies' },
+    el('h2', { text: L.dependencies }),
+    el('div', { class: 'table-box' }, table),
+  );
   if (deps.length > kFirstRows) {
     const note = el('p', { class: 'note', text: L.shownRows(kFirstRows, deps.length) + ' ' });
     const more = el('button', { type: 'button', text: L.showAll });
@@ -114,13 +119,11 @@ function joinSection(join, L, encoding) {
   return section;
 }
 
-function warningsSection(warnings, L) {
-  if (!Array.isArray(warnings) || warnings.length === 0) return null;
+// The warnings as the programs print them, "line 4: ...", in the page's language.
+function warningsSection(lines, L, encoding) {
+  if (lines.length === 0) return null;
   const list = el('ul');
-  for (const w of warnings) {
-    const text = typeof w === 'string' ? w : w.message ?? JSON.stringify(w);
-    list.append(el('li', { text }));
-  }
+  for (const line of lines) list.append(el('li', { text: decodeMarkedNames(line, encoding) }));
   return el('section', { id: 'warnings' }, el('h2', { text: L.warnings }), list);
 }
 
@@ -142,9 +145,9 @@ function concatBytes(...parts) {
 const kLineEnd = new Uint8Array([0x0a]);
 const kNormalExit = new TextEncoder().encode('Normal EXIT\n');
 
-// The elements for result (from the engine worker) in language L, names in encoding. The
-// picture is left to the caller: it arrives later, from its own worker.
-export function renderResult(result, L, encoding) {
+// The elements for result (from the engine worker) in language lang with its labels L, names
+// in encoding. The picture is left to the caller: it arrives later, from its own worker.
+export function renderResult(result, lang, L, encoding) {
   const explain = result.explain;
   const preserving = explain.dependency_preserving;
   const verdictWords = decode(result.verdict, 'iso-8859-2');
@@ -175,7 +178,7 @@ export function renderResult(result, L, encoding) {
 
   return [
     verdict,
-    warningsSection(explain.warnings, L),
+    warningsSection(result.warning_lines[lang], L, encoding),
     dependencyTable(explain, L, encoding),
     joinSection(explain.lossless_join, L, encoding),
     consoleSection,

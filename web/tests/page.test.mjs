@@ -5,19 +5,24 @@
 // artifacts folder for whoever changes the page to look at; nothing here measures time (the
 // benchmark does, web/bench.mjs).
 //
-// Environment: DEKOMPVIZ (the native binary, default build/dekompviz), PAGE (the built page,
-// default build-web/page), ARTIFACTS (default build-web/test-artifacts). web/test.sh sets them.
+// Environment: DEKOMPVIZ (the native binary, default build/dekompviz), DEKOMPVIZ_EXPLAIN (default
+// build/src/explain/dekompviz-explain), DEKOMPVIZ_COURSE (default
+// build/src/course/dekompviz-course), PAGE (the built page, default build-web/page), ARTIFACTS
+// (default build-web/test-artifacts). web/test.sh sets them.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync, spawn } from 'node:child_process';
+import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readFileSync, readdirSync, existsSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
+import { deflateRawSync } from 'node:zlib';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const dekompviz = resolve(root, process.env.DEKOMPVIZ ?? 'build/dekompviz');
+const explainTool = resolve(root, process.env.DEKOMPVIZ_EXPLAIN ?? 'build/src/explain/dekompviz-explain');
+const courseTool = resolve(root, process.env.DEKOMPVIZ_COURSE ?? 'build/src/course/dekompviz-course');
 const pageDir = resolve(root, process.env.PAGE ?? 'build-web/page');
 const artifacts = resolve(root, process.env.ARTIFACTS ?? 'build-web/test-artifacts');
 const pageUrl = pathToFileURL(join(pageDir, 'index.html')).href;
@@ -54,6 +59,71 @@ function native(bytes) {
   writeFileSync(join(dir, 'in.txt'), bytes);
   const stdout = execFileSync(dekompviz, ['in.txt', 'out.txt'], { cwd: dir, maxBuffer: 256 * 1024 * 1024 });
   return { stdout, report: readFileSync(join(dir, 'out.txt')) };
+}
+
+// What dekompviz-explain prints with args for the bytes in a file named in.txt (UTF-8 text).
+function nativeExplain(bytes, args) {
+  const dir = join(scratch, `run${++runs}`);
+  mkdirSync(dir);
+  writeFileSync(join(dir, 'in.txt'), bytes);
+  const r = spawnSync(explainTool, [...args, 'in.txt'], { cwd: dir, maxBuffer: 64 * 1024 * 1024 });
+  // 0: preserving, 1: a dependency is lost; anything else is a failure of the test's own.
+  assert.ok(r.status === 0 || r.status === 1, `${explainTool} ${args.join(' ')}: ${r.stderr}`);
+  return r.stdout.toString('utf8');
+}
+
+// What `dekompviz-course --format json all` prints for the bytes in a file named in.txt, with
+// --attrs given as bytes (read from a file by the shell, so that ISO 8859-2 names pass as they are).
+function nativeCourse(bytes, attrs) {
+  const dir = join(scratch, `run${++runs}`);
+  mkdirSync(dir);
+  writeFileSync(join(dir, 'in.txt'), bytes);
+  const args = ['-f', 'json', 'all'];
+  let r;
+  if (attrs === null) {
+    r = spawnSync(courseTool, [...args, 'in.txt'], { cwd: dir, maxBuffer: 64 * 1024 * 1024 });
+  } else {
+    writeFileSync(join(dir, 'attrs'), attrs);
+    r = spawnSync('bash', ['-c', 'exec "$0" "$@" -a "$(cat attrs)" in.txt', courseTool, ...args], { cwd: dir, maxBuffer: 64 * 1024 * 1024 });
+  }
+  // 0: complete, 1: an answer stopped at a limit and says so.
+  assert.ok(r.status === 0 || r.status === 1, `${courseTool}: ${r.stderr}`);
+  return r.stdout;
+}
+
+// The bytes of a name of a JSON document (lossless: U+F700 + byte for a byte that is not UTF-8).
+function nameBytes(escaped) {
+  const bytes = [];
+  for (const c of escaped) {
+    const cp = c.codePointAt(0);
+    if (cp >= 0xf700 && cp <= 0xf7ff) bytes.push(cp - 0xf700);
+    else bytes.push(...Buffer.from(c, 'utf8'));
+  }
+  return Buffer.from(bytes);
+}
+
+// The name as the page shows it in encoding.
+function nameText(escaped, encoding) {
+  return new TextDecoder(encoding).decode(nameBytes(escaped));
+}
+
+// The warning lines of a text explanation, without their indent: the block after its heading.
+function warningLinesOf(text) {
+  const lines = text.split('\n');
+  const at = lines.findIndex((l) => /^(Warnings|Figyelmeztetések):$/.test(l));
+  if (at < 0) return [];
+  const end = lines.indexOf('', at);
+  return lines.slice(at + 1, end).map((l) => l.trim());
+}
+
+// The title and the legend of a DOT picture as they read in the drawing.
+function dotTitleAndLegend(dot) {
+  const unescape = (t) =>
+    t.replace(/&quot;/g, '"').replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&amp;/g, '&');
+  return [
+    unescape(dot.match(/POINT-SIZE="16">(.*?)<\/FONT>/)[1]),
+    ...[...dot.matchAll(/ALIGN="LEFT">(.*?)<\/TD>/g)].map((m) => unescape(m[1])),
+  ];
 }
 
 function isUtf8(bytes) {
@@ -103,6 +173,16 @@ async function giveFile(page, name, bytes) {
 async function analyse(page, timeout = 30000) {
   await page.click('#analyse');
   await page.waitForSelector('#verdict, #message:not([hidden])', { timeout });
+}
+
+// The texts of the picture on the page, once it is drawn.
+async function pictureTexts(page) {
+  await page.waitForSelector('#picture-image', { timeout: 30000 });
+  return page.evaluate(async () => {
+    const svg = await (await fetch(document.getElementById('picture-image').src)).text();
+    const doc = new DOMParser().parseFromString(svg, 'image/svg+xml');
+    return [...doc.querySelectorAll('text')].map((t) => t.textContent);
+  });
 }
 
 async function downloaded(page, selector) {
@@ -319,6 +399,459 @@ describe('language', () => {
       await close();
     }
   });
+});
+
+// Names with an accent, a hyphen before the arrow (its column counts bytes, so it differs
+// between the two encodings), a shorthand name, a line without an arrow, a repeated dependency.
+const kWarned = 'Név, Cím-kód, Irányítószám\nCím-kód, Város\n\nNév -> Cím-kód\nCím-kód -> Város\n' +
+  'NévVáros -> Irányítószám\nIrányítószám Város\nNév -> Cím-kód\n';
+const kWarnedLatin2 = Buffer.from(
+  [...kWarned].map((c) => ({ é: 0xe9, í: 0xed, á: 0xe1, ó: 0xf3 })[c] ?? c.charCodeAt(0)),
+);
+const kWarnedUtf8 = Buffer.from(kWarned, 'utf8');
+
+describe('both languages', () => {
+  for (const [what, bytes] of [
+    ['ISO 8859-2', kWarnedLatin2],
+    ['UTF-8', kWarnedUtf8],
+  ]) {
+    for (const lang of ['hu', 'en']) {
+      test(`${what} input, ${lang}: the warnings read as dekompviz-explain prints them`, async () => {
+        const { page, errors, close } = await openPage();
+        try {
+          await giveFile(page, 'in.txt', bytes);
+          await page.selectOption('#lang', lang);
+          await analyse(page);
+          const want = warningLinesOf(nativeExplain(bytes, ['--lang', lang]));
+          assert.ok(want.length >= 4, want.join('\n'));
+          assert.deepEqual(await page.$$eval('#warnings li', (ls) => ls.map((l) => l.textContent)), want);
+          assert.deepEqual(errors, []);
+        } finally {
+          await close();
+        }
+      });
+    }
+  }
+
+  // The picture is drawn in the language of the page, also when it changes after the analysis.
+  const pictures = [
+    ['lost.txt', readFileSync(join(root, 'examples/lost.txt')), 'en', 'hu'],
+    ['lost.txt', readFileSync(join(root, 'examples/lost.txt')), 'hu', 'hu'],
+    ['lost.txt', readFileSync(join(root, 'examples/lost.txt')), 'hu', 'en'],
+    ['ISO 8859-2 names', kLatin2, 'en', 'hu'],
+    ['UTF-8 names', kUtf8, 'hu', 'hu'],
+  ];
+  for (const [what, bytes, analysedIn, shownIn] of pictures) {
+    test(`the picture of ${what}, analysed in ${analysedIn}, shown in ${shownIn}`, async () => {
+      const { page, errors, close } = await openPage();
+      try {
+        await giveFile(page, 'in.txt', bytes);
+        await page.selectOption('#lang', analysedIn);
+        await analyse(page);
+        await page.waitForSelector('#picture-image', { timeout: 30000 });
+        await page.selectOption('#lang', shownIn);
+        const want = dotTitleAndLegend(nativeExplain(bytes, ['--lang', shownIn, '--format', 'dot']));
+        let texts = [];
+        for (let tries = 0; tries < 300; ++tries) {
+          texts = await pictureTexts(page);
+          if (want.every((w) => texts.includes(w))) break;
+          await page.waitForTimeout(100);
+        }
+        assert.deepEqual(want.filter((w) => !texts.includes(w)), [], texts.join(' | '));
+        assert.deepEqual(errors, []);
+      } finally {
+        await close();
+      }
+    });
+  }
+
+  test('the language chosen is the language of the next visit', async () => {
+    const context = await browser.newContext();
+    try {
+      for (const [lang, button] of [
+        ['hu', 'Elemzés'],
+        ['en', 'Analyse'],
+      ]) {
+        const first = await context.newPage();
+        await first.goto(pageUrl);
+        await first.waitForSelector('body[data-ready=true]');
+        await first.selectOption('#lang', lang);
+        await first.close();
+        const next = await context.newPage();
+        await next.goto(pageUrl);
+        await next.waitForSelector('body[data-ready=true]');
+        assert.equal(await next.inputValue('#lang'), lang);
+        assert.equal(await next.textContent('#analyse'), button);
+        await next.close();
+      }
+    } finally {
+      await context.close();
+    }
+  });
+});
+
+// The accessible name of the element at selector, as Chromium gives it to a screen reader.
+async function accessibleName(page, selector) {
+  const cdp = await page.context().newCDPSession(page);
+  try {
+    const { root: doc } = await cdp.send('DOM.getDocument');
+    const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: doc.nodeId, selector });
+    const { nodes } = await cdp.send('Accessibility.getPartialAXTree', { nodeId, fetchRelatives: false });
+    return nodes[0].name?.value ?? '';
+  } finally {
+    await cdp.detach();
+  }
+}
+
+function profiledInput(broken = false) {
+  return execFileSync('python3', [join(root, 'bench/gen.py'), 'profiled', '20000', ...(broken ? ['--broken'] : [])], {
+    maxBuffer: 64 * 1024 * 1024,
+  });
+}
+
+// Long names in a lost dependency: the widest table and picture a course input makes.
+const kWide =
+  'Hallgató_Neptun_kódja, Tantárgy_kódja, Vizsgaidőpont_napja\nTantárgy_kódja, Oktató_neve, Terem_száma\n\n' +
+  'Hallgató_Neptun_kódja, Tantárgy_kódja -> Vizsgaidőpont_napja\nTantárgy_kódja -> Oktató_neve\n' +
+  'Oktató_neve -> Terem_száma\nHallgató_Neptun_kódja, Vizsgaidőpont_napja -> Terem_száma\n';
+
+describe('accessibility and small screens', () => {
+  for (const lang of ['hu', 'en']) {
+    test(`${lang}: the text area is named by its visible label, not by its placeholder`, async () => {
+      const { page, close } = await openPage();
+      try {
+        await page.selectOption('#lang', lang);
+        const name = await accessibleName(page, '#text');
+        assert.equal(name, await page.textContent('label[for=text]'));
+        assert.notEqual(name, '');
+        assert.notEqual(name, await page.getAttribute('#text', 'placeholder'));
+      } finally {
+        await close();
+      }
+    });
+  }
+
+  // The focus after the keyboard starts (or cancels) a run: where it was, never the page's body.
+  const focusCases = [
+    ['Enter on Analyse, a verdict', 'example.txt', 'Enter', '#verdict'],
+    ['Space on Analyse, a verdict', 'lost.txt', ' ', '#verdict'],
+    ['Enter on Analyse, an empty input', '', 'Enter', '#message:not([hidden])'],
+  ];
+  for (const [what, example, key, shown] of focusCases) {
+    test(`focus: ${what}`, async () => {
+      const { page, errors, close } = await openPage();
+      try {
+        if (example) await page.selectOption('#examples', example);
+        await page.focus('#analyse');
+        await page.keyboard.press(key === ' ' ? 'Space' : key);
+        await page.waitForSelector(shown);
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'analyse');
+        assert.deepEqual(errors, []);
+      } finally {
+        await close();
+      }
+    });
+  }
+
+  test('focus: Cancel holds it while a run lasts, Analyse gets it back', async () => {
+    const { page, errors, close } = await openPage();
+    try {
+      await giveFile(page, 'profiled.txt', profiledInput());
+      await page.focus('#analyse');
+      await page.keyboard.press('Enter');
+      await page.waitForSelector('#busy:not([hidden])');
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'cancel');
+      await page.keyboard.press('Enter');
+      await page.waitForSelector('#message:not([hidden])');
+      assert.match(await page.textContent('#message'), /cancelled/);
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'analyse');
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+    }
+  });
+
+  // The page never scrolls sideways; the table keeps within the screen (it wraps, or scrolls in
+  // its box) and the picture keeps a readable size (at least four fifths of its own) in a box
+  // that scrolls.
+  for (const [width, height] of [
+    [390, 844],
+    [768, 1024],
+    [1200, 900],
+  ]) {
+    test(`a ${width}x${height} screen`, async () => {
+      const context = await browser.newContext({ viewport: { width, height } });
+      const page = await context.newPage();
+      try {
+        await page.goto(pageUrl);
+        await page.waitForSelector('body[data-ready=true]');
+        await page.selectOption('#lang', 'hu');
+        await page.fill('#text', kWide);
+        await analyse(page);
+        await page.waitForSelector('#picture-image', { timeout: 30000 });
+        await page.waitForFunction(() => document.getElementById('picture-image').complete);
+        const m = await page.evaluate(() => {
+          const box = (id) => document.querySelector(id).getBoundingClientRect();
+          const img = document.getElementById('picture-image');
+          const picture = document.getElementById('picture');
+          return {
+            page: document.documentElement.scrollWidth,
+            table: box('#dependencies .table-box').right,
+            picture: box('#picture').right,
+            img: img.getBoundingClientRect().width,
+            natural: img.naturalWidth,
+            scrolls: picture.scrollWidth > picture.clientWidth,
+            fits: img.getBoundingClientRect().width <= picture.clientWidth,
+          };
+        });
+        await page.screenshot({ path: join(artifacts, `screen-${width}x${height}.png`), fullPage: true });
+        assert.ok(m.page <= width, `the page is ${m.page} px wide`);
+        assert.ok(m.table <= width, `the table ends at ${m.table} px`);
+        assert.ok(m.picture <= width, `the picture's box ends at ${m.picture} px`);
+        assert.ok(m.img - 2 >= 0.8 * m.natural - 1, `the picture is ${m.img} px for ${m.natural}`);
+        assert.ok(m.scrolls || m.fits, 'a picture wider than its box scrolls');
+      } finally {
+        await context.close();
+      }
+    });
+  }
+});
+
+// Opens url in a browser of its own, as someone who was sent the link does.
+async function followLink(url) {
+  const context = await browser.newContext({ acceptDownloads: true, viewport: { width: 1200, height: 900 } });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.goto(url);
+  await page.waitForSelector('body[data-ready=true]');
+  return { page, errors, close: () => context.close() };
+}
+
+const toBase64Url = (bytes) => Buffer.from(bytes).toString('base64url');
+
+describe('links', () => {
+  const cases = [
+    ['typed text', (page) => page.selectOption('#examples', 'lost.txt'), 'en', 'auto', readFileSync(join(root, 'examples/lost.txt'))],
+    ['an ISO 8859-2 file, in Hungarian', (page) => giveFile(page, 'latin2.txt', kLatin2), 'hu', 'auto', kLatin2],
+    ['a UTF-8 file, names as ISO 8859-2', (page) => giveFile(page, 'utf8.txt', kUtf8), 'en', 'iso-8859-2', kUtf8],
+    ['warnings, in Hungarian', (page) => giveFile(page, 'in.txt', kWarnedLatin2), 'hu', 'auto', kWarnedLatin2],
+  ];
+  for (const [what, give, lang, names, bytes] of cases) {
+    test(`a link to ${what} opens with its input, its view and its verdict`, async () => {
+      const { page, errors, close } = await openPage();
+      try {
+        await give(page);
+        await page.selectOption('#lang', lang);
+        await page.selectOption('#encoding', names);
+        await analyse(page);
+        const shown = async (p) => ({
+          text: await p.inputValue('#text'),
+          lang: await p.inputValue('#lang'),
+          names: await p.inputValue('#encoding'),
+          verdict: await p.textContent('#verdict'),
+          listing: await p.textContent('#listing'),
+          warnings: await p.$$eval('#warnings li', (ls) => ls.map((l) => l.textContent)),
+        });
+        const want = await shown(page);
+        await page.click('#share');
+        await page.waitForSelector('#share-box:not([hidden])');
+        const link = await page.inputValue('#share-link');
+        assert.match(link, /^file:.*#v1\.[A-Za-z0-9_-]+$/);
+        assert.equal(await page.evaluate(() => location.href), link);
+        assert.notEqual(await page.textContent('#share-note'), '');
+
+        const opened = await followLink(link);
+        try {
+          await opened.page.waitForSelector('#verdict');
+          assert.deepEqual(await shown(opened.page), want);
+          assert.deepEqual(await downloaded(opened.page, '#download-report'), native(bytes).report);
+          assert.deepEqual(opened.errors, []);
+        } finally {
+          await opened.close();
+        }
+        assert.deepEqual(errors, []);
+      } finally {
+        await close();
+      }
+    });
+  }
+
+  test('a link pasted into the open page opens its input', async () => {
+    const { page, close } = await openPage();
+    try {
+      await page.selectOption('#examples', 'cycle.txt');
+      await page.click('#share');
+      await page.waitForSelector('#share-box:not([hidden])');
+      const fragment = new URL(await page.inputValue('#share-link')).hash;
+      await page.fill('#text', 'A, B\n\nA -> B\n');
+      await page.evaluate(() => {
+        location.hash = '';
+      });
+      await page.evaluate((f) => {
+        location.hash = f;
+      }, fragment);
+      await page.waitForSelector('#verdict');
+      assert.equal(await page.inputValue('#text'), readFileSync(join(root, 'examples/cycle.txt'), 'latin1'));
+    } finally {
+      await close();
+    }
+  });
+
+  const header = (h) => JSON.stringify(h) + '\n';
+  const damaged = [
+    ['not base64url', 'v1.***'],
+    ['not deflate', `v1.${toBase64Url([0, 0, 0, 0xff])}`],
+    ['no header line', `v1.${toBase64Url(deflateRawSync('A, B\n\nA -> B\n'))}`],
+    ['a header of another shape', `v1.${toBase64Url(deflateRawSync(header({ lang: 'de', names: 'auto', file: null }) + 'A -> B\n'))}`],
+    ['another version', 'v7.AAAA'],
+    ['cut short', `v1.${toBase64Url(deflateRawSync(header({ lang: 'en', names: 'auto', file: null }) + 'A, B\n\nA -> B\n')).slice(0, 12)}`],
+    [
+      'an input past the largest the page takes',
+      `v1.${toBase64Url(deflateRawSync(Buffer.concat([Buffer.from(header({ lang: 'en', names: 'auto', file: null })), Buffer.alloc(20 * 1024 * 1024, 'A')])))}`,
+    ],
+  ];
+  for (const [what, fragment] of damaged) {
+    test(`a damaged link (${what}): a message, and the page still answers`, async () => {
+      const { page, errors, close } = await followLink(`${pageUrl}#${fragment}`);
+      try {
+        await page.waitForSelector('#message:not([hidden])');
+        assert.match(await page.textContent('#message'), /This link is damaged/);
+        assert.equal(await page.$('#verdict'), null);
+        await page.selectOption('#examples', 'example.txt');
+        await analyse(page);
+        await page.waitForSelector('#verdict');
+        assert.deepEqual(errors, []);
+      } finally {
+        await close();
+      }
+    });
+  }
+
+  test('an input too large for a link says so, and makes none', async () => {
+    // Names that do not compress well: letters from a fixed-seed generator.
+    let seed = 12345;
+    const letter = () => {
+      seed = (Math.imul(seed, 1103515245) + 12345) >>> 0;
+      return String.fromCharCode(97 + ((seed >>> 16) % 26));
+    };
+    const name = () => Array.from({ length: 10 }, letter).join('');
+    let text = 'A, B\n\n';
+    for (let i = 0; i < 20000; ++i) text += `${name()} -> ${name()}\n`;
+    const { page, errors, close } = await openPage();
+    try {
+      await giveFile(page, 'big.txt', Buffer.from(text));
+      await page.click('#share');
+      await page.waitForSelector('#message:not([hidden])');
+      assert.match(await page.textContent('#message'), /too large for a link: \d+ KB even compressed.*up to 64 KB/);
+      assert.equal(await page.isVisible('#share-box'), false);
+      assert.equal(await page.evaluate(() => location.hash), '');
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+    }
+  });
+});
+
+describe('course analyses', () => {
+  const kHungarianLatin2Attrs = Buffer.from([0x4e, 0xe9, 0x76]); // "Név" in ISO 8859-2
+  const cases = [
+    ...examples.map((name) => [name, readFileSync(join(root, 'examples', name)), '', null]),
+    ['course.txt, the closure of {student}', readFileSync(join(root, 'examples/course.txt')), 'student', Buffer.from('student')],
+    ['course.txt, the closure of two names', readFileSync(join(root, 'examples/course.txt')), 'teacher, student', Buffer.from('teacher, student')],
+    ['ISO 8859-2 names, the closure of {Név}', kLatin2, 'Név', kHungarianLatin2Attrs],
+    ['UTF-8 names, the closure of {Név}', kUtf8, 'Név', Buffer.from('Név')],
+  ];
+  for (const [what, bytes, typed, attrs] of cases) {
+    test(`${what}: the page computes what dekompviz-course --format json all prints`, async () => {
+      const { page, errors, close } = await openPage();
+      try {
+        await giveFile(page, 'in.txt', bytes);
+        await page.fill('#closure-attrs', typed);
+        await page.click('#course-run');
+        await page.waitForSelector('#download-course, #course-message:not([hidden])', { timeout: 60000 });
+        const want = nativeCourse(bytes, attrs);
+        assert.deepEqual(await downloaded(page, '#download-course'), want);
+
+        // What the page shows is read from the same document.
+        const doc = JSON.parse(want.toString('utf8'));
+        const encoding = isUtf8(bytes) ? 'utf-8' : 'iso-8859-2';
+        const set = (names) => `{${names.map((n) => nameText(n, encoding)).join(', ')}}`;
+        const dep = (d) =>
+          `${d.left.map((n) => nameText(n, encoding)).join(', ')} → ${d.right.map((n) => nameText(n, encoding)).join(', ')}`;
+        if (attrs !== null) {
+          assert.equal(await page.textContent('#course-closure p'), `${set(doc.closure.attributes)}⁺ = ${set(doc.closure.closure)}`);
+        } else {
+          assert.equal(await page.$('#course-closure'), null);
+        }
+        assert.deepEqual(await page.$$eval('#course-cover li', (ls) => ls.map((l) => l.textContent)), doc.cover.dependencies.map(dep));
+        assert.deepEqual(await page.$$eval('#course-keys li', (ls) => ls.map((l) => l.textContent)), doc.keys.keys.map(set));
+        assert.deepEqual(
+          await page.$$eval('#course-normal-forms tbody tr', (rs) => rs.map((r) => r.cells[2].textContent)),
+          doc.normal_forms.components.map((c) => c.normal_form),
+        );
+        for (const [id, key] of [
+          ['#course-3nf', 'synthesis_3nf'],
+          ['#course-bcnf', 'decomposition_bcnf'],
+        ]) {
+          const input = nameBytes(doc[key].input);
+          assert.equal(await page.textContent(`${id} pre`), new TextDecoder(encoding).decode(input));
+        }
+
+        // The 3NF synthesis goes back into the text area, byte for byte: dekompviz agrees on it.
+        await page.click('#course-3nf button.load');
+        const synthesis = nameBytes(doc.synthesis_3nf.input);
+        await analyse(page);
+        await expectSameAsNative(page, synthesis);
+        assert.deepEqual(errors, []);
+      } finally {
+        await close();
+      }
+    });
+  }
+
+  test('the course analyses follow the language and the names menu without a second run', async () => {
+    const { page, errors, close } = await openPage();
+    try {
+      await giveFile(page, 'in.txt', kUtf8);
+      await page.click('#course-run');
+      await page.waitForSelector('#download-course');
+      assert.match(await page.textContent('#course-section'), /Candidate keys.*Prime attributes: \{.*Név.*\}/s);
+      await page.selectOption('#lang', 'hu');
+      assert.match(await page.textContent('#course-section'), /Kulcsjelöltek.*Elsődleges attribútumok: \{.*Név.*\}/s);
+      assert.match(await page.textContent('#course-section'), /BCNF szétvágás/);
+      await page.selectOption('#encoding', 'iso-8859-2');
+      assert.match(await page.textContent('#course-keys'), /NĂŠv/);
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+    }
+  });
+
+  const refused = [
+    ['a name the input does not have', 'A, B\n\nA -> B\n', 'Q', /The input has no attribute named Q/],
+    ['an input that names no attribute', ',\n\n->\n', '', /The input names no attribute/],
+    ['an empty input', '\n\n', '', /The input is empty/],
+  ];
+  for (const [what, text, typed, message] of refused) {
+    test(`course analyses on ${what}: a message, and the page still answers`, async () => {
+      const { page, errors, close } = await openPage();
+      try {
+        await page.fill('#text', text);
+        await page.fill('#closure-attrs', typed);
+        await page.click('#course-run');
+        await page.waitForSelector('#course-message:not([hidden])');
+        assert.match(await page.textContent('#course-message'), message);
+        await page.selectOption('#examples', 'course.txt');
+        await page.fill('#closure-attrs', '');
+        await page.click('#course-run');
+        await page.waitForSelector('#download-course');
+        assert.deepEqual(errors, []);
+      } finally {
+        await close();
+      }
+    });
+  }
 });
 
 describe('a large profiled input', () => {

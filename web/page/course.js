@@ -1,0 +1,103 @@
+// course: the document of `dekompviz-course --format json all` (from the engine's
+// dekompviz_course) as page elements: the closure asked for, the minimal cover, the candidate
+// keys and prime attributes, each component's normal form with its keys and a dependency that
+// keeps it from the next form, the 3NF synthesis and the BCNF decomposition as input that loads
+// back into the text area. Nothing here computes: every value is the program's.
+// Tested by web/tests/page.test.mjs against dekompviz-course on the bundled examples.
+import { fromEscaped } from './bytes.js';
+import { el, setText, sideText } from './render.js';
+
+// The normal form whose violation keeps a component at the form it has.
+const kNext = { '1NF': '2NF', '2NF': '3NF', '3NF': 'BCNF' };
+
+function dependencyText(d, encoding) {
+  return `${sideText(d.left, encoding)} → ${sideText(d.right, encoding)}`;
+}
+
+function dependencyList(deps, encoding) {
+  const list = el('ul', { class: 'deps' });
+  for (const d of deps) list.append(el('li', { text: dependencyText(d, encoding) }));
+  return list;
+}
+
+function section(id, heading, ...children) {
+  return el('section', { id }, el('h3', { text: heading }), ...children);
+}
+
+function closureSection(closure, L, encoding) {
+  return section(
+    'course-closure',
+    L.closure,
+    el('p', { class: 'dep', text: L.closureOf(setText(closure.attributes, encoding), setText(closure.closure, encoding)) }),
+  );
+}
+
+function keysSection(keys, L, encoding) {
+  const list = el('ul', { class: 'keys' });
+  for (const k of keys.keys) list.append(el('li', { text: setText(k, encoding) }));
+  return section(
+    'course-keys',
+    L.keys,
+    list,
+    el('p', { text: L.prime(setText(keys.prime, encoding)) }),
+    keys.capped ? el('p', { class: 'note', text: L.keysCapped(keys.max_keys) }) : null,
+  );
+}
+
+function normalFormRow(c, L, encoding) {
+  const next = kNext[c.normal_form];
+  const violation = next && c.violations[next];
+  return el(
+    'tr',
+    {},
+    el('td', { text: c.component === null ? L.wholeSchema : `R${c.component}` }),
+    el('td', { text: setText(c.attributes, encoding) }),
+    el('td', { class: 'form', text: c.normal_form + (c.bounded ? ` (${L.bounded})` : '') }),
+    el('td', { text: c.keys.map((k) => setText(k, encoding)).join(', ') }),
+    el('td', { class: 'dep', text: violation ? `${dependencyText(violation, encoding)} (${next})` : '–' }),
+  );
+}
+
+function normalFormsSection(forms, L, encoding) {
+  const head = el('tr', {}, ...[L.component, L.attributes, L.normalForm, L.keysColumn, L.violation].map((t) => el('th', { text: t })));
+  const body = el('tbody');
+  for (const c of forms.components) body.append(normalFormRow(c, L, encoding));
+  return section('course-normal-forms', L.normalForms, el('div', { class: 'table-box' }, el('table', {}, el('thead', {}, head), body)));
+}
+
+// A synthesis: its input as dekompviz reads it, a button that puts it into the text area, and
+// what it gave up.
+function synthesisSection(id, heading, s, fileName, L, encoding, load) {
+  const bytes = fromEscaped(s.input);
+  const button = el('button', { type: 'button', class: 'load', text: L.loadInput });
+  button.addEventListener('click', () => load(bytes, fileName));
+  return section(
+    id,
+    heading,
+    el('pre', { class: 'input', text: new TextDecoder(encoding).decode(bytes) }),
+    el('p', {}, button),
+    s.key_added ? el('p', { class: 'note', text: L.keyAdded }) : null,
+    s.lost.length ? el('p', { text: L.lostDependencies(s.lost.map((d) => dependencyText(d, encoding)).join('; ')) }) : null,
+    s.unchecked.length ? el('p', { class: 'note', text: L.unchecked(s.unchecked.map((x) => setText(x, encoding)).join(', ')) }) : null,
+  );
+}
+
+// The elements for doc in language L, names in encoding; load(bytes, fileName) takes a
+// synthesis back into the text area.
+export function renderCourse(doc, L, encoding, load) {
+  const download = el('a', {
+    id: 'download-course',
+    href: URL.createObjectURL(new Blob([doc.text], { type: 'application/json' })),
+    download: 'dekompviz-course.json',
+    text: L.downloadCourse,
+  });
+  return [
+    doc.closure ? closureSection(doc.closure, L, encoding) : null,
+    section('course-cover', L.cover, dependencyList(doc.cover.dependencies, encoding)),
+    keysSection(doc.keys, L, encoding),
+    normalFormsSection(doc.normal_forms, L, encoding),
+    synthesisSection('course-3nf', L.synthesis3nf, doc.synthesis_3nf, 'synthesis_3nf.txt', L, encoding, load),
+    synthesisSection('course-bcnf', L.decompositionBcnf, doc.decomposition_bcnf, 'decomposition_bcnf.txt', L, encoding, load),
+    el('p', { class: 'downloads' }, download),
+  ].filter(Boolean);
+}
