@@ -27,11 +27,6 @@ namespace {
 using course_ref::csereUtanIs;
 using course_ref::nevesen;
 
-// G as the reference holds it, one entry per dependency.
-FuggosegSetT lista(const SemaT& sema, const std::vector<IdFuggosegT>& G) {
-  return nevesen(sema, G);
-}
-
 // The merged convention by its definition: equivalent, and no name of either side and no whole
 // dependency can go while the list stays equivalent.
 bool minimalisOsszevont(const SemaT& sema, const std::vector<IdFuggosegT>& F,
