@@ -11,7 +11,7 @@
 // bytes past its end, so that the scans and copies below may read whole words and vectors
 // without a check. One pass over the bytes marks, 64 at a time, where the four bytes that cut
 // lines sit ('\n', ',', '-', '>'); a line is cut from those marks alone. Names stay views into
-// the mapping; each is hashed with XXH3 under a seed drawn per run (the seed only keeps the
+// the mapping; each is hashed with XXH3 under a key drawn per run (the key only keeps the
 // collide family of bench/gen.py from clustering here; nothing bounds probes) into an open
 // addressing table at most half full whose slots carry 32 bits of the hash, so a probe rarely
 // reads a name it does not want. The distinct names are ranked by an MSD radix sort; each list
@@ -182,10 +182,10 @@ inline bool sameBytes(const char* a, const char* b, uint32_t len) {
 // over id + 1.
 class Interner {
  public:
-  explicit Interner(uint64_t seed) : seed_(seed), slots_(1 << 12), mask_(slots_.size() - 1) {}
+  explicit Interner(uint64_t key) : key_(key), slots_(1 << 12), mask_(slots_.size() - 1) {}
 
   uint32_t intern(const char* p, uint32_t len) {
-    const uint64_t h = XXH3_64bits_withSeed(p, len, seed_);
+    const uint64_t h = XXH3_64bits_withSeed(p, len, key_);
     const uint64_t tag = h & ~uint64_t{0xFFFFFFFF};
     for (size_t i = h & mask_;; i = (i + 1) & mask_) {
       const uint64_t s = slots_[i];
@@ -211,14 +211,14 @@ class Interner {
     slots_.assign(slots_.size() * 2, 0);
     mask_ = slots_.size() - 1;
     for (uint32_t id = 0; id < names_.size(); ++id) {
-      const uint64_t h = XXH3_64bits_withSeed(names_[id].p, names_[id].len, seed_);
+      const uint64_t h = XXH3_64bits_withSeed(names_[id].p, names_[id].len, key_);
       size_t i = h & mask_;
       while (slots_[i] != 0) i = (i + 1) & mask_;
       slots_[i] = (h & ~uint64_t{0xFFFFFFFF}) | (id + 1);
     }
   }
 
-  uint64_t seed_;
+  uint64_t key_;
   std::vector<uint64_t> slots_;
   size_t mask_;
   std::vector<Name> names_;
@@ -482,10 +482,10 @@ int main(int argc, char* argv[]) {
     std::perror(argv[2]);
     return 1;
   }
-  uint64_t seed = 0;
-  if (getrandom(&seed, sizeof seed, 0) != sizeof seed) seed = static_cast<uint64_t>(getpid());
+  uint64_t key = 0;
+  if (getrandom(&key, sizeof key, 0) != sizeof key) key = static_cast<uint64_t>(getpid());
 
-  Interner interner(seed);
+  Interner interner(key);
   Lists lists;
   lists.pool.reserve(in.size / 8);
   const bool crlf = Reader(in, interner, lists).readAll();

@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
 # Builds the five fuzz targets (the "fuzz" preset: clang, libFuzzer, ASan, UBSan) and runs each
 # for SECONDS seconds (default 20) on its corpus under fuzz/corpus_*, with fuzz/dekompviz.dict.
-# The checked-in corpora are seeds of a few hundred units (300 a target, explain 400: it has more
-# than twice the others' features; check starts from course's seeds), cut from long campaigns to
+# The checked-in corpora are starting sets of a few hundred units (300 a target, explain 400: it has more
+# than twice the others' features; check starts from course's), cut from long campaigns to
 # keep every edge and nearly every feature, so that the replay that opens each run stays short
 # under the sanitizers. To grow one:
 #   1. a long campaign with the "fuzz-fast" preset (no sanitizers, 3 to 6 times the executions
 #      per second), one target at a time under nice -n 19, at most 2 workers on one OUT, into a
-#      fresh directory OUT with the seeds as a further input:
+#      fresh directory OUT with the checked-in corpus as a further input:
 #        build-fuzz-fast/fuzz/T_fuzzer OUT fuzz/corpus_T -dict=fuzz/dekompviz.dict \
 #          -len_control=0 -max_len=4096 -timeout=60 -rss_limit_mb=2048 -runs=10000000 \
 #          -artifact_prefix=ART/
-#   2. the merge: the seeds and OUT cut together into a fresh directory NEW (fuzz/cut_corpus.py
+#   2. the merge: the checked-in corpus and OUT cut together into a fresh directory NEW (fuzz/cut_corpus.py
 #      says why not libFuzzer's -merge=1, which keeps nearly every unit), which replaces
 #      fuzz/corpus_T; units that a finding makes abort are left out on the way:
 #        fuzz/cut_corpus.py build-fuzz-fast/fuzz/T_fuzzer 300 NEW fuzz/corpus_T OUT

@@ -54,14 +54,14 @@ INSTANTIATE_TEST_SUITE_P(Exercise, ExerciseFixture,
 constexpr const char* kFajtak[] = {"keys",         "cover",    "normal-form",
                                    "preservation", "lossless", "synthesis"};
 
-// The exercises the checks below run on: a few seeds of every kind, both sizes.
+// The exercises the checks below run on: a few numbers of every kind, both sizes.
 struct EsetT {
   std::string fajta;
-  std::string seed;
+  std::string number;
   std::string meret;
-  std::string nev() const { return fajta + " " + seed + " " + meret; }
+  std::string nev() const { return fajta + " " + number + " " + meret; }
   std::vector<std::string> args(std::vector<std::string> elol = {}) const {
-    elol.insert(elol.end(), {"exercise", "--kind", fajta, "--seed", seed, "--size", meret});
+    elol.insert(elol.end(), {"exercise", "--kind", fajta, "--number", number, "--size", meret});
     return elol;
   }
 };
@@ -69,8 +69,8 @@ struct EsetT {
 std::vector<EsetT> esetek() {
   std::vector<EsetT> out;
   for (const char* fajta : kFajtak) {
-    for (const char* seed : {"1", "18446744073709551615"}) {
-      for (const char* meret : {"small", "medium"}) out.push_back({fajta, seed, meret});
+    for (const char* number : {"1", "18446744073709551615"}) {
+      for (const char* meret : {"small", "medium"}) out.push_back({fajta, number, meret});
     }
   }
   return out;
@@ -180,8 +180,8 @@ TEST(ExerciseE2E, JsonIsTheSameInEveryLanguage) {
   TempDir tmp;
   for (const char* fajta : kFajtak) {
     SCOPED_TRACE(fajta);
-    const std::vector<std::string> args{"-f",  "json",   "exercise", "--kind",
-                                        fajta, "--seed", "5",        "--answer"};
+    const std::vector<std::string> args{"-f",  "json",     "exercise", "--kind",
+                                        fajta, "--number", "5",        "--answer"};
     std::vector<std::string> hu = args;
     hu.insert(hu.begin(), {"--lang", "hu"});
     EXPECT_EQ(course(tmp, args).out, course(tmp, hu).out);
@@ -194,7 +194,8 @@ TEST(ExerciseE2E, MistakesExitWithTwoAndTheirMessage) {
       "Tov\xC3\xA1"
       "bbi inform\xC3\xA1"
       "ci\xC3\xB3: 'dekompviz-course --help'.\n";
-  const std::string kSeed = "dekompviz-course: --seed: must be a whole number from 0\n" + kHelp;
+  const std::string kNumberMistake =
+      "dekompviz-course: --number: must be a whole number from 0\n" + kHelp;
   const std::string kKind =
       "dekompviz-course: --kind: 'key' is not one of keys, cover, normal-form, preservation, "
       "lossless, synthesis\n" +
@@ -202,9 +203,9 @@ TEST(ExerciseE2E, MistakesExitWithTwoAndTheirMessage) {
   const std::string kSize =
       "dekompviz-course: --size: 'large' is not one of small, medium\n" + kHelp;
   const std::string kNoKind = "dekompviz-course: --kind is required\n" + kHelp;
-  const std::string kNoSeed = "dekompviz-course: --seed is required\n" + kHelp;
-  const std::string kHuSeed =
-      "dekompviz-course: --seed: legal\xC3\xA1"
+  const std::string kNoNumber = "dekompviz-course: --number is required\n" + kHelp;
+  const std::string kHuNumber =
+      "dekompviz-course: --number: legal\xC3\xA1"
       "bb 0 eg\xC3\xA9sz sz\xC3\xA1m kell\n" +
       kHuHelp;
   const std::string kHuKind =
@@ -216,38 +217,44 @@ TEST(ExerciseE2E, MistakesExitWithTwoAndTheirMessage) {
       "dekompviz-course: --attrs is not an option of exercise, only of closure, check, all\n" +
       kHelp;
   const e2e::ErrorCase kCases[] = {
-      {"unknown kind", {"exercise", "--kind", "key", "--seed", "1"}, {}, kKind.c_str()},
+      {"unknown kind", {"exercise", "--kind", "key", "--number", "1"}, {}, kKind.c_str()},
       {"unknown size",
-       {"exercise", "--kind", "keys", "--seed", "1", "--size", "large"},
+       {"exercise", "--kind", "keys", "--number", "1", "--size", "large"},
        {},
        kSize.c_str()},
-      {"no kind", {"exercise", "--seed", "1"}, {}, kNoKind.c_str()},
-      {"no seed", {"exercise", "--kind", "keys"}, {}, kNoSeed.c_str()},
-      {"negative seed", {"exercise", "--kind", "keys", "--seed=-1"}, {}, kSeed.c_str()},
-      {"seed of 2^64",
-       {"exercise", "--kind", "keys", "--seed", "18446744073709551616"},
+      {"no kind", {"exercise", "--number", "1"}, {}, kNoKind.c_str()},
+      {"no number", {"exercise", "--kind", "keys"}, {}, kNoNumber.c_str()},
+      {"negative number",
+       {"exercise", "--kind", "keys", "--number=-1"},
        {},
-       kSeed.c_str()},
-      {"hexadecimal seed", {"exercise", "--kind", "keys", "--seed", "0x10"}, {}, kSeed.c_str()},
-      {"empty seed", {"exercise", "--kind", "keys", "--seed", ""}, {}, kSeed.c_str()},
-      {"Hungarian seed",
-       {"--lang", "hu", "exercise", "--kind", "keys", "--seed", "x"},
+       kNumberMistake.c_str()},
+      {"number of 2^64",
+       {"exercise", "--kind", "keys", "--number", "18446744073709551616"},
        {},
-       kHuSeed.c_str()},
+       kNumberMistake.c_str()},
+      {"hexadecimal number",
+       {"exercise", "--kind", "keys", "--number", "0x10"},
+       {},
+       kNumberMistake.c_str()},
+      {"empty number", {"exercise", "--kind", "keys", "--number", ""}, {}, kNumberMistake.c_str()},
+      {"Hungarian number",
+       {"--lang", "hu", "exercise", "--kind", "keys", "--number", "x"},
+       {},
+       kHuNumber.c_str()},
       {"Hungarian kind",
-       {"exercise", "--kind", "kulcs", "--seed", "1", "--lang", "hu"},
+       {"exercise", "--kind", "kulcs", "--number", "1", "--lang", "hu"},
        {},
        kHuKind.c_str()},
       {"an input file",
-       {"exercise", "--kind", "keys", "--seed", "1", "in.txt"},
+       {"exercise", "--kind", "keys", "--number", "1", "in.txt"},
        {},
        kExtra.c_str()},
       {"an option of another subcommand",
-       {"exercise", "--kind", "keys", "--seed", "1", "--attrs", "A"},
+       {"exercise", "--kind", "keys", "--number", "1", "--attrs", "A"},
        {},
        kAttrs.c_str()},
       {"dot",
-       {"-f", "dot", "exercise", "--kind", "keys", "--seed", "1"},
+       {"-f", "dot", "exercise", "--kind", "keys", "--number", "1"},
        {},
        "dekompviz-course: --format dot is available for closure, cover, keys and synthesize\n"},
   };
@@ -258,7 +265,7 @@ TEST(ExerciseE2E, MistakesExitWithTwoAndTheirMessage) {
 TEST(ExerciseE2E, WriteErrorExitsWithTwo) {
   TempDir tmp;
   const RunResult r = e2e::runProgram(tmp, DEKOMPVIZ_COURSE_BIN,
-                                      {"exercise", "--kind", "keys", "--seed", "1", "--answer"},
+                                      {"exercise", "--kind", "keys", "--number", "1", "--answer"},
                                       e2e::Stdout::kDevFull);
   EXPECT_EQ("dekompviz-course: error writing standard output\n", r.err);
   EXPECT_EQ(2, r.status);
@@ -269,13 +276,13 @@ TEST(ExerciseMemory, BudgetEndsTheRunWithItsMessage) {
   if (!e2e::kCountsMemory) GTEST_SKIP() << "a sanitizer owns the allocator";
   const e2e::ErrorCase kCases[] = {
       {"English",
-       {"--memory-limit", "1", "exercise", "--kind", "keys", "--seed", "1"},
+       {"--memory-limit", "1", "exercise", "--kind", "keys", "--number", "1"},
        {},
        "dekompviz-course: not enough memory for the exercise (memory limit 1 bytes, see "
        "--memory-limit)\n"},
       {"Hungarian",
-       {"--lang", "hu", "--memory-limit", "1k", "exercise", "--kind", "normal-form", "--seed", "1",
-        "--answer"},
+       {"--lang", "hu", "--memory-limit", "1k", "exercise", "--kind", "normal-form", "--number",
+        "1", "--answer"},
        {},
        "dekompviz-course: nincs el\xC3\xA9g mem\xC3\xB3ria a feladathoz "
        "(mem\xC3\xB3riakorl\xC3\xA1t: 1 KiB, l\xC3\xA1sd --memory-limit)\n"},

@@ -1,7 +1,7 @@
 // Tests of the exercises (src/analysis/exercise.h) and their answer keys
-// (src/kit/exercise_answer.h): the exact bytes of pinned seeds, the number stream they come
-// from, the fixed exercises, and the answer keys of a hundred seeds of every kind against the
-// definitions. The thousand seeds of every kind are tests/exercise_seeds_test.cpp.
+// (src/kit/exercise_answer.h): the exact bytes of pinned numbers, the number stream they come
+// from, the fixed exercises, and the answer keys of a hundred numbers of every kind against the
+// definitions. The thousand numbers of every kind are tests/exercise_numbers_test.cpp.
 #include "analysis/exercise.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "chase_reference.h"
-#include "core/seeded_random.h"
+#include "core/split_mix.h"
 #include "course_reference.h"
 #include "exercise_util.h"
 #include "kit/exercise_answer.h"
@@ -29,13 +29,13 @@ using exercise_util::nev;
 using exercise_util::olvas;
 using exercise_util::OlvasottT;
 
-// The same kind, size and seed give these bytes on every machine and in every build: seeds from
+// The same kind, size and number give these bytes on every machine and in every build: numbers from
 // both ends of the range, both sizes, both outcomes of a kind with two.
-TEST(Exercise, SameSeedSameBytes) {
+TEST(Exercise, SameNumberSameBytes) {
   const struct {
     FeladatFajtaT fajta;
     FeladatMeretT meret;
-    std::uint64_t seed;
+    std::uint64_t number;
     const char* bemenet;
   } kCases[] = {
       {FeladatFajtaT::kKulcsok, FeladatMeretT::kKicsi, 0,
@@ -62,13 +62,13 @@ TEST(Exercise, SameSeedSameBytes) {
        "unit -> phone\nweek -> grade\n"},
   };
   for (const auto& c : kCases) {
-    const FeladatT f = feladat(c.fajta, c.meret, c.seed);
+    const FeladatT f = feladat(c.fajta, c.meret, c.number);
     SCOPED_TRACE(nev(f));
     EXPECT_EQ(c.bemenet, feladatBemenet(f));
   }
 }
 
-// The fixed exercises, which no seed of the tests reaches, have their property too.
+// The fixed exercises, which no number of the tests reaches, have their property too.
 TEST(Exercise, FixedExercisesHaveTheirProperty) {
   const struct {
     FeladatFajtaT fajta;
@@ -99,8 +99,8 @@ TEST(Exercise, FixedExercisesHaveTheirProperty) {
 TEST(Exercise, AnswerKeyAgreesWithTheDefinitions) {
   for (const FeladatFajtaT fajta : kFajtak) {
     for (const FeladatMeretT meret : kMeretek) {
-      for (std::uint64_t seed = 0; seed < 100; ++seed) {
-        const FeladatT f = feladat(fajta, meret, seed);
+      for (std::uint64_t number = 0; number < 100; ++number) {
+        const FeladatT f = feladat(fajta, meret, number);
         ForrasT forras;
         const course::FeladatValaszT v = course::megold(f, forras);
         const std::unique_ptr<OlvasottT> o = olvas(f);
@@ -151,17 +151,17 @@ TEST(Exercise, AnswerKeyAgreesWithTheDefinitions) {
   }
 }
 
-TEST(SeededRandom, FollowsSplitMix64) {
-  // The first outputs for seed 0, as the generator's authors publish them.
-  SeededRandom rng(0);
+TEST(SplitMix, FollowsSplitMix64) {
+  // The first outputs for number 0, as the generator's authors publish them.
+  SplitMix rng(0);
   EXPECT_EQ(0xE220A8397B1DCDAFULL, rng.next());
   EXPECT_EQ(0x6E789E6AA1B965F4ULL, rng.next());
   EXPECT_EQ(0x06C45D188009454FULL, rng.next());
 }
 
-TEST(SeededRandom, BelowStaysBelowItsBound) {
+TEST(SplitMix, BelowStaysBelowItsBound) {
   const std::uint64_t kBounds[] = {1, 2, 3, 7, 100, (std::uint64_t{1} << 63) + 1, UINT64_MAX};
-  SeededRandom rng(12345);
+  SplitMix rng(12345);
   for (const std::uint64_t bound : kBounds) {
     SCOPED_TRACE(bound);
     for (int i = 0; i < 1000; ++i) EXPECT_LT(rng.below(bound), bound);

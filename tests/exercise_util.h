@@ -43,8 +43,8 @@ inline std::unique_ptr<OlvasottT> olvas(const FeladatT& f) {
 }
 
 inline std::string nev(const FeladatT& f) {
-  return std::string(fajtaNev(f.fajta)) + " " + meretNev(f.meret) + " seed " +
-         std::to_string(f.seed);
+  return std::string(fajtaNev(f.fajta)) + " " + meretNev(f.meret) + " number " +
+         std::to_string(f.number);
 }
 
 inline bool resze(const AttributumSetT& a, const AttributumSetT& b) {

@@ -1,4 +1,4 @@
-// exercise: candidates drawn from the seed's stream, each judged by the analyses of its kind.
+// exercise: candidates drawn from the number's stream, each judged by the analyses of its kind.
 // The trap: C++ leaves the order in which a call's arguments are evaluated open, so every draw
 // is a statement of its own; two draws in one call would give one exercise under g++ and
 // another under clang.
@@ -12,7 +12,7 @@
 #include "analysis/schema_closure.h"
 #include "core/chase.h"
 #include "core/preservation.h"
-#include "core/seeded_random.h"
+#include "core/split_mix.h"
 
 namespace dekompviz {
 
@@ -60,7 +60,7 @@ KeretT keretOf(FeladatFajtaT fajta, FeladatMeretT meret) {
 }
 
 // size names out of 0 .. n-1, ascending. REQUIRES: size <= n.
-IdSet randomSet(SeededRandom& rng, size_t n, size_t size) {
+IdSet randomSet(SplitMix& rng, size_t n, size_t size) {
   std::vector<AttrId> pool(n);
   std::iota(pool.begin(), pool.end(), 0);
   // The first size places of a Fisher-Yates shuffle.
@@ -75,7 +75,7 @@ IdSet randomSet(SeededRandom& rng, size_t n, size_t size) {
 
 // A left side of one to max_bal names, fewer more likely, and a right side of one name or,
 // less often, two, outside it. REQUIRES: max_bal < n.
-IdFuggosegT randomFuggoseg(SeededRandom& rng, size_t n, size_t max_bal) {
+IdFuggosegT randomFuggoseg(SplitMix& rng, size_t n, size_t max_bal) {
   const std::uint64_t left_draw = rng.below(100);
   const size_t bal = std::min<size_t>(left_draw < 55 ? 1 : (left_draw < 90 ? 2 : 3), max_bal);
   const std::uint64_t right_draw = rng.below(100);
@@ -91,7 +91,7 @@ IdFuggosegT randomFuggoseg(SeededRandom& rng, size_t n, size_t max_bal) {
 }
 
 // The dependency drawn over the names of C instead of 0 .. n-1.
-IdFuggosegT randomFuggosegIn(SeededRandom& rng, const IdSet& C, size_t max_bal) {
+IdFuggosegT randomFuggosegIn(SplitMix& rng, const IdSet& C, size_t max_bal) {
   IdFuggosegT f = randomFuggoseg(rng, C.size(), std::min(max_bal, C.size() - 1));
   for (AttrId& a : f.X) a = C[a];
   for (AttrId& a : f.Y) a = C[a];
@@ -110,7 +110,7 @@ bool adja(const IdFuggosegT& g, const IdFuggosegT& f) {
 // such a draw is drawn again. Each is drawn within a component drawn for it with probability
 // k.belso percent. Fewer than m when the draws keep meeting the others, which only a tiny
 // schema makes likely.
-std::vector<IdFuggosegT> randomF(SeededRandom& rng, size_t n, size_t m, const KeretT& k,
+std::vector<IdFuggosegT> randomF(SplitMix& rng, size_t n, size_t m, const KeretT& k,
                                  const std::vector<IdSet>& vagasok) {
   std::vector<IdFuggosegT> F;
   for (size_t draws = 0; F.size() < m && draws < 50 * m; ++draws) {
@@ -154,7 +154,7 @@ bool osszefuggo(const std::vector<IdSet>& vagasok) {
 // k components of min to max names, every name in one at least (a name left out joins a
 // component drawn for it); none when one lies within another or is R itself, or when they do
 // not hang together.
-std::optional<std::vector<IdSet>> randomVagasok(SeededRandom& rng, size_t n, const KeretT& k) {
+std::optional<std::vector<IdSet>> randomVagasok(SplitMix& rng, size_t n, const KeretT& k) {
   const size_t darab = rng.between(k.min_vagas, k.max_vagas);
   std::vector<IdSet> vagasok;
   std::vector<std::uint8_t> fedett(n, 0);
@@ -179,7 +179,7 @@ std::optional<std::vector<IdSet>> randomVagasok(SeededRandom& rng, size_t n, con
 }
 
 // The names of an exercise of n names.
-std::vector<std::string> randomNevek(SeededRandom& rng, FeladatMeretT meret, size_t n) {
+std::vector<std::string> randomNevek(SplitMix& rng, FeladatMeretT meret, size_t n) {
   std::vector<std::string> nevek;
   if (meret == FeladatMeretT::kKicsi) {
     for (size_t i = 0; i < n; ++i) nevek.emplace_back(1, static_cast<char>('A' + i));
@@ -190,7 +190,7 @@ std::vector<std::string> randomNevek(SeededRandom& rng, FeladatMeretT meret, siz
 }
 
 // One candidate, or none when its components could not be drawn.
-std::optional<FeladatT> jelolt(SeededRandom& rng, FeladatT f) {
+std::optional<FeladatT> jelolt(SplitMix& rng, FeladatT f) {
   const KeretT k = keretOf(f.fajta, f.meret);
   const size_t n = rng.between(k.min_nevek, k.max_nevek);
   f.nevek = randomNevek(rng, f.meret, n);
@@ -407,13 +407,13 @@ bool erdekes(const FeladatT& f) {
   return false;
 }
 
-FeladatT feladat(FeladatFajtaT fajta, FeladatMeretT meret, std::uint64_t seed) {
-  SeededRandom rng(seed);
+FeladatT feladat(FeladatFajtaT fajta, FeladatMeretT meret, std::uint64_t number) {
+  SplitMix rng(number);
   FeladatT alap;
   alap.fajta = fajta;
   alap.meret = meret;
-  alap.seed = seed;
-  // The outcome first, one draw, so that it depends on the seed alone.
+  alap.number = number;
+  // The outcome first, one draw, so that it depends on the number alone.
   const bool elso = rng.below(2) == 0;
   switch (fajta) {
     case FeladatFajtaT::kMegorzes:
@@ -437,7 +437,7 @@ FeladatT feladat(FeladatFajtaT fajta, FeladatMeretT meret, std::uint64_t seed) {
     return std::move(*f);
   }
   FeladatT f = tartalekFeladat(fajta, meret, alap.kimenet);
-  f.seed = seed;
+  f.number = number;
   return f;
 }
 

@@ -1,4 +1,4 @@
-// exercise: a random exercise of the course, made from a seed: a schema in the input format of
+// exercise: a random exercise of the course, made from a number: a schema in the input format of
 // dekompviz whose answer is worth asking for. Each kind asks one question and guarantees one
 // property of its answer, decided by the analyses that answer it (keys.h, cover.h,
 // normal_forms.h, synthesis.h, core/preservation.h, core/chase.h):
@@ -8,28 +8,28 @@
 //   cover         one dependency of F has an extraneous name on its left side, and another one
 //                 follows from the rest of F;
 //   normal-form   one component is in 3NF but not in BCNF, and another has a different form;
-//   preservation  by the seed, either a dependency is lost while another holds inside a
+//   preservation  by the number, either a dependency is lost while another holds inside a
 //                 component, or none is lost and one is preserved only across components;
-//   lossless      by the seed, the join of the components is lossless or lossy;
-//   synthesis     by the seed, the 3NF synthesis, of two components or more, adds a key
+//   lossless      by the number, the join of the components is lossless or lossy;
+//   synthesis     by the number, the 3NF synthesis, of two components or more, adds a key
 //                 component, or drops a component that lies within another.
 // Every exercise reads without a warning (kit/warnings.h): every name it mentions is in a
 // component, no component lies within another, no dependency is repeated, and no name is the
 // shorthand of others. Besides, no dependency is given by another one alone (trivial ones
 // included), and the components of a decomposition hang together.
 //
-// The same kind, size and seed give the same exercise on every machine: the numbers come from
-// SeededRandom (core/seeded_random.h) alone, in a fixed order of draws. Candidates are drawn
-// one after another from the seed's stream until one has the property, at most kProbak of them;
-// past that (no seed of the tests gets there) the exercise is a fixed one of the kind that has
-// it, so the guarantee holds for every seed.
+// The same kind, size and number give the same exercise on every machine: the numbers come from
+// SplitMix (core/split_mix.h) alone, in a fixed order of draws. Candidates are drawn
+// one after another from the number's stream until one has the property, at most kProbak of them;
+// past that (no number of the tests gets there) the exercise is a fixed one of the kind that has
+// it, so the guarantee holds for every number.
 // Cost: at most kProbak candidates, each judged by the analyses of its kind on at most 9 names
 // and 9 dependencies: a key search, a minimal cover and a synthesis, the preservation test and
 // the chase, or |F| + sum |X| closures (cover), or the projections of at most three components,
-// each visiting at most 2^9 sets (normal-form). Constant, then, however large the seed.
-// Tested by tests/exercise_seeds_test.cpp (the property of 1,000 seeds of every kind and size,
+// each visiting at most 2^9 sets (normal-form). Constant, then, however large the number.
+// Tested by tests/exercise_numbers_test.cpp (the property of 1,000 numbers of every kind and size,
 // judged by the definitions of tests/reference/), tests/exercise_test.cpp (the bytes of pinned
-// seeds, the fixed exercises) and end to end by tests/exercise_e2e_test.cpp.
+// numbers, the fixed exercises) and end to end by tests/exercise_e2e_test.cpp.
 #ifndef DEKOMPVIZ_ANALYSIS_EXERCISE_H_
 #define DEKOMPVIZ_ANALYSIS_EXERCISE_H_
 
@@ -88,7 +88,7 @@ inline constexpr const char* kSzavak[] = {
 struct FeladatT {
   FeladatFajtaT fajta = FeladatFajtaT::kKulcsok;
   FeladatMeretT meret = FeladatMeretT::kKicsi;
-  std::uint64_t seed = 0;
+  std::uint64_t number = 0;
   KimenetT kimenet = KimenetT::kEgyetlen;
   std::vector<std::string> nevek;  // id -> name, ascending
   std::vector<IdSet> vagasok;      // the components, in file order: one, R, for keys, cover
@@ -97,8 +97,8 @@ struct FeladatT {
   size_t proba = 0;                // the candidate that was taken, from 1; 0 the fixed one
 };
 
-// The exercise of this kind and size for seed.
-FeladatT feladat(FeladatFajtaT fajta, FeladatMeretT meret, std::uint64_t seed);
+// The exercise of this kind and size for number.
+FeladatT feladat(FeladatFajtaT fajta, FeladatMeretT meret, std::uint64_t number);
 
 // The fixed exercise taken when no candidate has the property, for kimenet (one the kind
 // has). Its names are those of the size.

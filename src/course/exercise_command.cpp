@@ -19,15 +19,15 @@ namespace dekompviz::course {
 
 CLI::App* addExercise(CLI::App& app, NyelvT nyelv, FeladatOpcioT& o) {
   CLI::App* sub = app.add_subcommand(
-      "exercise", "a random exercise from a seed, as input; with --answer, its answer key");
+      "exercise", "a random exercise from a number, as input; with --answer, its answer key");
   sub->add_option("--kind", o.fajta,
                   "keys, cover, normal-form, preservation, lossless or synthesis")
       ->required()
       ->check(
           oneOf(nyelv, {"keys", "cover", "normal-form", "preservation", "lossless", "synthesis"}))
       ->option_text("KIND");
-  sub->add_option("--seed", o.seed,
-                  "the exercise's number, 0 to 18446744073709551615: the same seed gives the "
+  sub->add_option("--number", o.number,
+                  "the exercise's number, 0 to 18446744073709551615: the same number gives the "
                   "same exercise")
       ->required()
       ->check(wholeNumber(nyelv, false, 0))
@@ -46,7 +46,7 @@ int runExercise(const char* program, const FeladatOpcioT& o, bool json, NyelvT n
   const MemoryMessage memory(nyelv, sz[Szoveg::kEMemoryExercise], budget);
   try {
     // The options' checks admit only the names these read.
-    const FeladatT f = feladat(*fajtaNevbol(o.fajta), *meretNevbol(o.meret), o.seed);
+    const FeladatT f = feladat(*fajtaNevbol(o.fajta), *meretNevbol(o.meret), o.number);
     ForrasT forras;
     FeladatValaszT v;
     if (o.valasszal) v = megold(f, forras);

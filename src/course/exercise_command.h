@@ -1,5 +1,5 @@
 // exercise_command: the exercise subcommand of dekompviz-course: its options, and its run. It
-// reads no file: the exercise comes from --kind, --size and --seed alone (analysis/exercise.h).
+// reads no file: the exercise comes from --kind, --size and --number alone (analysis/exercise.h).
 // As text without --answer the output is the exercise's input and nothing else, so that
 // "dekompviz-course exercise ... > ex.txt" writes a file every program reads; the input format
 // has no comments, so the question comes only with --answer, or in JSON. Exit status 0, or 2
@@ -18,7 +18,7 @@ namespace dekompviz::course {
 
 struct FeladatOpcioT {
   std::string fajta;
-  std::uint64_t seed = 0;
+  std::uint64_t number = 0;
   std::string meret = "small";
   bool valasszal = false;  // --answer
 };

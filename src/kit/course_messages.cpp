@@ -57,7 +57,7 @@ constexpr SzovegekT kAngol = [] {
       "the name {} does not read back from the output: a dependency line splits at its first "
       "'-' and its first '>'";
   k[S::kNote] = "note: ";
-  k[S::kExercise] = "Exercise (--kind {} --seed {} --size {}):";
+  k[S::kExercise] = "Exercise (--kind {} --number {} --size {}):";
   k[S::kQuestion] = "Question: {}";
   k[S::kQKeys] = "What are the candidate keys of R, and which attributes are prime?";
   k[S::kQCover] =
@@ -199,7 +199,7 @@ constexpr SzovegekT kMagyar = [] {
       "a(z) {} n\u00E9v nem olvashat\u00F3 vissza a kimenetb\u0151l: a f\u00FCgg\u0151s\u00E9g "
       "sora az els\u0151 '-' \u00E9s az els\u0151 '>' jeln\u00E9l v\u00E1lik kett\u00E9";
   k[S::kNote] = "megjegyz\u00E9s: ";
-  k[S::kExercise] = "Feladat (--kind {} --seed {} --size {}):";
+  k[S::kExercise] = "Feladat (--kind {} --number {} --size {}):";
   k[S::kQuestion] = "K\u00E9rd\u00E9s: {}";
   k[S::kQKeys] = "Melyek R kulcsai, \u00E9s mely attrib\u00FAtumok els\u0151dlegesek?";
   k[S::kQCover] =

@@ -46,7 +46,7 @@ enum class Szoveg : size_t {
   kBackArrow,  // the name
   kNote,
   // exercise: the heading, the question of each kind, the answer's heading.
-  kExercise,  // kind, seed, size
+  kExercise,  // kind, number, size
   kQuestion,  // the question
   kQKeys,
   kQCover,

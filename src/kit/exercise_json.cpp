@@ -15,8 +15,8 @@ void kiirFeladatJson(std::ostream& out, const FeladatT& f, const FeladatValaszT*
   w.beginObject();
   w.key("kind");
   w.string(fajtaNev(f.fajta));
-  w.key("seed");
-  w.number(f.seed);
+  w.key("number");
+  w.number(f.number);
   w.key("size");
   w.string(meretNev(f.meret));
   w.key("input");

@@ -2,7 +2,7 @@
 // grade them, in the layout of every document of the programs (json_writer.h). Keys are
 // English, and no value depends on --lang: the question comes in both languages.
 //   format_version, program, version   as every document of the programs opens
-//   exercise        kind, seed, size (as the command line spells them), input (the exercise as
+//   exercise        kind, number, size (as the command line spells them), input (the exercise as
 //                   dekompviz input, in the lossless form of names.h), question {en, hu}
 //   answer          with the answer key only: the keys of the answering program's document for
 //                   the same input, written by the same code: dekompviz-course's "keys",

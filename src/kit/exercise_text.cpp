@@ -31,7 +31,7 @@ const char* kerdes(FeladatFajtaT fajta, NyelvT ny) {
 void kiirFeladatSzoveg(std::ostream& out, const FeladatT& f, const FeladatValaszT& v, NyelvT ny) {
   const SzovegekT& sz = szovegek(ny);
   out << kitolt(sz[Szoveg::kExercise],
-                {fajtaNev(f.fajta), std::to_string(f.seed), meretNev(f.meret)})
+                {fajtaNev(f.fajta), std::to_string(f.number), meretNev(f.meret)})
       << '\n';
   kiirBehuzva(out, feladatBemenet(f));
   out << '\n' << kitolt(sz[Szoveg::kQuestion], {kerdes(f.fajta, ny)}) << "\n\n";

@@ -729,11 +729,11 @@ describe('links', () => {
   }
 
   test('an input too large for a link says so, and makes none', async () => {
-    // Names that do not compress well: letters from a fixed-seed generator.
-    let seed = 12345;
+    // Names that do not compress well: letters from a generator with a fixed start.
+    let state = 12345;
     const letter = () => {
-      seed = (Math.imul(seed, 1103515245) + 12345) >>> 0;
-      return String.fromCharCode(97 + ((seed >>> 16) % 26));
+      state = (Math.imul(state, 1103515245) + 12345) >>> 0;
+      return String.fromCharCode(97 + ((state >>> 16) % 26));
     };
     const name = () => Array.from({ length: 10 }, letter).join('');
     let text = 'A, B\n\n';

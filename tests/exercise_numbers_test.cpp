@@ -1,6 +1,6 @@
 // The property of every kind of exercise (src/analysis/exercise.h) for the first thousand
-// seeds of each size, each exercise read back as every program reads it and judged by the
-// definitions of tests/reference/; and the outcomes of a kind with two mixed by the seed.
+// numbers of each size, each exercise read back as every program reads it and judged by the
+// definitions of tests/reference/; and the outcomes of a kind with two mixed by the number.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -21,7 +21,7 @@ using exercise_util::kFajtak;
 using exercise_util::kMeretek;
 using exercise_util::nev;
 
-// The outcomes each kind is made for, every one of them met among the seeds.
+// The outcomes each kind is made for, every one of them met among the numbers.
 std::set<KimenetT> kimenetei(FeladatFajtaT fajta) {
   switch (fajta) {
     case FeladatFajtaT::kMegorzes:
@@ -38,13 +38,13 @@ std::set<KimenetT> kimenetei(FeladatFajtaT fajta) {
   return {KimenetT::kEgyetlen};
 }
 
-TEST(Exercise, AThousandSeedsOfEveryKindAndSizeHaveTheirProperty) {
-  constexpr std::uint64_t kSeeds = 1000;
+TEST(Exercise, AThousandNumbersOfEveryKindAndSizeHaveTheirProperty) {
+  constexpr std::uint64_t kNumbers = 1000;
   for (const FeladatFajtaT fajta : kFajtak) {
     for (const FeladatMeretT meret : kMeretek) {
       std::set<KimenetT> latott;
-      for (std::uint64_t seed = 0; seed < kSeeds; ++seed) {
-        const FeladatT f = feladat(fajta, meret, seed);
+      for (std::uint64_t number = 0; number < kNumbers; ++number) {
+        const FeladatT f = feladat(fajta, meret, number);
         latott.insert(f.kimenet);
         const std::string h = hiba(f);
         if (!h.empty()) ADD_FAILURE() << nev(f) << ": " << h << "\n" << feladatBemenet(f);
