@@ -347,7 +347,7 @@ TEST(ExplainStatus, ErrorsUsageAndVerdicts) {
        2,
        "dekompviz-explain: unexpected argument 'ok.txt' after the input file 'in.txt'\n",
        ""},
-      {"unknown short option", {"-q", "in.txt"}, 2, "dekompviz-explain: unknown option '-q'\n", ""},
+      {"unknown short option", {"-z", "in.txt"}, 2, "dekompviz-explain: unknown option '-z'\n", ""},
       {"option without its value",
        {"in.txt", "--line"},
        2,

@@ -8,6 +8,7 @@
 #include "analysis/cover.h"
 #include "analysis/limit_budget.h"
 #include "analysis/schema_closure.h"
+#include "core/progress.h"
 
 namespace dekompviz {
 
@@ -24,6 +25,9 @@ JelentesT elemez(SemaT beolvasott, const KeresT& keres, const CompactInput* beme
   JelentesT j;
   j.sema = std::move(beolvasott);
   j.keres = keres;
+  if (keres.G || keres.kulcs_allitas || keres.lezaras_allitas || keres.szetvagas_allitas) {
+    progress::begin(progress::Stage::kChecking);
+  }
   if (keres.G) {
     j.G = *keres.G;
     j.keres.G.reset();  // held once, in j.G
@@ -48,6 +52,7 @@ JelentesT elemez(SemaT beolvasott, const KeresT& keres, const CompactInput* beme
         keres.szetvagas_allitas)) {
     return j;
   }
+  if (!keres.szetvagas_allitas) progress::begin(progress::Stage::kCover);
   const std::vector<IdFuggosegT> fedes = minimalisFedes(sema.F, sema.n);
   if (keres.szetvagas_allitas) {
     j.szetvagas_allitas = szetvagasAllitas(*bemenet, sema, fedes, *keres.szetvagas_allitas,
@@ -55,20 +60,30 @@ JelentesT elemez(SemaT beolvasott, const KeresT& keres, const CompactInput* beme
   }
   const std::vector<IdFuggosegT> osszevont = osszevon(fedes);
   if (keres.fedes) j.fedes = keres.osszevon ? osszevont : fedes;
+  if (keres.kulcsok) progress::begin(progress::Stage::kKeys);
   if (keres.kulcsok) j.kulcsok = kulcsokKeres(teljesR(sema), osszevont, sema.n, keres.max_kulcs);
   // --limit bounds the run: the components and the BCNF decomposition draw on one budget.
   LimitBudget budget(keres.korlat);
   if (keres.normal) {
+    progress::begin(progress::Stage::kNormalForms, std::max<size_t>(sema.vagasok.size(), 1));
     SchemaClosure closures(osszevont, sema.n);
     if (sema.vagasok.empty()) {
       j.normal.push_back(normalForma(closures, teljesR(sema), sema.n, budget));
+      progress::advance();
     }
     for (const IdSet& C : sema.vagasok) {
       j.normal.push_back(normalForma(closures, C, sema.n, budget));
+      progress::advance();
     }
   }
-  if (keres.szintezis3) j.szintezis3 = szintezis3NF(sema, fedes);
-  if (keres.bontas) j.bontas = bontasBCNF(sema, fedes, budget);
+  if (keres.szintezis3) {
+    progress::begin(progress::Stage::kSynthesis);
+    j.szintezis3 = szintezis3NF(sema, fedes);
+  }
+  if (keres.bontas) {
+    progress::begin(progress::Stage::kDecomposition);
+    j.bontas = bontasBCNF(sema, fedes, budget);
+  }
   return j;
 }
 

@@ -5,6 +5,7 @@
 
 #include "analysis/schema_closure.h"
 #include "core/bit_set.h"
+#include "core/progress.h"
 
 namespace dekompviz {
 
@@ -82,6 +83,7 @@ KulcsokT kulcsokKeres(const IdSet& R, const std::vector<IdFuggosegT>& F, std::ui
   KulcsokT out;
   std::vector<BitSet> known;
   out.kulcsok.push_back(elsoKulcs(k));
+  progress::advance();
   known.push_back(bitsOf(out.kulcsok[0], words));
   BitSet candidate(words, 0);
   for (size_t i = 0; i < out.kulcsok.size() && !out.korlatos; ++i) {
@@ -107,6 +109,7 @@ KulcsokT kulcsokKeres(const IdSet& R, const std::vector<IdFuggosegT>& F, std::ui
         break;
       }
       out.kulcsok.push_back(minimalizal(k, idsOf(candidate)));
+      progress::advance();
       known.push_back(bitsOf(out.kulcsok.back(), words));
     }
   }

@@ -49,6 +49,7 @@
 #include "core/chase_columns.h"
 #include "core/chase_sides.h"
 #include "core/chase_tableau.h"
+#include "core/progress.h"
 
 namespace dekompviz {
 
@@ -123,10 +124,12 @@ ChaseT runChase(ChaseColumns in, bool teljes_tabla, ChaseNaploT* naplo) {
 
 ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla,
              ChaseNaploT* naplo) {
+  progress::begin(progress::Stage::kChase);
   return runChase(chaseColumns(szetvagas, F), teljes_tabla, naplo);
 }
 
 ChaseT chase(const CompactInput& input, bool teljes_tabla, ChaseNaploT* naplo) {
+  progress::begin(progress::Stage::kChase);
   return runChase(chaseColumns(input), teljes_tabla, naplo);
 }
 

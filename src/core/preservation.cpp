@@ -61,6 +61,7 @@
 #include "core/component_index.h"
 #include "core/list_table.h"
 #include "core/preservation_testing.h"
+#include "core/progress.h"
 #include "core/round_stamps.h"
 
 namespace dekompviz {
@@ -451,7 +452,9 @@ std::vector<MegorzesT> megorizReszletesen(const Compiled& K, bool naploval,
   markUnproducible(K, engine, false, c);
   Growth z;
   prepare(z, K, engine, naploval);
+  progress::begin(progress::Stage::kPreservation, c.groups.size());
   for (const Group& g : c.groups) {
+    progress::advance();
     grow(z, K, engine, K.bal[g.first], g.targets);
     for (const std::uint32_t d : g.members) {
       results[d] = fromZ(K, z, d, c.kind[d] == Kind::kLost, naploval);

@@ -13,6 +13,8 @@
 // --memory-limit or DEKOMPVIZ_MEMORY_LIMIT): past the cap, or when the system refuses memory,
 // the run ends with "not enough memory" and status 2.
 // Tested end to end by tests/course_e2e_test.cpp.
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <cerrno>
 #include <cstdio>
@@ -39,6 +41,7 @@
 #include "kit/names.h"
 #include "kit/program.h"
 #include "kit/program_messages.h"
+#include "kit/progress_display.h"
 #include "kit/source_file.h"
 #include "kit/warning_text.h"
 
@@ -213,6 +216,7 @@ std::variant<int, HibaT> run(const OpcioT& o, HeldOutput& out) {
   const auto& figyelmeztetesek = o.figyelmeztetesekkel ? forras.figyelmeztetesek : nincs;
   const auto& G_figyelmeztetesek = o.figyelmeztetesekkel ? masik.figyelmeztetesek : nincs;
   const FajlokT fajlok{o.input_nev, o.masik_nev, forras.fuggoseg_sorok, masik.fuggoseg_sorok};
+  progress::begin(progress::Stage::kWriting);
   switch (o.forma) {
     case FormaT::kText:
       kiirFigyelmeztetesek(out.stream(), o.nyelv, figyelmeztetesek);
@@ -422,6 +426,9 @@ int runCourse(int argc, char* argv[]) {
   app.add_flag("--no-warnings", figyelmeztetes_nelkul, "leave out the warnings about the input");
   app.add_flag("--strict", o.szigoru,
                "fail (status 2) when the input draws a warning, listing them on standard error");
+  bool csendes = false;
+  app.add_flag("-q,--quiet", csendes,
+               "no progress line on standard error (shown on a terminal after about a second)");
   app.add_option("--memory-limit", korlat_nev,
                  "stop when the run needs more memory than SIZE (bytes, or with K, M or G); "
                  "default: DEKOMPVIZ_MEMORY_LIMIT, else half the physical memory")
@@ -601,6 +608,8 @@ int runCourse(int argc, char* argv[]) {
       if (const HibaT* h = std::get_if<HibaT>(&r)) return hibaval(kNev, h->szoveg);
       return std::get<int>(r);
     }
+    // Grading writes no line: its files are many and small, and its rows are the progress.
+    const ProgressDisplay shown(STDERR_FILENO, kNev, o.nyelv, progressShown(csendes));
     const auto r =
         szintezis->parsed() && o.forma == FormaT::kText ? runSzintezis(o, out) : run(o, out);
     if (const HibaT* h = std::get_if<HibaT>(&r)) return hibaval(kNev, h->szoveg);

@@ -9,6 +9,8 @@
 // refuses memory, the run ends with "not enough memory" and status 2; the printed tableau is
 // measured before it is built.
 // Tested end to end by tests/explain_e2e_test.cpp.
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cerrno>
@@ -34,6 +36,7 @@
 #include "kit/memory_budget.h"
 #include "kit/program.h"
 #include "kit/program_messages.h"
+#include "kit/progress_display.h"
 #include "kit/source_file.h"
 #include "kit/warning_text.h"
 
@@ -103,6 +106,8 @@ std::variant<int, HibaT> run(KeresT& k, HeldOutput& out) {
                         {fajl, std::to_string(sorok), std::to_string(c.oszlopok.size()),
                          note.empty() ? "" : "; " + note})};
   }
+  // Text and JSON count the dependencies they have written; a picture is drawn whole.
+  progress::begin(progress::Stage::kWriting, k.forma == FormaT::kDot ? 0 : k.nezet.mutatott.size());
   switch (k.forma) {
     case FormaT::kText:
       kiirSzoveg(out.stream(), forras, m, k.nezet);
@@ -146,6 +151,9 @@ int runExplain(int argc, char* argv[]) {
   app.add_flag("--no-warnings", figyelmeztetes_nelkul, "leave out the warnings about the input");
   app.add_flag("--strict", k.szigoru,
                "fail (status 2) when the input draws a warning, listing them on standard error");
+  bool csendes = false;
+  app.add_flag("-q,--quiet", csendes,
+               "no progress line on standard error (shown on a terminal after about a second)");
   app.add_flag("--only-lost", k.csak_elveszett, "show only the lost dependencies");
   auto* sor_opcio = app.add_option("--line", sor, "show only the dependency on input line N")
                         ->check(wholeNumber(nyelv, true, 1))
@@ -179,6 +187,7 @@ int runExplain(int argc, char* argv[]) {
       k.nezet.nyelv, kitolt(sz[Szoveg::kKevesMemoria], {fajlNev(k.nezet.nyelv, k.input_nev)}),
       std::get<size_t>(budget));
   try {
+    const ProgressDisplay shown(STDERR_FILENO, kNev, k.nezet.nyelv, progressShown(csendes));
     const auto r = run(k, out);
     if (const HibaT* h = std::get_if<HibaT>(&r)) return hibaval(kNev, h->szoveg);
     return std::get<int>(r);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/progress.h"
 #include "kit/json_writer.h"
 #include "kit/names.h"
 #include "kit/tableau.h"
@@ -156,7 +157,10 @@ void kiirMagyarazat(JsonWriter& w, const ForrasT& forras, const MagyarazatT& m, 
   w.number(m.fuggosegek.size());
   w.key("dependencies");
   w.beginArray();
-  for (const size_t i : v.mutatott) fuggoseg(w, forras, m, i, v.nyommal);
+  for (const size_t i : v.mutatott) {
+    progress::advance();
+    fuggoseg(w, forras, m, i, v.nyommal);
+  }
   w.endArray();
   w.key("dependency_preserving");
   w.boolean(m.elveszett == 0);

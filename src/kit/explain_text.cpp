@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/progress.h"
 #include "kit/explain_messages.h"
 #include "kit/glossary.h"
 #include "kit/names.h"
@@ -105,6 +106,7 @@ void kiirSzoveg(std::ostream& out, const ForrasT& forras, const MagyarazatT& m, 
               : kitolt(sz[S::kMutatott], {szam(v.mutatott.size()), szam(m.fuggosegek.size())}))
       << '\n';
   for (const size_t i : v.mutatott) {
+    progress::advance();
     const FuggosegT& f = m.fuggosegek[i];
     out << "  " << sorSzoveg(v.nyelv, forras.fuggoseg_sorok[i]) << ": " << halmazSzoveg(f.left)
         << " -> " << halmazSzoveg(f.right) << "  " << indoklas(sz, f, m.megorzes[i]) << '\n';

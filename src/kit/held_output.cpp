@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "kit/progress_display.h"
+
 namespace dekompviz {
 namespace {
 
@@ -164,6 +166,7 @@ HeldOutput::HeldOutput() : stream_(&buffer_) {}
 HeldOutput::~HeldOutput() { buffer_.discard(); }
 
 bool HeldOutput::commit() {
+  endProgressDisplay();
   stream_.flush();
   return buffer_.commit() && static_cast<bool>(stream_);
 }

@@ -8,10 +8,12 @@
 
 #include "kit/memory_budget.h"
 #include "kit/program_messages.h"
+#include "kit/progress_display.h"
 
 namespace dekompviz {
 
 int hibaval(std::string_view program, std::string_view message) {
+  endProgressDisplay();
   std::cerr << program << ": " << message << '\n';
   return kHibaExit;
 }

@@ -33,6 +33,16 @@ constexpr SzovegekT kAngol = [] {
   k[S::kLimitNote] = "memory limit {}, see --memory-limit";
   k[S::kWriteError] = "error writing standard output";
   k[S::kStrict] = "{}: warnings about the input: {}; --strict makes them an error";
+  k[S::kProgressReading] = "reading the input";
+  k[S::kProgressChase] = "lossless-join test";
+  k[S::kProgressPreservation] = "dependency preservation";
+  k[S::kProgressCover] = "minimal cover";
+  k[S::kProgressKeys] = "candidate keys";
+  k[S::kProgressNormalForms] = "normal forms";
+  k[S::kProgressSynthesis] = "3NF synthesis";
+  k[S::kProgressDecomposition] = "BCNF decomposition";
+  k[S::kProgressChecking] = "checking the claim";
+  k[S::kProgressWriting] = "writing the output";
   return k;
 }();
 
@@ -61,6 +71,16 @@ constexpr SzovegekT kMagyar = [] {
   k[S::kWriteError] = "hiba a szabv\u00E1nyos kimenet \u00EDr\u00E1sa k\u00F6zben";
   k[S::kStrict] =
       "{}: figyelmeztet\u00E9sek a bemenetre: {}; a --strict hib\u00E1nak veszi \u0151ket";
+  k[S::kProgressReading] = "a bemenet olvas\u00E1sa";
+  k[S::kProgressChase] = "vesztes\u00E9gmentess\u00E9g vizsg\u00E1lata";
+  k[S::kProgressPreservation] = "f\u00FCgg\u0151s\u00E9g\u0151rz\u00E9s vizsg\u00E1lata";
+  k[S::kProgressCover] = "minim\u00E1lis fed\u00E9s";
+  k[S::kProgressKeys] = "kulcsok";
+  k[S::kProgressNormalForms] = "norm\u00E1lform\u00E1k";
+  k[S::kProgressSynthesis] = "3NF szint\u00E9zis";
+  k[S::kProgressDecomposition] = "BCNF sz\u00E9tv\u00E1g\u00E1s";
+  k[S::kProgressChecking] = "az \u00E1ll\u00EDt\u00E1s ellen\u0151rz\u00E9se";
+  k[S::kProgressWriting] = "a kimenet \u00EDr\u00E1sa";
   return k;
 }();
 

@@ -37,6 +37,17 @@ enum class Szoveg : size_t {
   kLimitNote,        // the limit, as "64 MiB"
   kWriteError,       //
   kStrict,           // file, how many warnings
+  // What the progress line names (progress_display.h), one per stage of core/progress.h.
+  kProgressReading,
+  kProgressChase,
+  kProgressPreservation,
+  kProgressCover,
+  kProgressKeys,
+  kProgressNormalForms,
+  kProgressSynthesis,
+  kProgressDecomposition,
+  kProgressChecking,
+  kProgressWriting,
   kSzama
 };
 

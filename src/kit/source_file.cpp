@@ -3,13 +3,16 @@
 #include "kit/source_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <memory>
 #include <new>
 
+#include "core/progress.h"
 #include "kit/checked_io.h"
 
 namespace dekompviz {
@@ -60,6 +63,10 @@ FeedEnd feedFile(int fd, CompactReader& reader) {
   // Uninitialised: a read writes only what it delivers, so a small file touches one page of the
   // block where zeroing it would fault in all of them before the first byte.
   const std::unique_ptr<char[]> block(new char[kBlock]);
+  struct stat s {};
+  progress::begin(progress::Stage::kReading, fstat(fd, &s) == 0 && S_ISREG(s.st_mode)
+                                                 ? static_cast<std::uint64_t>(s.st_size)
+                                                 : 0);
   try {
     while (true) {
       const ssize_t n = read(fd, block.get(), kBlock);
@@ -69,6 +76,7 @@ FeedEnd feedFile(int fd, CompactReader& reader) {
         return FeedEnd::kReadError;
       }
       if (n == 0) break;
+      progress::advance(static_cast<std::uint64_t>(n));
       if (!reader.feed(std::string_view(block.get(), static_cast<size_t>(n)))) {
         return FeedEnd::kEchoError;
       }

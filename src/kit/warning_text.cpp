@@ -5,6 +5,7 @@
 #include "kit/glossary.h"
 #include "kit/names.h"
 #include "kit/program_messages.h"
+#include "kit/progress_display.h"
 
 namespace dekompviz {
 
@@ -136,6 +137,7 @@ void kiirFigyelmeztetesek(std::ostream& out, NyelvT nyelv,
 void kiirFigyelmeztetesSorok(std::ostream& err, std::string_view program, NyelvT nyelv,
                              std::string_view fajl,
                              const std::vector<FigyelmeztetesT>& figyelmeztetesek) {
+  if (!figyelmeztetesek.empty()) endProgressDisplay();
   for (const FigyelmeztetesT& w : figyelmeztetesek) {
     err << program << ": " << fajl << ", " << sorSzoveg(nyelv, w.sor) << ": "
         << figyelmeztetesSzoveg(nyelv, w) << '\n';
