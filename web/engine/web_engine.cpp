@@ -119,19 +119,26 @@ FigyelmeztetesT jelolt(FigyelmeztetesT w) {
   return w;
 }
 
+// {"en": ..., "hu": ...}, each value written by value(nyelv). Every text goes to the page in
+// both languages: switching the page's language then needs no second run.
+template <typename Value>
+void bothLanguages(std::string& out, Value value) {
+  out += "{\"en\": ";
+  value(NyelvT::kAngol);
+  out += ",\n\"hu\": ";
+  value(NyelvT::kMagyar);
+  out += "}";
+}
+
 // "warning_lines": {"en": [...], "hu": [...]}, each line as the text reports print it ("line 4:
-// ..."), or with fajl as standard error names a file ("answer.txt, line 4: ..."). Both
-// languages: switching the page's language then needs no second analysis.
+// ..."), or with fajl as standard error names a file ("answer.txt, line 4: ...").
 void warningLines(std::string& out, const std::vector<FigyelmeztetesT>& figyelmeztetesek,
                   std::string_view fajl = {}) {
   std::vector<FigyelmeztetesT> jeloltek;
   jeloltek.reserve(figyelmeztetesek.size());
   for (const FigyelmeztetesT& w : figyelmeztetesek) jeloltek.push_back(jelolt(w));
-  out += "{";
-  for (const auto& [kod, nyelv] : {std::pair{"en", NyelvT::kAngol}, {"hu", NyelvT::kMagyar}}) {
-    out += nyelv == NyelvT::kAngol ? "\"" : ",\n\"";
-    out += kod;
-    out += "\": [";
+  bothLanguages(out, [&](NyelvT nyelv) {
+    out += "[";
     for (size_t i = 0; i < jeloltek.size(); ++i) {
       if (i > 0) out += ",\n";
       const std::string hol = fajl.empty() ? "" : fajlNev(nyelv, fajl) + ", ";
@@ -139,8 +146,7 @@ void warningLines(std::string& out, const std::vector<FigyelmeztetesT>& figyelme
                         figyelmeztetesSzoveg(nyelv, jeloltek[i]));
     }
     out += "]";
-  }
-  out += "}";
+  });
 }
 
 void analyse(std::string& out, std::string_view input, const std::string& input_nev,
@@ -248,16 +254,13 @@ void exerciseDocument(std::string& out, std::string_view kind, std::string_view 
   const course::FeladatValaszT v = course::megold(f, forras);
   std::ostringstream doc;
   course::kiirFeladatJson(doc, f, &v);
-  out = "{\"document\": " + jsonString(doc.str()) + ",\n\"answer_text\": {";
-  for (const auto& [kod, nyelv] : {std::pair{"en", NyelvT::kAngol}, {"hu", NyelvT::kMagyar}}) {
+  out = "{\"document\": " + jsonString(doc.str()) + ",\n\"answer_text\": ";
+  bothLanguages(out, [&](NyelvT nyelv) {
     std::ostringstream szoveg;
     course::kiirValasz(szoveg, v, nyelv);
-    out += nyelv == NyelvT::kAngol ? "\"" : ", \"";
-    out += kod;
-    out += "\": ";
     jsonBytes(out, szoveg.str());
-  }
-  out += "}}\n";
+  });
+  out += "}\n";
 }
 
 // What a check is asked, as the page passes it: the command line's words and files.
@@ -356,11 +359,12 @@ void checkDocument(std::string& out, const CheckArgs& a) {
   };
   auto elemzes = attempt(NyelvT::kAngol);
   if (const course::HibaT* h = std::get_if<course::HibaT>(&elemzes)) {
-    out = "{\"error\": \"check\", \"message\": {\"en\": ";
-    jsonBytes(out, h->szoveg);
-    out += ", \"hu\": ";
-    jsonBytes(out, std::get<course::HibaT>(attempt(NyelvT::kMagyar)).szoveg);
-    out += "},\n";
+    out = "{\"error\": \"check\", \"message\": ";
+    bothLanguages(out, [&](NyelvT nyelv) {
+      jsonBytes(out, nyelv == NyelvT::kAngol ? h->szoveg
+                                             : std::get<course::HibaT>(attempt(nyelv)).szoveg);
+    });
+    out += ",\n";
     // As the program: a mistake goes alone, but for a name outside the schema, which the
     // warnings about the file that holds it often explain.
     const bool miatt = h->masik_miatt;
@@ -371,12 +375,10 @@ void checkDocument(std::string& out, const CheckArgs& a) {
   }
   const JelentesT& j = std::get<JelentesT>(elemzes);
   const course::FajlokT fajlok = course::fajlokOf(k, forras, masik);
-  out += "{\"status\": " + std::to_string(course::allitasStatusz(j)) + ",\n\"text\": {";
-  for (const auto& [kod, nyelv] : {std::pair{"en", NyelvT::kAngol}, {"hu", NyelvT::kMagyar}}) {
+  out += "{\"status\": " + std::to_string(course::allitasStatusz(j)) + ",\n\"text\": ";
+  bothLanguages(out, [&](NyelvT nyelv) {
     const course::AllitasSzovegT t = course::allitasSzoveg(j, nyelv, fajlok);
-    out += nyelv == NyelvT::kAngol ? "\"" : ",\n\"";
-    out += kod;
-    out += "\": {\"verdict\": ";
+    out += "{\"verdict\": ";
     jsonBytes(out, t.itelet);
     out += ", \"witness\": [";
     for (size_t i = 0; i < t.tanu.size(); ++i) {
@@ -386,8 +388,8 @@ void checkDocument(std::string& out, const CheckArgs& a) {
     out += "], \"rest\": ";
     jsonBytes(out, t.tobbi);
     out += "}";
-  }
-  out += "},\n";
+  });
+  out += ",\n";
   warnings(forras.figyelmeztetesek, masik.figyelmeztetesek);
   // The document as a string: its text, byte for byte, is what the page offers as the
   // program's.

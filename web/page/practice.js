@@ -27,8 +27,8 @@
 import { decodeMarkedNames, fromEscaped } from './bytes.js';
 import { el, setText } from './render.js';
 
-export const kExerciseFile = 'exercise.txt';
-export const kAnswerFile = 'answer.txt';
+const kExerciseFile = 'exercise.txt';
+const kAnswerFile = 'answer.txt';
 
 // The flags of dekompviz_check (web_engine.cpp).
 const kPreserving = 4;
@@ -91,19 +91,18 @@ function textAnswer(label, note) {
   );
 }
 
-function choiceSelect(id, options, value) {
+function choiceSelect(id, options) {
   const select = el('select', { id, name: id });
-  for (const [v, t] of options) select.append(new Option(t, v, false, v === value));
+  for (const [v, t] of options) select.append(new Option(t, v));
   return select;
 }
 
-function yesNo(legend, values, L) {
-  const value = values['practice-yes-no'] ?? '';
-  const select = choiceSelect('practice-yes-no', [['', L.choose], ['yes', L.yes], ['no', L.no]], value);
+function yesNo(legend, L) {
+  const select = choiceSelect('practice-yes-no', [['', L.choose], ['yes', L.yes], ['no', L.no]]);
   return el('p', {}, el('label', {}, el('span', { text: legend + ' ' }), select));
 }
 
-function normalFormAnswer(ex, values, L) {
+function normalFormAnswer(ex, L) {
   const rows = el('tbody');
   for (const c of ex.doc.answer.normal_forms.components) {
     const id = `practice-nf-${c.component}`;
@@ -114,7 +113,7 @@ function normalFormAnswer(ex, values, L) {
         {},
         el('td', {}, el('label', { for: id, text: `R${c.component}` })),
         el('td', { text: setText(c.attributes, kEncoding) }),
-        el('td', {}, choiceSelect(id, options, values[id] ?? '')),
+        el('td', {}, choiceSelect(id, options)),
       ),
     );
   }
@@ -122,7 +121,7 @@ function normalFormAnswer(ex, values, L) {
   return el('div', {}, el('p', { text: L.answerNormalForm }), el('div', { class: 'table-box' }, el('table', { class: 'choices' }, el('thead', {}, head), rows)));
 }
 
-function answerForm(ex, values, L) {
+function answerForm(ex, L) {
   switch (ex.kind) {
     case 'keys':
       return textAnswer(L.answerKeys, null);
@@ -131,11 +130,11 @@ function answerForm(ex, values, L) {
     case 'synthesis':
       return textAnswer(L.answerSynthesis, L.answerSynthesisNote);
     case 'normal-form':
-      return normalFormAnswer(ex, values, L);
+      return normalFormAnswer(ex, L);
     case 'preservation':
-      return yesNo(L.answerPreservation, values, L);
+      return yesNo(L.answerPreservation, L);
     default:
-      return yesNo(L.answerLossless, values, L);
+      return yesNo(L.answerLossless, L);
   }
 }
 
@@ -143,7 +142,7 @@ function answerForm(ex, values, L) {
 // answerValues reads them). The buttons are #practice-check and #practice-check-closure; the
 // verdicts go into #practice-result.
 export function renderExercise(ex, lang, L, values) {
-  const form = answerForm(ex, values, L);
+  const form = answerForm(ex, L);
   const closure = el(
     'details',
     { id: 'practice-closure' },
@@ -156,7 +155,7 @@ export function renderExercise(ex, lang, L, values) {
       el('button', { type: 'button', id: 'practice-check-closure', text: L.checkClosure }),
     ),
   );
-  if (values['practice-x-open']) closure.open = true;
+  closure.open = Boolean(values.closureOpen);
   const view = el(
     'div',
     {},
@@ -175,13 +174,14 @@ export function renderExercise(ex, lang, L, values) {
   return view;
 }
 
-// The values of the fields of the exercise on the page, by id, to build it again (a new
-// language) with what was typed and chosen.
+// The values of the fields of the exercise on the page, by id, and whether the closure's
+// fields are open (closureOpen), to build it again (a new language) with what was typed and
+// chosen.
 export function answerValues(root) {
   const values = {};
   for (const f of root.querySelectorAll('textarea, input, select')) values[f.id] = f.value;
   const closure = root.querySelector('#practice-closure');
-  if (closure?.open) values['practice-x-open'] = 'open';
+  values.closureOpen = Boolean(closure?.open);
   return values;
 }
 
