@@ -459,6 +459,8 @@ std::optional<FeladatFajtaT> fajtaNevbol(std::string_view nev) {
   return std::nullopt;
 }
 
+std::vector<std::string> fajtaNevek() { return {kFajtaNevek.begin(), kFajtaNevek.end()}; }
+
 const char* meretNev(FeladatMeretT meret) { return kMeretNevek[static_cast<size_t>(meret)]; }
 
 std::optional<FeladatMeretT> meretNevbol(std::string_view nev) {
@@ -467,5 +469,7 @@ std::optional<FeladatMeretT> meretNevbol(std::string_view nev) {
   }
   return std::nullopt;
 }
+
+std::vector<std::string> meretNevek() { return {kMeretNevek.begin(), kMeretNevek.end()}; }
 
 }  // namespace dekompviz

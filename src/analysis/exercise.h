@@ -110,11 +110,14 @@ bool erdekes(const FeladatT& f);
 // f as a schema, whose names view f's: f must outlive it.
 SemaT feladatSema(const FeladatT& f);
 
-// The names of the kinds and sizes, as the command line and the JSON document spell them.
+// The names of the kinds and sizes, as the command line and the JSON document spell them, and
+// all of them, in the order of the enums.
 const char* fajtaNev(FeladatFajtaT fajta);
 std::optional<FeladatFajtaT> fajtaNevbol(std::string_view nev);
+std::vector<std::string> fajtaNevek();
 const char* meretNev(FeladatMeretT meret);
 std::optional<FeladatMeretT> meretNevbol(std::string_view nev);
+std::vector<std::string> meretNevek();
 
 }  // namespace dekompviz
 

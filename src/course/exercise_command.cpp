@@ -23,8 +23,7 @@ CLI::App* addExercise(CLI::App& app, NyelvT nyelv, FeladatOpcioT& o) {
   sub->add_option("--kind", o.fajta,
                   "keys, cover, normal-form, preservation, lossless or synthesis")
       ->required()
-      ->check(
-          oneOf(nyelv, {"keys", "cover", "normal-form", "preservation", "lossless", "synthesis"}))
+      ->check(oneOf(nyelv, fajtaNevek()))
       ->option_text("KIND");
   sub->add_option("--number", o.number,
                   "the exercise's number, 0 to 18446744073709551615: the same number gives the "
@@ -33,7 +32,7 @@ CLI::App* addExercise(CLI::App& app, NyelvT nyelv, FeladatOpcioT& o) {
       ->check(wholeNumber(nyelv, false, 0))
       ->option_text("N");
   sub->add_option("--size", o.meret, "small (default: names A to F) or medium (short words)")
-      ->check(oneOf(nyelv, {"small", "medium"}))
+      ->check(oneOf(nyelv, meretNevek()))
       ->option_text("small|medium");
   sub->add_flag("--answer", o.valasszal, "also the question and its answer key");
   return sub;

@@ -6,7 +6,8 @@
 //
 // The run: parse the command line, read the input exactly as dekompviz does (source_file.h),
 // with the warnings about lines most likely meant otherwise, number the names, run what the
-// subcommand asks for, print it in the chosen format and language, flush. Exit status: 0 when
+// subcommand asks for (course_request.h, which the page shares), print it in the chosen format
+// and language, flush. Exit status: 0 when
 // every answer is complete, 1 when one stopped at a limit (--max-keys, --limit) and says so, 2
 // on any error, which prints one line to standard error, prefixed with the program name and
 // naming the file, and nothing on standard output. The heap is capped (memory_budget.h;
@@ -26,19 +27,17 @@
 #include <variant>
 
 #include "analysis/course_report.h"
-#include "analysis/schema.h"
-#include "core/input_reader.h"
 #include "course/exercise_command.h"
 #include "kit/command_line.h"
 #include "kit/course_dot.h"
 #include "kit/course_grade.h"
 #include "kit/course_json.h"
 #include "kit/course_messages.h"
+#include "kit/course_request.h"
 #include "kit/course_text.h"
 #include "kit/glossary.h"
 #include "kit/held_output.h"
 #include "kit/json_writer.h"
-#include "kit/names.h"
 #include "kit/program.h"
 #include "kit/program_messages.h"
 #include "kit/progress_display.h"
@@ -50,32 +49,16 @@ namespace {
 
 constexpr int kTeljes = 0;
 constexpr int kKorlatos = 1;
-constexpr int kIgaz = 0;         // check: the claim holds
-constexpr int kHamis = 1;        // check: it does not, and the witness says why
-constexpr int kEldontetlen = 3;  // check: --limit stopped the work before it decided
 
 constexpr char kNev[] = "dekompviz-course";
 
 enum class FormaT { kText, kJson, kDot };
 
-struct HibaT {
-  std::string szoveg;
-};
-
-// What check claims, if the run is a check.
-enum class AllitasT { kNincs, kKulcs, kLezaras, kEkvivalens, kFedes, kSzetvagas };
-
-struct OpcioT {
-  std::string input_nev;
+// The request (course_request.h), and how its answer is written.
+struct OpcioT : KerelemT {
   FormaT forma = FormaT::kText;
-  NyelvT nyelv = NyelvT::kAngol;
   bool figyelmeztetesekkel = true;
   bool szigoru = false;  // a warning is an error
-  std::optional<std::string> attrs;
-  std::optional<std::string> claim;  // check closure: the set claimed to be X+
-  std::string masik_nev;             // check equivalent and cover: the claim file
-  AllitasT allitas = AllitasT::kNincs;
-  KeresT keres;
 };
 
 // Reads the file named nev into forras; an error names the file. A claim file (allitas) without
@@ -95,11 +78,7 @@ std::optional<HibaT> beolvasFajl(const OpcioT& o, const std::string& nev, Forras
     case SourceError::kRead:
       return HibaT{kitolt(sz[Szoveg::kERead], {fajl})};
   }
-  if (allitas && forras.bemenet.vagasok.size() == 0) {
-    std::erase_if(forras.figyelmeztetesek, [](const FigyelmeztetesT& f) {
-      return f.fajta == FigyelmeztetesFajtaT::kNemFedett;
-    });
-  }
+  if (allitas) allitasFajlkent(forras);
   if (o.szigoru) {
     if (auto h = szigoruHiba(std::cerr, kNev, o.nyelv, fajl, forras.figyelmeztetesek)) {
       return HibaT{*h};
@@ -111,111 +90,45 @@ std::optional<HibaT> beolvasFajl(const OpcioT& o, const std::string& nev, Forras
 // Reads the input into forras; its schema must name an attribute, and a decomposition's check
 // needs its components.
 std::optional<HibaT> beolvas(const OpcioT& o, ForrasT& forras) {
-  const SzovegekT& sz = szovegek(o.nyelv);
   if (auto h = beolvasFajl(o, o.input_nev, forras)) return h;
-  const std::string fajl = fajlNev(o.nyelv, o.input_nev);
-  if (forras.bemenet.nevek.size() == 0) return HibaT{kitolt(sz[Szoveg::kEEmpty], {fajl})};
-  if (o.allitas == AllitasT::kSzetvagas && forras.bemenet.vagasok.size() == 0) {
-    return HibaT{kitolt(sz[Szoveg::kENoComponents], {fajl})};
-  }
-  return std::nullopt;
+  return bemenetHiba(o, forras);
 }
 
 // Reads the claim file of check equivalent or cover: dependencies after a first blank line;
 // a cover's file has no component.
 std::optional<HibaT> beolvasMasik(const OpcioT& o, ForrasT& masik) {
-  const SzovegekT& sz = szovegek(o.nyelv);
   if (auto h = beolvasFajl(o, o.masik_nev, masik, true)) return h;
-  const std::string fajl = fajlNev(o.nyelv, o.masik_nev);
-  if (o.allitas == AllitasT::kFedes && masik.bemenet.vagasok.size() > 0) {
-    return HibaT{
-        kitolt(sz[Szoveg::kECoverComponents], {fajl, sorSzoveg(o.nyelv, masik.vagas_sorok[0])})};
-  }
-  if (masik.bemenet.bal.size() == 0) return HibaT{kitolt(sz[Szoveg::kEOtherEmpty], {fajl})};
-  return std::nullopt;
+  return masikHiba(o, masik);
 }
 
-// The ids of the names of text (as in the input, separated by commas), or the error naming
-// option and the first name that is not in the schema.
-std::variant<IdSet, HibaT> idsOf(const OpcioT& o, const SemaT& sema, const std::string& text,
-                                 const char* option) {
-  IdSet X;
-  for (const std::string& nev : readAttributumSet(text + ",")) {
-    const std::optional<AttrId> a = idOf(sema, nev);
-    if (!a) {
-      return HibaT{kitolt(szovegek(o.nyelv)[Szoveg::kEUnknown],
-                          {option, "'" + nev + "'", fajlNev(o.nyelv, o.input_nev)})};
-    }
-    X.push_back(*a);
+// The report the options ask for (course_request.h). A name of the claim file outside the
+// schema: the warnings about that file, which often tell why ("AC" read as one name), go first.
+std::variant<JelentesT, HibaT> elemezveFigyelmeztetve(const OpcioT& o, const ForrasT& forras,
+                                                      const ForrasT* masik = nullptr) {
+  auto elemzes = elemezve(o, forras, masik);
+  const HibaT* h = std::get_if<HibaT>(&elemzes);
+  if (h && h->masik_miatt && o.figyelmeztetesekkel) {
+    kiirFigyelmeztetesSorok(std::cerr, kNev, o.nyelv, fajlNev(o.nyelv, o.masik_nev),
+                            masik->figyelmeztetesek);
   }
-  return X;  // ascending: the set ascends by name, ids too
-}
-
-// The report the options ask for, on the schema of forras (and the claim file masik).
-std::variant<JelentesT, HibaT> elemezve(OpcioT o, const ForrasT& forras,
-                                        const ForrasT* masik = nullptr) {
-  const SzovegekT& sz = szovegek(o.nyelv);
-  SemaT sema = semaOf(forras.bemenet);
-  if (masik) {
-    auto G = fuggosegekSemaban(sema, masik->bemenet);
-    if (const std::string_view* nev = std::get_if<std::string_view>(&G)) {
-      // A warning about the claim file often tells why ("AC" read as one name).
-      if (o.figyelmeztetesekkel) {
-        kiirFigyelmeztetesSorok(std::cerr, kNev, o.nyelv, fajlNev(o.nyelv, o.masik_nev),
-                                masik->figyelmeztetesek);
-      }
-      return HibaT{kitolt(sz[Szoveg::kEUnknown],
-                          {fajlNev(o.nyelv, o.masik_nev), "'" + megjelenit(*nev) + "'",
-                           fajlNev(o.nyelv, o.input_nev)})};
-    }
-    o.keres.G = std::move(std::get<std::vector<IdFuggosegT>>(G));
-  }
-  if (o.attrs) {
-    auto X = idsOf(o, sema, *o.attrs, "--attrs");
-    if (const HibaT* h = std::get_if<HibaT>(&X)) return *h;
-    if (o.allitas == AllitasT::kKulcs && std::get<IdSet>(X).empty()) {
-      return HibaT{sz[Szoveg::kEEmptyClaim]};
-    }
-    (o.allitas == AllitasT::kKulcs ? o.keres.kulcs_allitas : o.keres.lezaras_X) =
-        std::move(std::get<IdSet>(X));
-  }
-  if (o.claim) {
-    auto Y = idsOf(o, sema, *o.claim, "--claim");
-    if (const HibaT* h = std::get_if<HibaT>(&Y)) return *h;
-    o.keres.lezaras_allitas = std::move(std::get<IdSet>(Y));
-  }
-  return elemez(std::move(sema), o.keres, &forras.bemenet);
-}
-
-bool ketFajl(const OpcioT& o) {
-  return o.allitas == AllitasT::kEkvivalens || o.allitas == AllitasT::kFedes;
-}
-
-// The exit status of a check's report: whether the claim holds.
-int allitasStatusz(const JelentesT& j) {
-  if (j.kulcs_allitas) return j.kulcs_allitas->teljesul() ? kIgaz : kHamis;
-  if (j.lezaras_allitas) return j.lezaras_allitas->teljesul() ? kIgaz : kHamis;
-  if (j.ekvivalencia_allitas) return j.ekvivalencia_allitas->teljesul() ? kIgaz : kHamis;
-  if (j.fedes_allitas) return j.fedes_allitas->teljesul() ? kIgaz : kHamis;
-  const SzetvagasAllitasT& k = *j.szetvagas_allitas;
-  return k.teljesul() ? kIgaz : k.hamis() ? kHamis : kEldontetlen;
+  return elemzes;
 }
 
 std::variant<int, HibaT> run(const OpcioT& o, HeldOutput& out) {
   ForrasT forras;
   if (auto h = beolvas(o, forras)) return *h;
-  const bool ket_fajl = ketFajl(o);
+  const bool ket_fajl = ketFajl(o.allitas);
   ForrasT masik;
   if (ket_fajl) {
     if (auto h = beolvasMasik(o, masik)) return *h;
   }
-  auto elemzes = elemezve(o, forras, ket_fajl ? &masik : nullptr);
+  auto elemzes = elemezveFigyelmeztetve(o, forras, ket_fajl ? &masik : nullptr);
   if (const HibaT* h = std::get_if<HibaT>(&elemzes)) return *h;
   const JelentesT& j = std::get<JelentesT>(elemzes);
   const std::vector<FigyelmeztetesT> nincs;
   const auto& figyelmeztetesek = o.figyelmeztetesekkel ? forras.figyelmeztetesek : nincs;
   const auto& G_figyelmeztetesek = o.figyelmeztetesekkel ? masik.figyelmeztetesek : nincs;
-  const FajlokT fajlok{o.input_nev, o.masik_nev, forras.fuggoseg_sorok, masik.fuggoseg_sorok};
+  const FajlokT fajlok = fajlokOf(o, forras, masik);
   progress::begin(progress::Stage::kWriting);
   switch (o.forma) {
     case FormaT::kText:
@@ -280,8 +193,7 @@ OsztalyzatT osztalyoz(const OpcioT& o, const std::string& fajl, const ForrasT* f
     sor.statusz = allitasStatusz(j);
     if (sor.statusz == kIgaz || sor.statusz == kHamis) sor.teljesul = sor.statusz == kIgaz;
     if (sor.statusz != kIgaz) {
-      const FajlokT fajlok{egy.input_nev, egy.masik_nev, forras->fuggoseg_sorok,
-                           masik.fuggoseg_sorok};
+      const FajlokT fajlok = fajlokOf(egy, *forras, masik);
       sor.tanu = tanuEgySorban(j, o.nyelv, fajlok);
     }
     return sor;
@@ -299,7 +211,7 @@ std::variant<int, HibaT> runGrade(const OpcioT& o, const std::vector<std::string
                             : o.allitas == AllitasT::kFedes    ? "cover"
                                                                : "decomposition";
   ForrasT feladat;
-  const bool ket_fajl = ketFajl(o);
+  const bool ket_fajl = ketFajl(o.allitas);
   if (ket_fajl) {
     OpcioT elso = o;
     elso.input_nev = fajlok[0];
@@ -578,7 +490,7 @@ int runCourse(int argc, char* argv[]) {
       return hibaval(kNev, sz[Szoveg::kEGradeFormat]);
     }
     if (auto h = allitasFajta(o, *osztalyozas, grade_fajta)) return hibaval(kNev, *h);
-    if (ketFajl(o) && grade_fajlok.size() < 2) {
+    if (ketFajl(o.allitas) && grade_fajlok.size() < 2) {
       return hibaval(kNev, kitolt(sz[Szoveg::kEGradeFiles], {grade_fajta}));
     }
     if (o.allitas == AllitasT::kSzetvagas) {

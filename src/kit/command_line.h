@@ -16,6 +16,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cstdint>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "kit/checked_io.h"
+#include "kit/decimal_number.h"
 #include "kit/program.h"
 #include "kit/program_messages.h"
 
@@ -226,17 +228,8 @@ inline CLI::Validator wholeNumber(NyelvT nyelv, bool line, size_t from, size_t t
           : kitolt(sz[Szoveg::kNumberBetween], {std::to_string(from), std::to_string(to)});
   return CLI::Validator(
       [=](const std::string& text) -> std::string {
-        size_t value = 0;
-        bool ok = !text.empty();
-        for (const char c : text) {
-          const size_t digit = static_cast<size_t>(c - '0');
-          if (c < '0' || c > '9' || value > (SIZE_MAX - digit) / 10) {
-            ok = false;
-            break;
-          }
-          value = value * 10 + digit;
-        }
-        return ok && value >= from && value <= to ? std::string() : message;
+        const std::optional<std::uint64_t> value = decimalNumber(text);
+        return value && *value >= from && *value <= to ? std::string() : message;
       },
       "N");
 }

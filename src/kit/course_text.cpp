@@ -361,17 +361,28 @@ std::vector<std::string> szintezisMegjegyzesek(const SemaT& sema, const Szintezi
   return m;
 }
 
-std::string tanuEgySorban(const JelentesT& j, NyelvT ny, const FajlokT& fajlok) {
+AllitasSzovegT allitasSzoveg(const JelentesT& j, NyelvT ny, const FajlokT& fajlok) {
   std::ostringstream szoveg;
   kiirSzoveg(szoveg, j, ny, &fajlok);
   const std::string s = szoveg.str();
+  AllitasSzovegT out;
+  size_t start = s.find('\n');
+  out.itelet = s.substr(0, start);
+  ++start;
   // The witness lines are indented; the tableau's heading, the first line that is not, ends it.
-  std::string out;
-  size_t start = s.find('\n') + 1;
   for (size_t nl; (nl = s.find('\n', start)) != std::string::npos && s.compare(start, 2, "  ") == 0;
        start = nl + 1) {
+    out.tanu.push_back(s.substr(start + 2, nl - start - 2));
+  }
+  out.tobbi = s.substr(start);
+  return out;
+}
+
+std::string tanuEgySorban(const JelentesT& j, NyelvT ny, const FajlokT& fajlok) {
+  std::string out;
+  for (const std::string& sor : allitasSzoveg(j, ny, fajlok).tanu) {
     if (!out.empty()) out += out.back() == ':' ? " " : "; ";
-    out.append(s, start + 2, nl - start - 2);
+    out += sor;
   }
   return out;
 }

@@ -30,9 +30,18 @@ struct FajlokT {
 // of equivalence, of a cover and of a decomposition, which name the files and lines.
 void kiirSzoveg(std::ostream& out, const JelentesT& j, NyelvT ny, const FajlokT* fajlok = nullptr);
 
-// The witness of the check in j (equivalent, cover or decomposition) on one line: the lines
-// kiirSzoveg writes under the verdict, without the tableau, joined by "; ". Empty when the
-// claim holds.
+// The report of the check in j, as kiirSzoveg writes it, in its parts: the verdict line, the
+// witness lines under it without their indent (none when the claim holds), and the rest (the
+// final tableau of a lossy join), as written. REQUIRES: j holds a check and nothing else.
+struct AllitasSzovegT {
+  std::string itelet;
+  std::vector<std::string> tanu;
+  std::string tobbi;
+};
+AllitasSzovegT allitasSzoveg(const JelentesT& j, NyelvT ny, const FajlokT& fajlok);
+
+// The witness of the check in j (equivalent, cover or decomposition) on one line: the witness
+// lines of allitasSzoveg joined by "; ". Empty when the claim holds.
 std::string tanuEgySorban(const JelentesT& j, NyelvT ny, const FajlokT& fajlok);
 
 // The names of an id set of sema, in its order.

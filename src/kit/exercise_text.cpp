@@ -36,6 +36,10 @@ void kiirFeladatSzoveg(std::ostream& out, const FeladatT& f, const FeladatValasz
   kiirBehuzva(out, feladatBemenet(f));
   out << '\n' << kitolt(sz[Szoveg::kQuestion], {kerdes(f.fajta, ny)}) << "\n\n";
   out << sz[Szoveg::kAnswer] << '\n';
+  kiirValasz(out, v, ny);
+}
+
+void kiirValasz(std::ostream& out, const FeladatValaszT& v, NyelvT ny) {
   if (v.jelentes) {
     kiirSzoveg(out, *v.jelentes, ny);
   } else {

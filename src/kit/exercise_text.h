@@ -23,6 +23,9 @@ const char* kerdes(FeladatFajtaT fajta, NyelvT ny);
 // Writes f with its answer key v (megold), in ny.
 void kiirFeladatSzoveg(std::ostream& out, const FeladatT& f, const FeladatValaszT& v, NyelvT ny);
 
+// Writes the answer key v alone, in ny: what kiirFeladatSzoveg writes after its "Answer:" line.
+void kiirValasz(std::ostream& out, const FeladatValaszT& v, NyelvT ny);
+
 }  // namespace dekompviz::course
 
 #endif  // DEKOMPVIZ_KIT_EXERCISE_TEXT_H_

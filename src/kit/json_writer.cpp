@@ -80,7 +80,7 @@ void JsonWriter::string(std::string_view s) {
   });
 }
 
-void JsonWriter::number(size_t n) {
+void JsonWriter::number(std::uint64_t n) {
   item();
   out_ << n;
 }

@@ -9,6 +9,7 @@
 #define DEKOMPVIZ_KIT_JSON_WRITER_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -37,7 +38,8 @@ class JsonWriter {
   void key(const char* k);
   // A string of UTF-8 text.
   void string(std::string_view s);
-  void number(size_t n);
+  // 64 bits on every target: an exercise's number is, and the page's size_t has 32.
+  void number(std::uint64_t n);
   void boolean(bool b);
   void null();
   // A name: its bytes in the lossless form of names.h.

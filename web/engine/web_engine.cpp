@@ -14,7 +14,11 @@
 // every other name, whatever the sentence's own letters are.
 // Everything is computed by the library functions that the programs call, so the page cannot
 // disagree with them; this file only gathers their output. A second call, dekompviz_course,
-// returns the document of `dekompviz-course --format json all` for the same input.
+// returns the document of `dekompviz-course --format json all` for the same input; a third,
+// dekompviz_exercise, the document of `dekompviz-course --format json exercise ... --answer`
+// with the answer key's text in both languages;
+// a fourth, dekompviz_check, the document of `dekompviz-course --format json check ...` on the
+// page's bytes, with the report's text in both languages beside it.
 //
 // Cost: linear in the input beyond what the analysis costs; the input is read once, for the
 // explanation, its line numbers and the report's echo together.
@@ -31,12 +35,20 @@
 #include <vector>
 
 #include "analysis/course_report.h"
+#include "analysis/exercise.h"
 #include "analysis/explanation.h"
 #include "analysis/schema.h"
 #include "core/input_reader.h"
 #include "core/listing.h"
 #include "core/preservation.h"
 #include "kit/course_json.h"
+#include "kit/course_messages.h"
+#include "kit/course_request.h"
+#include "kit/course_text.h"
+#include "kit/decimal_number.h"
+#include "kit/exercise_answer.h"
+#include "kit/exercise_json.h"
+#include "kit/exercise_text.h"
 #include "kit/explain_dot.h"
 #include "kit/explain_json.h"
 #include "kit/explain_view.h"
@@ -107,25 +119,34 @@ FigyelmeztetesT jelolt(FigyelmeztetesT w) {
   return w;
 }
 
+// {"en": ..., "hu": ...}, each value written by value(nyelv). Every text goes to the page in
+// both languages: switching the page's language then needs no second run.
+template <typename Value>
+void bothLanguages(std::string& out, Value value) {
+  out += "{\"en\": ";
+  value(NyelvT::kAngol);
+  out += ",\n\"hu\": ";
+  value(NyelvT::kMagyar);
+  out += "}";
+}
+
 // "warning_lines": {"en": [...], "hu": [...]}, each line as the text reports print it ("line 4:
-// ..."). Both languages: switching the page's language then needs no second analysis.
-void warningLines(std::string& out, const std::vector<FigyelmeztetesT>& figyelmeztetesek) {
+// ..."), or with fajl as standard error names a file ("answer.txt, line 4: ...").
+void warningLines(std::string& out, const std::vector<FigyelmeztetesT>& figyelmeztetesek,
+                  std::string_view fajl = {}) {
   std::vector<FigyelmeztetesT> jeloltek;
   jeloltek.reserve(figyelmeztetesek.size());
   for (const FigyelmeztetesT& w : figyelmeztetesek) jeloltek.push_back(jelolt(w));
-  out += "{";
-  for (const auto& [kod, nyelv] : {std::pair{"en", NyelvT::kAngol}, {"hu", NyelvT::kMagyar}}) {
-    out += nyelv == NyelvT::kAngol ? "\"" : ",\n\"";
-    out += kod;
-    out += "\": [";
+  bothLanguages(out, [&](NyelvT nyelv) {
+    out += "[";
     for (size_t i = 0; i < jeloltek.size(); ++i) {
       if (i > 0) out += ",\n";
-      out += jsonString(sorSzoveg(nyelv, jeloltek[i].sor) + ": " +
+      const std::string hol = fajl.empty() ? "" : fajlNev(nyelv, fajl) + ", ";
+      out += jsonString(hol + sorSzoveg(nyelv, jeloltek[i].sor) + ": " +
                         figyelmeztetesSzoveg(nyelv, jeloltek[i]));
     }
     out += "]";
-  }
-  out += "}";
+  });
 }
 
 void analyse(std::string& out, std::string_view input, const std::string& input_nev,
@@ -214,6 +235,169 @@ void courseDocument(std::string& out, std::string_view input, const std::string&
   course::kiirJson(doc, j, forras.figyelmeztetesek, input_nev);
 }
 
+// The exercise of the kind, size and number that the command line names them by:
+//   {"document": the document of exercise --answer as a string (the exercise, its question in
+//    both languages, its answer key), "answer_text": {"en", "hu"} (the answer key as the text
+//    of exercise --answer prints it, after its "Answer:" line; lossless form of names.h)}
+// A word or number the command line would refuse is {"error": "kind"}, "size" or "number".
+void exerciseDocument(std::string& out, std::string_view kind, std::string_view size,
+                      std::string_view number) {
+  const std::optional<FeladatFajtaT> fajta = fajtaNevbol(kind);
+  const std::optional<FeladatMeretT> meret = meretNevbol(size);
+  const std::optional<std::uint64_t> n = decimalNumber(number);
+  if (!fajta || !meret || !n) {
+    out = failure(!fajta ? "kind" : !meret ? "size" : "number");
+    return;
+  }
+  const FeladatT f = feladat(*fajta, *meret, *n);
+  ForrasT forras;
+  const course::FeladatValaszT v = course::megold(f, forras);
+  std::ostringstream doc;
+  course::kiirFeladatJson(doc, f, &v);
+  out = "{\"document\": " + jsonString(doc.str()) + ",\n\"answer_text\": ";
+  bothLanguages(out, [&](NyelvT nyelv) {
+    std::ostringstream szoveg;
+    course::kiirValasz(szoveg, v, nyelv);
+    jsonBytes(out, szoveg.str());
+  });
+  out += "}\n";
+}
+
+// What a check is asked, as the page passes it: the command line's words and files.
+struct CheckArgs {
+  std::string_view claim;  // key, closure, equivalent, cover or decomposition
+  std::string_view input;
+  std::string input_nev;
+  std::optional<std::string_view> other;  // equivalent, cover: the claim file; decomposition:
+  std::string other_nev;                  // the file whose schema the components keep to
+  std::optional<std::string> attrs;
+  std::optional<std::string> claimed;  // --claim
+  std::string_view nf;                 // 3nf or bcnf
+  bool superkey = false;
+  bool merge = false;
+  bool preserving = false;
+};
+
+course::AllitasT allitasOf(std::string_view claim) {
+  using course::AllitasT;
+  return claim == "key"          ? AllitasT::kKulcs
+         : claim == "closure"    ? AllitasT::kLezaras
+         : claim == "equivalent" ? AllitasT::kEkvivalens
+         : claim == "cover"      ? AllitasT::kFedes
+                                 : AllitasT::kSzetvagas;
+}
+
+// A name of a component of forras that the schema of the file schema_nev (read into schema)
+// does not have, worded as a claim file's name outside the schema: a decomposition typed as
+// the answer to an exercise must split the exercise's R, and a name typed wrong would
+// otherwise be an attribute of a schema of its own.
+std::optional<course::HibaT> outsideSchema(const course::KerelemT& k, const ForrasT& forras,
+                                           const ForrasT& schema, const std::string& schema_nev) {
+  const SemaT R = semaOf(schema.bemenet);
+  const SemaT sema = semaOf(forras.bemenet);
+  for (const IdSet& C : sema.vagasok) {
+    for (const AttrId a : C) {
+      if (idOf(R, sema.nevek[a])) continue;
+      return course::HibaT{
+          kitolt(course::szovegek(k.nyelv)[course::Szoveg::kEUnknown],
+                 {fajlNev(k.nyelv, k.input_nev), "'" + megjelenit(sema.nevek[a]) + "'",
+                  fajlNev(k.nyelv, schema_nev)}),
+          true};
+    }
+  }
+  return std::nullopt;
+}
+
+// The check of a, as `dekompviz-course --format json check` answers it:
+//   {"status": 0, 1 or 3 (the exit status), "document": the check's document as a string,
+//    "text": {"en": {"verdict", "witness": [...], "rest"}, "hu": ...} (the text report's parts,
+//    course_text.h), "warning_lines", "other_warning_lines"}
+// or {"error": "check", "message": {"en", "hu"}, "warning_lines", "other_warning_lines"} with
+// the mistake as the program words it. Texts are in the lossless form of names.h; warnings
+// name their file, as on standard error.
+void checkDocument(std::string& out, const CheckArgs& a) {
+  course::KerelemT k;
+  k.input_nev = a.input_nev;
+  k.masik_nev = a.other_nev;
+  k.allitas = allitasOf(a.claim);
+  k.attrs = a.attrs;
+  k.claim = a.claimed;
+  k.keres.csak_szuperkulcs = a.superkey;
+  k.keres.osszevont_allitas = a.merge;
+  k.keres.megorzes_allitas = a.preserving;
+  k.keres.fedes_allitas = k.allitas == course::AllitasT::kFedes;
+  if (k.allitas == course::AllitasT::kSzetvagas) {
+    k.keres.szetvagas_allitas = a.nf == "bcnf" ? NormalFormaT::kBCNF : NormalFormaT::k3NF;
+  }
+  const bool ket_fajl = course::ketFajl(k.allitas);
+  ForrasT forras;
+  readSourceBytes(a.input, forras);
+  ForrasT masik;   // the claim file
+  ForrasT schema;  // decomposition: the file whose schema the components keep to
+  if (a.other) readSourceBytes(*a.other, ket_fajl ? masik : schema);
+  if (ket_fajl) course::allitasFajlkent(masik);
+  // The steps of the program's check after its files are read, in its order.
+  const auto attempt = [&](NyelvT nyelv) -> std::variant<JelentesT, course::HibaT> {
+    k.nyelv = nyelv;
+    if (auto h = course::bemenetHiba(k, forras)) return *h;
+    if (ket_fajl) {
+      if (auto h = course::masikHiba(k, masik)) return *h;
+      return course::elemezve(k, forras, &masik);
+    }
+    if (a.other) {
+      if (auto h = outsideSchema(k, forras, schema, a.other_nev)) return *h;
+    }
+    return course::elemezve(k, forras);
+  };
+  const std::vector<FigyelmeztetesT> nincs;
+  const auto warnings = [&](const std::vector<FigyelmeztetesT>& input,
+                            const std::vector<FigyelmeztetesT>& other) {
+    out += "\"warning_lines\": ";
+    warningLines(out, input, a.input_nev);
+    out += ",\n\"other_warning_lines\": ";
+    warningLines(out, other, a.other_nev);
+  };
+  auto elemzes = attempt(NyelvT::kAngol);
+  if (const course::HibaT* h = std::get_if<course::HibaT>(&elemzes)) {
+    out = "{\"error\": \"check\", \"message\": ";
+    bothLanguages(out, [&](NyelvT nyelv) {
+      jsonBytes(out, nyelv == NyelvT::kAngol ? h->szoveg
+                                             : std::get<course::HibaT>(attempt(nyelv)).szoveg);
+    });
+    out += ",\n";
+    // As the program: a mistake goes alone, but for a name outside the schema, which the
+    // warnings about the file that holds it often explain.
+    const bool miatt = h->masik_miatt;
+    warnings(miatt && !ket_fajl ? forras.figyelmeztetesek : nincs,
+             miatt && ket_fajl ? masik.figyelmeztetesek : nincs);
+    out += "}\n";
+    return;
+  }
+  const JelentesT& j = std::get<JelentesT>(elemzes);
+  const course::FajlokT fajlok = course::fajlokOf(k, forras, masik);
+  out += "{\"status\": " + std::to_string(course::allitasStatusz(j)) + ",\n\"text\": ";
+  bothLanguages(out, [&](NyelvT nyelv) {
+    const course::AllitasSzovegT t = course::allitasSzoveg(j, nyelv, fajlok);
+    out += "{\"verdict\": ";
+    jsonBytes(out, t.itelet);
+    out += ", \"witness\": [";
+    for (size_t i = 0; i < t.tanu.size(); ++i) {
+      if (i > 0) out += ", ";
+      jsonBytes(out, t.tanu[i]);
+    }
+    out += "], \"rest\": ";
+    jsonBytes(out, t.tobbi);
+    out += "}";
+  });
+  out += ",\n";
+  warnings(forras.figyelmeztetesek, masik.figyelmeztetesek);
+  // The document as a string: its text, byte for byte, is what the page offers as the
+  // program's.
+  std::ostringstream doc;
+  course::kiirJson(doc, j, forras.figyelmeztetesek, a.input_nev, &fajlok, &masik.figyelmeztetesek);
+  out += ",\n\"document\": " + jsonString(doc.str()) + "}\n";
+}
+
 // Runs f into the result, turning a failure into its document.
 template <typename F>
 const char* answer(F f) {
@@ -263,6 +447,48 @@ EMSCRIPTEN_KEEPALIVE const char* dekompviz_course(const char* data, size_t n, co
   return dekompviz::answer([&](std::string& out) {
     dekompviz::courseDocument(out, std::string_view(data, n), input_nev, X);
   });
+}
+
+// The exercise of `dekompviz-course exercise --kind kind --number number --size size --answer`,
+// the number in decimal digits (it may not fit a JavaScript number), as exerciseDocument writes
+// it. Valid until the next call. On failure {"error": "kind"}, "size" or "number" (a word or
+// number the command line refuses), "memory" or "internal".
+EMSCRIPTEN_KEEPALIVE const char* dekompviz_exercise(const char* kind, const char* size,
+                                                    const char* number) {
+  return dekompviz::answer(
+      [&](std::string& out) { dekompviz::exerciseDocument(out, kind, size, number); });
+}
+
+// The flags of dekompviz_check: check's --superkey, --merge and --preserving.
+constexpr int kSuperkey = 1;
+constexpr int kMerge = 2;
+constexpr int kPreserving = 4;
+
+// `dekompviz-course --format json check claim ...` on the n bytes at input, named input_nev:
+// with the other_n bytes at other, named other_nev, as the claim file of equivalent and cover,
+// or, for decomposition, as the file whose schema the components must keep to (null for
+// none); attrs (--attrs) and claimed (--claim) null when not given; nf "3nf" or "bcnf"; flags
+// of kSuperkey, kMerge and kPreserving. The document is checkDocument's. Valid until the next
+// call; on failure also {"error": "memory"} or {"error": "internal"}.
+EMSCRIPTEN_KEEPALIVE const char* dekompviz_check(const char* claim, const char* input, size_t n,
+                                                 const char* input_nev, const char* other,
+                                                 size_t other_n, const char* other_nev,
+                                                 const char* attrs, size_t attrs_n,
+                                                 const char* claimed, size_t claimed_n,
+                                                 const char* nf, int flags) {
+  dekompviz::CheckArgs a;
+  a.claim = claim;
+  a.input = std::string_view(input, n);
+  a.input_nev = input_nev;
+  if (other != nullptr) a.other = std::string_view(other, other_n);
+  a.other_nev = other_nev;
+  if (attrs != nullptr) a.attrs = std::string(attrs, attrs_n);
+  if (claimed != nullptr) a.claimed = std::string(claimed, claimed_n);
+  a.nf = nf;
+  a.superkey = (flags & kSuperkey) != 0;
+  a.merge = (flags & kMerge) != 0;
+  a.preserving = (flags & kPreserving) != 0;
+  return dekompviz::answer([&](std::string& out) { dekompviz::checkDocument(out, a); });
 }
 
 EMSCRIPTEN_KEEPALIVE size_t dekompviz_result_size() { return dekompviz::result.size(); }

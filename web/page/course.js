@@ -2,10 +2,12 @@
 // dekompviz_course) as page elements: the closure asked for, the minimal cover, the candidate
 // keys and prime attributes, each component's normal form with its keys and a dependency that
 // keeps it from the next form, the 3NF synthesis and the BCNF decomposition as input that loads
-// back into the text area. Nothing here computes: every value is the program's.
+// back into the text area. Nothing here computes: every value is the program's. The long lists
+// (the cover, the keys, the components' rows) are built in part, as the dependency table is
+// (render.js): a large input has tens of thousands of them.
 // Tested by web/tests/page.test.mjs against dekompviz-course on the bundled examples.
 import { fromEscaped } from './bytes.js';
-import { el, setText, sideText } from './render.js';
+import { cappedRows, el, setText, sideText } from './render.js';
 
 // The normal form whose violation keeps a component at the form it has.
 const kNext = { '1NF': '2NF', '2NF': '3NF', '3NF': 'BCNF' };
@@ -14,14 +16,14 @@ function dependencyText(d, encoding) {
   return `${sideText(d.left, encoding)} → ${sideText(d.right, encoding)}`;
 }
 
-function dependencyList(deps, encoding) {
-  const list = el('ul', { class: 'deps' });
-  for (const d of deps) list.append(el('li', { text: dependencyText(d, encoding) }));
-  return list;
-}
-
 function section(id, heading, ...children) {
   return el('section', { id }, el('h3', { text: heading }), ...children);
+}
+
+function coverSection(deps, L, encoding) {
+  const list = el('ul', { class: 'deps' });
+  const note = cappedRows(list, deps.length, (i) => el('li', { text: dependencyText(deps[i], encoding) }), L.shownRows, L);
+  return section('course-cover', L.cover, list, note);
 }
 
 function closureSection(closure, L, encoding) {
@@ -34,11 +36,12 @@ function closureSection(closure, L, encoding) {
 
 function keysSection(keys, L, encoding) {
   const list = el('ul', { class: 'keys' });
-  for (const k of keys.keys) list.append(el('li', { text: setText(k, encoding) }));
+  const note = cappedRows(list, keys.keys.length, (i) => el('li', { text: setText(keys.keys[i], encoding) }), L.shownKeys, L);
   return section(
     'course-keys',
     L.keys,
     list,
+    note,
     el('p', { text: L.prime(setText(keys.prime, encoding)) }),
     keys.capped ? el('p', { class: 'note', text: L.keysCapped(keys.max_keys) }) : null,
   );
@@ -61,8 +64,9 @@ function normalFormRow(c, L, encoding) {
 function normalFormsSection(forms, L, encoding) {
   const head = el('tr', {}, ...[L.component, L.attributes, L.normalForm, L.keysColumn, L.violation].map((t) => el('th', { text: t })));
   const body = el('tbody');
-  for (const c of forms.components) body.append(normalFormRow(c, L, encoding));
-  return section('course-normal-forms', L.normalForms, el('div', { class: 'table-box' }, el('table', {}, el('thead', {}, head), body)));
+  const rows = forms.components;
+  const note = cappedRows(body, rows.length, (i) => normalFormRow(rows[i], L, encoding), L.shownComponents, L);
+  return section('course-normal-forms', L.normalForms, el('div', { class: 'table-box' }, el('table', {}, el('thead', {}, head), body)), note);
 }
 
 // A synthesis: its input as dekompviz reads it, a button that puts it into the text area, and
@@ -93,7 +97,7 @@ export function renderCourse(doc, L, encoding, load) {
   });
   return [
     doc.closure ? closureSection(doc.closure, L, encoding) : null,
-    section('course-cover', L.cover, dependencyList(doc.cover.dependencies, encoding)),
+    coverSection(doc.cover.dependencies, L, encoding),
     keysSection(doc.keys, L, encoding),
     normalFormsSection(doc.normal_forms, L, encoding),
     synthesisSection('course-3nf', L.synthesis3nf, doc.synthesis_3nf, 'synthesis_3nf.txt', L, encoding, load),

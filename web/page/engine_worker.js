@@ -5,9 +5,14 @@
 // Message in: { id, purpose, bytes: ArrayBuffer, name, maxDot, lang } (maxDot: the most
 // dependencies that get a DOT picture; lang: "hu" or "en", the picture's language), or with
 // purpose "course" { id, purpose, bytes, name, attrs: ArrayBuffer or null } for the document
-// of dekompviz-course, which comes back parsed, its text beside it. Message out: { id,
-// purpose, result } or
-// { id, purpose, error }; purpose comes back as it went, so the page can tell its runs apart.
+// of dekompviz-course, which comes back parsed, its text beside it; with purpose "exercise"
+// { id, purpose, kind, size, number } (number in decimal digits) for an exercise with its
+// answer key, its document parsed (doc) beside its text; with purpose "check" { id,
+// purpose, checks: [...] }, each check { claim, input, inputName, other, otherName, attrs,
+// claimed, nf, flags } as dekompviz_check takes them (byte fields as Uint8Arrays, or null),
+// for a list of results in the same order, each parsed with its document's text beside it.
+// Message out: { id, purpose, result } or { id, purpose, error }; purpose comes back as it
+// went, so the page can tell its runs apart.
 // result holds the engine's JSON with its byte fields (listing, verdict, report, dot) turned
 // into Uint8Arrays and moved, not copied, to the page. The trap: an engine that aborted (out of
 // memory past its ceiling) is unusable, so it is dropped and the next run starts a fresh one.
@@ -46,6 +51,46 @@ function course(M, bytes, name, attrs) {
   }
 }
 
+// Bytes in the engine's memory (null stays null), freed by the caller.
+function cBytes(M, bytes) {
+  if (!bytes) return 0;
+  const at = M._malloc(bytes.length + 1);
+  M.HEAPU8.set(bytes, at);
+  return at;
+}
+
+function exercise(M, kind, size, number) {
+  const strings = [kind, size, number].map((t) => cString(M, t));
+  try {
+    return answer(M, M._dekompviz_exercise(...strings));
+  } finally {
+    for (const at of strings) M._free(at);
+  }
+}
+
+// One check: its answer parsed, with the check's document (a JSON text inside the answer, so
+// that its bytes stay the program's) parsed beside its text.
+function check(M, c) {
+  const bytes = [c.input, c.other, c.attrs, c.claimed].map((b) => cBytes(M, b));
+  const strings = [c.claim, c.inputName, c.otherName, c.nf].map((t) => cString(M, t));
+  const [input, other, attrs, claimed] = bytes;
+  const [claim, inputName, otherName, nf] = strings;
+  try {
+    const length = (b) => (b ? b.length : 0);
+    const result = JSON.parse(
+      answer(
+        M,
+        M._dekompviz_check(claim, input, c.input.length, inputName, other, length(c.other), otherName,
+          attrs, length(c.attrs), claimed, length(c.claimed), nf, c.flags),
+      ),
+    );
+    if (typeof result.document === 'string') result.doc = JSON.parse(result.document);
+    return result;
+  } finally {
+    for (const at of [...bytes, ...strings]) if (at) M._free(at);
+  }
+}
+
 function analyse(M, bytes, name, maxDot, lang) {
   const input = M._malloc(bytes.length + 1);
   const namePtr = cString(M, name);
@@ -65,6 +110,17 @@ self.onmessage = async (event) => {
   try {
     engine ??= createEngine();
     const M = await engine;
+    if (purpose === 'exercise') {
+      const { kind, size, number } = event.data;
+      const result = JSON.parse(exercise(M, kind, size, number));
+      if (typeof result.document === 'string') result.doc = JSON.parse(result.document);
+      self.postMessage({ id, purpose, result });
+      return;
+    }
+    if (purpose === 'check') {
+      self.postMessage({ id, purpose, result: event.data.checks.map((c) => check(M, c)) });
+      return;
+    }
     if (purpose === 'course') {
       const text = course(M, new Uint8Array(bytes), name, attrs && new Uint8Array(attrs));
       const result = JSON.parse(text);

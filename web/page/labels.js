@@ -1,8 +1,11 @@
 // labels: every text of the page in Hungarian and in English, in the words of the glossary
-// (src/kit/glossary.h): a component is "komponens", component k is Rk, the tableau "tabló". The listing, the verdict words
-// and the report are dekompviz's own bytes and are never translated; the explanation around
-// them is. A function entry takes the values it names.
-// Tested by web/tests/page.test.mjs (both languages on a lost dependency).
+// (src/kit/glossary.h): a component is "komponens", component k is Rk, the tableau "tabló". The
+// listing, the verdict words and the report are dekompviz's own bytes and are never
+// translated; the explanation around them is. The questions of the exercises, the verdicts of
+// the checks and their mistakes are the programs' own sentences, from the engine in both
+// languages; only what the page alone says is here. A function entry takes the values it names.
+// Tested by web/tests/page.test.mjs (both languages on a lost dependency, the practice) and
+// tests/glossary_test.cpp (the glossary's words).
 
 export const kLabels = {
   hu: {
@@ -94,6 +97,67 @@ export const kLabels = {
     lostDependencies: (deps) => `Elveszett függőségek: ${deps}`,
     unchecked: (sets) => `A korlát miatt nem ellenőrzött komponensek: ${sets}`,
     downloadCourse: 'A JSON letöltése (dekompviz-course --format json all)',
+    shownKeys: (n, all) => `Az első ${n} kulcs látszik a(z) ${all} közül.`,
+    shownComponents: (n, all) => `Az első ${n} komponens látszik a(z) ${all} közül.`,
+    courseStale: 'A bemenet megváltozott, ezért a korábbi eredmények eltűntek. Az Elemzés vagy a Számítás gomb az új bemenetre számol.',
+    practice: 'Gyakorlás',
+    practiceIntro:
+      'Egy véletlen feladat egy számból, ugyanaz, mint amit a dekompviz-course exercise ad: ugyanaz a fajta, ' +
+      'méret és szám mindig ugyanazt a feladatot adja, így a szám megosztható. A feladat a szövegmezőbe is ' +
+      'bekerül; a választ a lap ugyanazokkal az ellenőrzésekkel nézi meg, mint a dekompviz-course check.',
+    kind: 'Fajta',
+    kinds: {
+      keys: 'kulcsjelöltek',
+      cover: 'minimális fedés',
+      'normal-form': 'normálformák',
+      preservation: 'függőségőrzés',
+      lossless: 'veszteségmentes összekapcsolás',
+      synthesis: '3NF szintézis',
+    },
+    size: 'Méret',
+    sizes: { small: 'kicsi (A–F)', medium: 'közepes (szavak)' },
+    number: 'Szám',
+    numberPlaceholder: 'új',
+    draw: 'Feladat',
+    newNumber: 'Új szám',
+    practiceBusy: 'Számolás…',
+    exerciseCommand: 'Ugyanez parancssorból:',
+    question: 'Kérdés:',
+    answerKeys: 'A kulcsjelöltek, soronként egy, a nevek vesszővel elválasztva (A, B)',
+    answerCover: 'A fedés függőségei, soronként egy (A, B -> C)',
+    answerCoverNote:
+      'A lap answer.txt fájlként ellenőrzi: egy üres sor, majd az Ön sorai, ezért az első sora a fájl 2. sora.',
+    answerSynthesis: 'A szintézis komponensei, soronként egy, a nevek vesszővel elválasztva',
+    answerSynthesisNote:
+      'A lap answer.txt fájlként ellenőrzi: az Ön komponensei, egy üres sor, majd a feladat függőségei.',
+    answerNormalForm: 'Az egyes komponensek normálformája',
+    answerPreservation: 'Függőségőrző a szétvágás?',
+    answerLossless: 'Veszteségmentes a komponensek összekapcsolása?',
+    yes: 'igen',
+    no: 'nem',
+    choose: '–',
+    check: 'Ellenőrzés',
+    closureStep: 'Egy lezárt ellenőrzése menet közben',
+    closureX: 'X (nevek vesszővel elválasztva)',
+    closurePlus: 'X⁺, ahogy Ön kiszámolta',
+    checkClosure: 'A lezárt ellenőrzése',
+    right: 'Jó',
+    wrong: 'Nem jó',
+    undecided: 'Eldöntetlen',
+    keysAll: (n) => `Mind a(z) ${n} kulcsjelölt megvan.`,
+    keysMissing: (found, all) => `A(z) ${all} kulcsjelöltből ${found} van meg, ${all - found} hiányzik.`,
+    yourAnswer: 'Az Ön válasza',
+    rightAnswer: 'A helyes válasz',
+    chooseForms: 'Válasszon normálformát minden komponenshez.',
+    chooseYesNo: 'Válasszon: igen vagy nem.',
+    onCommandLine: 'Parancssorból:',
+    downloadExercise: 'A feladat letöltése (exercise.txt)',
+    downloadAnswer: 'Az ellenőrzött válasz (answer.txt)',
+    downloadCheck: 'Az ellenőrzés JSON-ja',
+    answerKey: 'A megoldás, ahogy ez kiírja:',
+    errKind: (kind) => `Nincs ilyen feladatfajta: ${kind}`,
+    errSize: (size) => `Nincs ilyen feladatméret: ${size}`,
+    errNumber: 'A feladat száma 0 és 18446744073709551615 közötti egész szám, számjegyekkel írva.',
     errEmpty: 'A bemenet üres: írjon be egy szétvágást és függőségeket, vagy nyisson meg egy fájlt.',
     errBinary: (at) => `Ez bináris fájlnak látszik (NUL bájt a(z) ${at}. helyen), nem a dekompviz szöveges bemenete.`,
     errTooLarge: (mb, max) => `A fájl ${mb} MB; a lap legfeljebb ${max} MB-os fájlt fogad. Nagyobbhoz használja a dekompviz parancsot.`,
@@ -191,6 +255,67 @@ export const kLabels = {
     lostDependencies: (deps) => `Lost dependencies: ${deps}`,
     unchecked: (sets) => `Components the limit kept from being checked: ${sets}`,
     downloadCourse: 'Download the JSON (dekompviz-course --format json all)',
+    shownKeys: (n, all) => `The first ${n} of ${all} keys are shown.`,
+    shownComponents: (n, all) => `The first ${n} of ${all} components are shown.`,
+    courseStale: 'The input has changed, so the earlier results are gone. Analyse or Compute computes them for the new input.',
+    practice: 'Practice',
+    practiceIntro:
+      'A random exercise from a number, the one dekompviz-course exercise makes: the same kind, size and ' +
+      'number always give the same exercise, so a number can be handed round. The exercise goes into the ' +
+      'text area too; the page checks the answer with the checks of dekompviz-course check.',
+    kind: 'Kind',
+    kinds: {
+      keys: 'candidate keys',
+      cover: 'minimal cover',
+      'normal-form': 'normal forms',
+      preservation: 'dependency preservation',
+      lossless: 'lossless join',
+      synthesis: '3NF synthesis',
+    },
+    size: 'Size',
+    sizes: { small: 'small (A to F)', medium: 'medium (words)' },
+    number: 'Number',
+    numberPlaceholder: 'new',
+    draw: 'Draw',
+    newNumber: 'New number',
+    practiceBusy: 'Computing…',
+    exerciseCommand: 'The same on the command line:',
+    question: 'Question:',
+    answerKeys: 'The candidate keys, one a line, names separated by commas (A, B)',
+    answerCover: 'The dependencies of the cover, one a line (A, B -> C)',
+    answerCoverNote:
+      'Checked as the file answer.txt: a blank line, then your lines, so your first line is line 2 of the file.',
+    answerSynthesis: 'The components of the synthesis, one a line, names separated by commas',
+    answerSynthesisNote:
+      "Checked as the file answer.txt: your components, a blank line, then the exercise's dependencies.",
+    answerNormalForm: 'The normal form of each component',
+    answerPreservation: 'Is the decomposition dependency-preserving?',
+    answerLossless: 'Is the join of the components lossless?',
+    yes: 'yes',
+    no: 'no',
+    choose: '–',
+    check: 'Check',
+    closureStep: 'Check a closure on the way',
+    closureX: 'X (names separated by commas)',
+    closurePlus: 'X⁺ as you worked it out',
+    checkClosure: 'Check the closure',
+    right: 'Right',
+    wrong: 'Wrong',
+    undecided: 'Undecided',
+    keysAll: (n) => `All ${n} candidate keys are there.`,
+    keysMissing: (found, all) => `${found} of the ${all} candidate keys are there; ${all - found} missing.`,
+    yourAnswer: 'Your answer',
+    rightAnswer: 'The right answer',
+    chooseForms: 'Choose a normal form for every component.',
+    chooseYesNo: 'Choose yes or no.',
+    onCommandLine: 'On the command line:',
+    downloadExercise: 'Download the exercise (exercise.txt)',
+    downloadAnswer: 'The answer checked (answer.txt)',
+    downloadCheck: "The check's JSON",
+    answerKey: 'The answer key, as printed by',
+    errKind: (kind) => `There is no kind of exercise named ${kind}`,
+    errSize: (size) => `There is no size of exercise named ${size}`,
+    errNumber: "An exercise's number is a whole number from 0 to 18446744073709551615, in digits.",
     errEmpty: 'The input is empty: type a decomposition and its dependencies, or open a file.',
     errBinary: (at) => `This looks like a binary file (a NUL byte at offset ${at}), not an input of dekompviz.`,
     errTooLarge: (mb, max) => `The file is ${mb} MB; the page takes files up to ${max} MB. Use the dekompviz command for larger ones.`,

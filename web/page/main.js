@@ -5,13 +5,17 @@
 //
 // The traps: files are checked for size before they are read (a 50 MB file must not be
 // loaded to be refused), a worker that was cancelled or crashed is replaced rather than reused,
-// and an answer that arrives after a newer run started is dropped (runs carry an id).
+// an answer that arrives after a newer run started is dropped (runs carry an id), and the
+// course analyses, which answer one input, go when the input changes (inputChanged), so that
+// they never stand beside an input they were not computed for. The practice draws its exercise
+// into the text area like any other input, and keeps the exercise it checks answers against.
 // Tested by web/tests/page.test.mjs in headless Chromium.
 import { decode, encode, firstNul, fromEscaped, guessEncoding, isEmptyInput } from './bytes.js';
 import { renderCourse } from './course.js';
 import { kLabels } from './labels.js';
+import { answerValues, checksFor, exerciseOf, renderExercise, renderMistake, renderVerdicts } from './practice.js';
 import { renderResult } from './render.js';
-import { ShareError, kMaxFragment, makeFragment, readFragment } from './share.js';
+import { ShareError, exerciseFragment, kMaxFragment, makeFragment, readFragment, splitFragment } from './share.js';
 import engineWorkerSource from 'bundled:engine-worker';
 import pictureWorkerSource from 'bundled:picture-worker';
 import examples from 'bundled:examples';
@@ -58,6 +62,13 @@ const state = {
   course: null, // { doc, encoding } of the course analyses on the page
   pendingCourseEncoding: null, // the encoding of the input of the course run in the worker
   courseId: 0,
+  courseAsked: false, // the course analyses were asked for: Analyse computes them again
+  exercise: null, // the practice's exercise (practice.js exerciseOf)
+  exerciseId: 0,
+  pendingExercise: null, // { kind, size, number, fill } of the exercise the worker draws
+  verdict: null, // { which, values, checks, results } or { mistake } of the practice's last check
+  pendingCheck: null, // { which, values, checks } of the checks in the worker
+  checkId: 0,
   engine: null,
   picture: null,
   timer: null,
@@ -116,6 +127,9 @@ function applyLabels() {
   for (const e of document.querySelectorAll('[data-label]')) e.textContent = L[e.dataset.label];
   $('text').placeholder = L.placeholder;
   $('examples').options[0].textContent = L.chooseExample;
+  for (const o of $('practice-kind').options) o.textContent = L.kinds[o.value];
+  for (const o of $('practice-size').options) o.textContent = L.sizes[o.value];
+  $('practice-number').placeholder = L.numberPlaceholder;
   showSource();
 }
 
@@ -156,11 +170,24 @@ async function takeFile(file) {
   $('text').value = decode(bytes, guessEncoding(bytes));
   $('examples').value = '';
   showSource();
+  inputChanged();
 }
 
 function takeText() {
   state.file = null;
   showSource();
+  inputChanged();
+}
+
+// The course analyses answer the input they were computed for: when it changes, they go (a run
+// still in the worker is dropped), and a note says how to have them again.
+function inputChanged() {
+  if (!state.course && $('course-busy').hidden) return;
+  ++state.courseId;
+  setCourseBusy(false);
+  state.course = null;
+  $('course-result').replaceChildren();
+  $('course-stale').hidden = false;
 }
 
 // A synthesis of the course analyses becomes the input: as text when it is UTF-8, otherwise as
@@ -175,6 +202,7 @@ function loadInput(bytes, fileName) {
   }
   $('examples').value = '';
   showSource();
+  inputChanged();
   showMessage('');
   $('text').focus();
 }
@@ -211,6 +239,8 @@ function analyse() {
     { id, purpose: 'answer', bytes: copy.buffer, name, maxDot: kMaxPictureDependencies, lang: state.lang },
     [copy.buffer],
   );
+  // Course analyses asked for before answer the input of this analysis too.
+  if (state.courseAsked && !state.course) runCourse();
 }
 
 function startEngine() {
@@ -218,6 +248,8 @@ function startEngine() {
   worker.onmessage = (event) => {
     const { id, purpose, result, error } = event.data;
     if (purpose === 'course') return id === state.courseId && courseAnswer(result, error);
+    if (purpose === 'exercise') return id === state.exerciseId && exerciseAnswer(result, error);
+    if (purpose === 'check') return id === state.checkId && checkAnswer(result, error);
     if (id !== state.runId) return;
     if (purpose === 'picture') return renderPicture(error ?? result.error, result?.dot);
     setBusy(false);
@@ -236,6 +268,7 @@ function startEngine() {
     stopEngine();
     setBusy(false);
     setCourseBusy(false);
+    $('practice-busy').hidden = true;
     showMessage(labels().errInternal(event.message || 'worker'));
   };
   return worker;
@@ -248,9 +281,12 @@ function cancel() {
   if (!$('course-busy').hidden) showCourseMessage(L.cancelled);
   ++state.runId;
   ++state.courseId;
+  ++state.exerciseId;
+  ++state.checkId;
   stopEngine();
   setBusy(false);
   setCourseBusy(false);
+  $('practice-busy').hidden = true;
 }
 
 // --- Course analyses ---------------------------------------------------------------------
@@ -291,8 +327,10 @@ function runCourse() {
   const typed = $('closure-attrs').value.trim();
   const attrs = typed ? encode(typed, encoding) : null;
   const id = ++state.courseId;
+  state.courseAsked = true;
   state.course = null;
   $('course-result').replaceChildren();
+  $('course-stale').hidden = true;
   state.pendingCourseEncoding = encoding;
   state.engine ??= startEngine();
   setCourseBusy(true);
@@ -356,7 +394,13 @@ async function share() {
   }
   let fragment;
   try {
-    fragment = await makeFragment({ bytes, file: state.file?.name ?? null, lang: state.lang, names: $('encoding').value });
+    fragment = await makeFragment({
+      bytes,
+      file: state.file?.name ?? null,
+      lang: state.lang,
+      names: $('encoding').value,
+      closure: $('closure-attrs').value,
+    });
   } catch (err) {
     if (err instanceof ShareError) {
       showMessage(L.shareTooLong(Math.ceil(err.detail / 1024), kMaxFragment / 1024));
@@ -365,6 +409,8 @@ async function share() {
     }
     return;
   }
+  // The exercise goes with the input: the practice then checks answers against it.
+  if (state.exercise) fragment += '&' + exerciseFragment(state.exercise);
   history.replaceState(null, '', '#' + fragment);
   const link = location.href;
   $('share-link').value = link;
@@ -379,26 +425,149 @@ async function share() {
   }
 }
 
-// Opens the input of the address's fragment, if it holds one, and analyses it. A damaged link
-// leaves the page as it was, with a message.
+// Opens what the address's fragment holds: its input, which is analysed, and its exercise,
+// which is drawn (into the text area too, unless the fragment brings an input of its own). A
+// damaged link leaves the page as it was, with a message.
 async function openLink() {
   const fragment = location.hash.slice(1);
   if (!fragment) return;
-  let shared;
+  let parts;
+  let shared = null;
   try {
-    shared = await readFragment(fragment, kMaxBytes);
+    parts = splitFragment(fragment);
+    if (parts.input !== null) shared = await readFragment(parts.input, kMaxBytes);
   } catch {
     showMessage(labels().shareBroken);
     return;
   }
+  if (parts.exercise) {
+    const { kind, size, number } = parts.exercise;
+    drawExercise(kind, size, number, shared === null);
+  }
+  if (shared === null) return;
   state.lang = shared.lang;
   $('lang').value = shared.lang;
   $('encoding').value = shared.names;
+  $('closure-attrs').value = shared.closure;
   state.file = shared.file === null ? null : { name: shared.file, bytes: shared.bytes };
   $('text').value = decode(shared.bytes, state.file ? guessEncoding(shared.bytes) : 'utf-8');
   $('examples').value = '';
   applyLabels();
+  inputChanged();
   analyse();
+}
+
+// --- Practice -----------------------------------------------------------------------------
+
+function showPracticeMessage(text) {
+  $('practice-message').textContent = text;
+  $('practice-message').hidden = !text;
+}
+
+// A number of 64 bits, as the command line takes it, from the browser's random source.
+function randomNumber() {
+  return crypto.getRandomValues(new BigUint64Array(1))[0].toString();
+}
+
+// Asks the engine for the exercise; fill: its input goes into the text area.
+function drawExercise(kind, size, number, fill = true) {
+  showPracticeMessage('');
+  const id = ++state.exerciseId;
+  state.pendingExercise = { kind, size, number, fill };
+  state.engine ??= startEngine();
+  $('practice-busy').hidden = false;
+  state.engine.postMessage({ id, purpose: 'exercise', kind, size, number });
+}
+
+function drawFromForm(fresh) {
+  if (fresh || $('practice-number').value.trim() === '') $('practice-number').value = randomNumber();
+  drawExercise($('practice-kind').value, $('practice-size').value, $('practice-number').value.trim());
+}
+
+function exerciseAnswer(result, error) {
+  $('practice-busy').hidden = true;
+  const L = labels();
+  const { kind, size, number, fill } = state.pendingExercise;
+  if (error) return showPracticeMessage(L.errInternal(error));
+  if (result.error === 'kind') return showPracticeMessage(L.errKind(kind));
+  if (result.error === 'size') return showPracticeMessage(L.errSize(size));
+  if (result.error === 'number') return showPracticeMessage(L.errNumber);
+  if (result.error === 'memory') return showPracticeMessage(L.errMemory);
+  if (result.error) return showPracticeMessage(L.errInternal(result.error));
+  state.exercise = exerciseOf(kind, size, number, result);
+  // A check of the exercise before answers that one.
+  ++state.checkId;
+  state.verdict = null;
+  $('practice-kind').value = kind;
+  $('practice-size').value = size;
+  $('practice-number').value = number;
+  if (fill) {
+    state.file = null;
+    $('text').value = state.exercise.input;
+    $('examples').value = '';
+    showSource();
+    inputChanged();
+    // The address names the exercise, for a teacher to hand round; the input's part, if there
+    // was one, named another input.
+    history.replaceState(null, '', '#' + exerciseFragment(state.exercise));
+  }
+  showPractice({});
+}
+
+// The exercise on the page, in the page's language, its fields holding values, with the last
+// verdict (an edit of the answer takes it away, so it is the verdict on these values).
+function showPractice(values) {
+  const view = $('practice-exercise');
+  if (!state.exercise) return;
+  view.replaceChildren(renderExercise(state.exercise, state.lang, labels(), values));
+  showVerdict();
+}
+
+function showVerdict() {
+  const v = state.verdict;
+  const out = $('practice-result');
+  if (!out) return;
+  out.replaceChildren();
+  if (!v) return;
+  if (v.mistake) {
+    out.append(renderMistake(v.mistake(labels())));
+    return;
+  }
+  out.append(...renderVerdicts(state.exercise, v.which, v.values, v.checks, v.results, state.lang, labels()));
+}
+
+// Checks the answer (which === 'answer') or the closure on the way (which === 'closure').
+function checkPractice(which) {
+  const values = answerValues($('practice-exercise'));
+  const asked = checksFor(state.exercise, values, which);
+  if (asked.mistake) {
+    // The page's own words (no program has them), in whatever language is chosen later too.
+    state.verdict = { mistake: (L) => L[asked.mistake] };
+    showVerdict();
+    return;
+  }
+  if (asked.checks.length === 0) {
+    state.verdict = { which, values, checks: [], results: [] };
+    showVerdict();
+    return;
+  }
+  const id = ++state.checkId;
+  state.pendingCheck = { which, values, checks: asked.checks };
+  state.engine ??= startEngine();
+  $('practice-busy').hidden = false;
+  $('practice-result').replaceChildren();
+  const checks = asked.checks.map(({ answer, command, ...engine }) => engine);
+  state.engine.postMessage({ id, purpose: 'check', checks });
+}
+
+function checkAnswer(result, error) {
+  $('practice-busy').hidden = true;
+  if (error) {
+    state.verdict = { mistake: (L) => L.errInternal(error) };
+  } else {
+    state.verdict = { ...state.pendingCheck, results: result };
+  }
+  showVerdict();
 }
 
 // --- Picture -----------------------------------------------------------------------------
@@ -478,6 +647,12 @@ function renderPicture(error, dot) {
 
 // --- Wiring ------------------------------------------------------------------------------
 
+function fillPractice() {
+  const L = labels();
+  for (const kind of Object.keys(L.kinds)) $('practice-kind').append(new Option(kind, kind));
+  for (const size of Object.keys(L.sizes)) $('practice-size').append(new Option(size, size));
+}
+
 function fillExamples() {
   const menu = $('examples');
   menu.append(new Option('', ''));
@@ -499,6 +674,7 @@ function wire() {
     applyLabels();
     showResult();
     showCourse();
+    showPractice(answerValues($('practice-exercise')));
     if (state.result) drawPicture();
   });
   $('encoding').addEventListener('change', () => {
@@ -519,6 +695,25 @@ function wire() {
   $('closure-attrs').addEventListener('keydown', (e) => {
     if (e.key === 'Enter') runCourse();
   });
+  $('practice-draw').addEventListener('click', () => drawFromForm(false));
+  $('practice-new').addEventListener('click', () => drawFromForm(true));
+  $('practice-number').addEventListener('keydown', (e) => {
+    if (e.key === 'Enter') drawFromForm(false);
+  });
+  // The exercise's buttons are made anew with it: one listener for all of them.
+  $('practice-exercise').addEventListener('click', (e) => {
+    if (e.target.id === 'practice-check') checkPractice('answer');
+    if (e.target.id === 'practice-check-closure') checkPractice('closure');
+  });
+  // A verdict never stands beside an answer it was not given for.
+  const answerEdited = () => {
+    ++state.checkId;
+    $('practice-busy').hidden = true;
+    state.verdict = null;
+    showVerdict();
+  };
+  $('practice-exercise').addEventListener('input', answerEdited);
+  $('practice-exercise').addEventListener('change', answerEdited);
   // A link pasted into the address bar of the open page changes only the fragment.
   window.addEventListener('hashchange', openLink);
   window.addEventListener('resize', fitPicture);
@@ -537,6 +732,7 @@ function wire() {
 }
 
 fillExamples();
+fillPractice();
 wire();
 applyLabels();
 openLink().finally(() => {

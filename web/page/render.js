@@ -4,8 +4,8 @@
 // Tested by web/tests/page.test.mjs.
 import { decode, decodeMarkedNames, fromEscaped } from './bytes.js';
 
-// How many dependency rows are built before "show all": a profiled input has tens of thousands,
-// and building every row at once would stall the page for seconds.
+// How many rows of a list are built before "show all": a profiled input has tens of thousands
+// of dependencies, and building every row at once would stall the page for seconds.
 const kFirstRows = 500;
 
 export function el(tag, attrs = {}, ...children) {
@@ -59,15 +59,31 @@ function dependencyRow(d, explain, L, encoding) {
   );
 }
 
+// Fills list with the first rows of count made by row(i) and returns null; when there are more
+// than kFirstRows, returns a note that says so (shown(first, count)) with a button that adds
+// the rest, for the caller to put after the list.
+export function cappedRows(list, count, row, shown, L) {
+  const addRows = (from, to) => {
+    const rows = document.createDocumentFragment();
+    for (let i = from; i < to; ++i) rows.append(row(i));
+    list.append(rows);
+  };
+  addRows(0, Math.min(count, kFirstRows));
+  if (count <= kFirstRows) return null;
+  const note = el('p', { class: 'note', text: shown(kFirstRows, count) + ' ' });
+  const more = el('button', { type: 'button', text: L.showAll });
+  more.addEventListener('click', () => {
+    addRows(kFirstRows, count);
+    note.remove();
+  });
+  note.append(more);
+  return note;
+}
+
 function dependencyTable(explain, L, encoding) {
   const deps = explain.dependencies;
   const body = el('tbody');
-  const addRows = (from, to) => {
-    const rows = document.createDocumentFragment();
-    for (let i = from; i < to; ++i) rows.append(dependencyRow(deps[i], explain, L, encoding));
-    body.append(rows);
-  };
-  addRows(0, Math.min(deps.length, kFirstRows));
+  const note = cappedRows(body, deps.length, (i) => dependencyRow(deps[i], explain, L, encoding), L.shownRows, L);
   const table = el(
     'table',
     {},
@@ -85,23 +101,7 @@ function dependencyTable(explain, L, encoding) {
     ),
     body,
   );
-  const section = el(
-    'section',
-    { id: 'dependencies' },
-    el('h2', { text: L.dependencies }),
-    el('div', { class: 'table-box' }, table),
-  );
-  if (deps.length > kFirstRows) {
-    const note = el('p', { class: 'note', text: L.shownRows(kFirstRows, deps.length) + ' ' });
-    const more = el('button', { type: 'button', text: L.showAll });
-    more.addEventListener('click', () => {
-      addRows(kFirstRows, deps.length);
-      note.remove();
-    });
-    note.append(more);
-    section.append(note);
-  }
-  return section;
+  return el('section', { id: 'dependencies' }, el('h2', { text: L.dependencies }), el('div', { class: 'table-box' }, table), note);
 }
 
 // The join is lossless only when the components cover every name; the chase over the union of

@@ -632,7 +632,16 @@ const toBase64Url = (bytes) => Buffer.from(bytes).toString('base64url');
 
 describe('links', () => {
   const cases = [
-    ['typed text', (page) => page.selectOption('#examples', 'lost.txt'), 'en', 'auto', readFileSync(join(root, 'examples/lost.txt'))],
+    [
+      'typed text and the closure names typed',
+      async (page) => {
+        await page.selectOption('#examples', 'lost.txt');
+        await page.fill('#closure-attrs', 'A, B');
+      },
+      'en',
+      'auto',
+      readFileSync(join(root, 'examples/lost.txt')),
+    ],
     ['an ISO 8859-2 file, in Hungarian', (page) => giveFile(page, 'latin2.txt', kLatin2), 'hu', 'auto', kLatin2],
     ['a UTF-8 file, names as ISO 8859-2', (page) => giveFile(page, 'utf8.txt', kUtf8), 'en', 'iso-8859-2', kUtf8],
     ['warnings, in Hungarian', (page) => giveFile(page, 'in.txt', kWarnedLatin2), 'hu', 'auto', kWarnedLatin2],
@@ -649,6 +658,7 @@ describe('links', () => {
           text: await p.inputValue('#text'),
           lang: await p.inputValue('#lang'),
           names: await p.inputValue('#encoding'),
+          closure: await p.inputValue('#closure-attrs'),
           verdict: await p.textContent('#verdict'),
           listing: await p.textContent('#listing'),
           warnings: await p.$$eval('#warnings li', (ls) => ls.map((l) => l.textContent)),
@@ -704,6 +714,9 @@ describe('links', () => {
     ['not deflate', `v1.${toBase64Url([0, 0, 0, 0xff])}`],
     ['no header line', `v1.${toBase64Url(deflateRawSync('A, B\n\nA -> B\n'))}`],
     ['a header of another shape', `v1.${toBase64Url(deflateRawSync(header({ lang: 'de', names: 'auto', file: null }) + 'A -> B\n'))}`],
+    ['closure names that are no text', `v1.${toBase64Url(deflateRawSync(header({ lang: 'en', names: 'auto', file: null, closure: 7 }) + 'A -> B\n'))}`],
+    ['a part of neither kind', `v1.${toBase64Url(deflateRawSync(header({ lang: 'en', names: 'auto', file: null }) + 'A -> B\n'))}&colour=red`],
+    ['an exercise without its number', 'kind=keys&size=small'],
     ['another version', 'v7.AAAA'],
     ['cut short', `v1.${toBase64Url(deflateRawSync(header({ lang: 'en', names: 'auto', file: null }) + 'A, B\n\nA -> B\n')).slice(0, 12)}`],
     [
@@ -727,6 +740,19 @@ describe('links', () => {
       }
     });
   }
+
+  test('a link made before the closure names travelled opens, with no closure names', async () => {
+    const fragment = `v1.${toBase64Url(deflateRawSync(header({ lang: 'en', names: 'auto', file: null }) + 'A, B\n\nA -> B\n'))}`;
+    const { page, errors, close } = await followLink(`${pageUrl}#${fragment}`);
+    try {
+      await page.waitForSelector('#verdict');
+      assert.equal(await page.inputValue('#text'), 'A, B\n\nA -> B\n');
+      assert.equal(await page.inputValue('#closure-attrs'), '');
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+    }
+  });
 
   test('an input too large for a link says so, and makes none', async () => {
     // Names that do not compress well: letters from a generator with a fixed start.
@@ -929,6 +955,513 @@ describe('served over HTTP', () => {
       }
     } finally {
       server.kill();
+    }
+  });
+});
+
+// --- Practice ------------------------------------------------------------------------------
+
+// What dekompviz-course prints with args (no input file: exercise).
+function nativeCourseArgs(args) {
+  const r = spawnSync(courseTool, args, { maxBuffer: 64 * 1024 * 1024 });
+  assert.equal(r.status, 0, `${courseTool} ${args.join(' ')}: ${r.stderr}`);
+  return r.stdout;
+}
+
+function nativeExercise(kind, size, number, json = false) {
+  const args = ['exercise', '--kind', kind, '--number', number, '--size', size];
+  return json ? JSON.parse(nativeCourseArgs(['-f', 'json', ...args, '--answer']).toString('utf8')) : nativeCourseArgs(args);
+}
+
+// Runs a command line that the page shows, with options after the program's name, in a
+// directory holding files (name -> bytes), as a student who copies it would.
+function runShown(command, options, files) {
+  const dir = join(scratch, `run${++runs}`);
+  mkdirSync(dir);
+  for (const [name, bytes] of Object.entries(files)) writeFileSync(join(dir, name), bytes);
+  assert.match(command, /^dekompviz-course /);
+  const line = command.replace(/^dekompviz-course /, `dekompviz-course ${options} `);
+  return spawnSync('bash', ['-c', line], {
+    cwd: dir,
+    env: { ...process.env, PATH: `${dirname(courseTool)}:${process.env.PATH}` },
+    maxBuffer: 64 * 1024 * 1024,
+  });
+}
+
+// Draws the exercise through the practice's form and waits for it.
+async function draw(page, kind, size, number) {
+  await page.selectOption('#practice-kind', kind);
+  await page.selectOption('#practice-size', size);
+  await page.fill('#practice-number', number);
+  await page.click('#practice-draw');
+  const command = `dekompviz-course exercise --kind ${kind} --number ${number} --size ${size}`;
+  await page.waitForFunction((c) => document.getElementById('practice-command')?.textContent === c, command);
+}
+
+// Types or chooses answer (practice's fields by id -> value) and checks it.
+async function giveAnswer(page, answer, button = '#practice-check') {
+  for (const [id, value] of Object.entries(answer)) {
+    if (await page.$eval(`#${id}`, (e) => e.tagName === 'SELECT')) await page.selectOption(`#${id}`, value);
+    else await page.fill(`#${id}`, value);
+  }
+  await page.click(button);
+  await page.waitForSelector('#practice-result .verdict-box, #practice-result .practice-mistake');
+}
+
+// The verdicts on the page: each box's word, sentence, witness lines, rest and warnings, and,
+// for a check, its command line and the bytes of its downloads.
+async function verdicts(page) {
+  const boxes = await page.$$('#practice-result .verdict-box');
+  const out = [];
+  for (const box of boxes) {
+    const text = async (sel) => (await box.$(sel)) && (await box.$eval(sel, (e) => e.textContent));
+    const v = {
+      word: await text('.words'),
+      sentence: await text('.sentence'),
+      mistake: await text('.mistake'),
+      witness: await box.$$eval('.witness li', (ls) => ls.map((l) => l.textContent)),
+      rest: await text('pre.rest'),
+      warnings: await box.$$eval('.warnings li', (ls) => ls.map((l) => l.textContent)),
+      command: await text('.check-command'),
+    };
+    for (const [key, selector] of [
+      ['json', '.download-check'],
+      ['answer', '.download-answer'],
+    ]) {
+      if (await box.$(selector)) {
+        const [d] = await Promise.all([page.waitForEvent('download'), box.$eval(selector, (a) => a.click())]);
+        v[key] = readFileSync(await d.path());
+      }
+    }
+    out.push(v);
+  }
+  return out;
+}
+
+// A check's verdict must be the program's: run the command line shown, on the exercise and
+// the answer file the page offers, and compare the JSON bytes, the exit status and the text.
+function expectSameCheck(v, exercise, lang) {
+  const files = { 'exercise.txt': exercise, ...(v.answer ? { 'answer.txt': v.answer } : {}) };
+  const json = runShown(v.command, '-f json', files);
+  assert.deepEqual(v.json, json.stdout, `${v.command}: the JSON of the check`);
+  const text = runShown(v.command, `--lang ${lang} --no-warnings`, files);
+  assert.equal(text.status, json.status);
+  const lines = text.stdout.toString('utf8').split('\n');
+  const witnessEnd = lines.findIndex((l, i) => i > 0 && !l.startsWith('  '));
+  assert.equal(v.sentence, lines[0]);
+  assert.deepEqual(v.witness, lines.slice(1, witnessEnd).map((l) => l.slice(2)));
+  assert.equal(v.rest ?? '', lines.slice(witnessEnd).join('\n'));
+  assert.equal(v.word, { 0: lang === 'hu' ? 'Jó' : 'Right', 1: lang === 'hu' ? 'Nem jó' : 'Wrong' }[json.status]);
+  return json.status;
+}
+
+const dependencyLine = (d) => `${d.left.join(', ')}${d.left.length ? ' ' : ''}-> ${d.right.join(', ')}`;
+
+// One round per kind: the right answer, from the program's answer key, and a wrong one; each
+// checked answer as the program checks it, each chosen one against the program's answer key.
+// The rounds alternate the languages and sizes.
+const kRounds = [
+  {
+    kind: 'keys',
+    size: 'small',
+    number: '7',
+    lang: 'hu',
+    right: (a) => ({ 'practice-answer': a.keys.keys.map((k) => k.join(', ')).join('\n') }),
+    // The first key and one more name: a superkey, not a minimal one; and the first key alone.
+    wrong: (a, doc) => ({
+      'practice-answer': `${[...a.keys.keys[0], ...doc.schema.filter((n) => !a.keys.keys[0].includes(n)).slice(0, 1)].sort().join(', ')}\n${a.keys.keys[0].join(', ')}`,
+    }),
+    witness: /nem minimális/,
+    // Each line is judged alone; the count is of the answer key's keys among those that hold.
+    summary: (a, holds) => (holds ? `Mind a(z) ${a.keys.keys.length} kulcsjelölt megvan.` : `A(z) ${a.keys.keys.length} kulcsjelöltből 1 van meg, ${a.keys.keys.length - 1} hiányzik.`),
+  },
+  {
+    kind: 'cover',
+    size: 'medium',
+    number: '4294967303',
+    lang: 'en',
+    right: (a) => ({ 'practice-answer': a.cover.dependencies.map(dependencyLine).join('\n') }),
+    wrong: (a) => ({ 'practice-answer': a.cover.dependencies.slice(1).map(dependencyLine).join('\n') }),
+    witness: /does not follow from G/,
+  },
+  {
+    kind: 'synthesis',
+    size: 'small',
+    number: '18446744073709551615',
+    lang: 'en',
+    right: (a) => ({ 'practice-answer': a.synthesis_3nf.components.map((c) => c.join(', ')).join('\n') }),
+    wrong: (a) => ({ 'practice-answer': a.synthesis_3nf.components.slice(0, -1).map((c) => c.join(', ')).join('\n') }),
+    witness: /lossless join: no/,
+  },
+  {
+    kind: 'normal-form',
+    size: 'medium',
+    number: '12',
+    lang: 'hu',
+    right: (a) => Object.fromEntries(a.normal_forms.components.map((c) => [`practice-nf-${c.component}`, c.normal_form])),
+    wrong: (a) =>
+      Object.fromEntries(a.normal_forms.components.map((c, i) => [`practice-nf-${c.component}`, i === 0 ? (c.normal_form === 'BCNF' ? '3NF' : 'BCNF') : c.normal_form])),
+  },
+  {
+    kind: 'preservation',
+    size: 'small',
+    number: '8',
+    lang: 'en',
+    right: (a) => ({ 'practice-yes-no': a.dependency_preserving ? 'yes' : 'no' }),
+    wrong: (a) => ({ 'practice-yes-no': a.dependency_preserving ? 'no' : 'yes' }),
+  },
+  {
+    kind: 'lossless',
+    size: 'medium',
+    number: '3',
+    lang: 'hu',
+    right: (a) => ({ 'practice-yes-no': a.lossless_join.lossless ? 'yes' : 'no' }),
+    wrong: (a) => ({ 'practice-yes-no': a.lossless_join.lossless ? 'no' : 'yes' }),
+  },
+];
+
+describe('practice', () => {
+  test('every kind and size draws the exercise of dekompviz-course exercise, byte for byte', async () => {
+    const { page, errors, close } = await openPage();
+    try {
+      for (const kind of ['keys', 'cover', 'normal-form', 'preservation', 'lossless', 'synthesis']) {
+        for (const [size, number] of [
+          ['small', '0'],
+          ['medium', '4294967296'],
+          ['small', '18446744073709551615'],
+        ]) {
+          await draw(page, kind, size, number);
+          const want = nativeExercise(kind, size, number);
+          assert.equal(await page.inputValue('#text'), want.toString('utf8'), `${kind} ${size} ${number}`);
+          assert.deepEqual(await downloaded(page, '.download-exercise'), want);
+          const doc = nativeExercise(kind, size, number, true);
+          assert.equal(await page.textContent('#practice-question'), `Question: ${doc.exercise.question.en}`);
+        }
+      }
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+    }
+  });
+
+  for (const round of kRounds) {
+    test(`${round.kind}, ${round.size}, in ${round.lang}: a right answer is accepted, a wrong one refused`, async () => {
+      const { page, errors, close } = await openPage();
+      try {
+        await page.selectOption('#lang', round.lang);
+        await draw(page, round.kind, round.size, round.number);
+        const doc = nativeExercise(round.kind, round.size, round.number, true);
+        const exercise = nativeExercise(round.kind, round.size, round.number);
+        assert.equal(
+          await page.textContent('#practice-question'),
+          `${round.lang === 'hu' ? 'Kérdés:' : 'Question:'} ${doc.exercise.question[round.lang]}`,
+        );
+        const schema = { schema: [...new Set(exercise.toString('utf8').split(/[\n,]|->/).map((n) => n.trim()).filter(Boolean))].sort() };
+        const right = round.lang === 'hu' ? 'Jó' : 'Right';
+        const wrong = round.lang === 'hu' ? 'Nem jó' : 'Wrong';
+        for (const [answer, holds] of [
+          [round.right(doc.answer, schema), true],
+          [round.wrong(doc.answer, schema), false],
+        ]) {
+          await giveAnswer(page, answer);
+          const shown = await verdicts(page);
+          assert.equal(shown[0].word, holds ? right : wrong, JSON.stringify(answer));
+          if (round.summary) assert.equal(shown[0].sentence, round.summary(doc.answer, holds));
+          if (round.witness) {
+            // The checked kinds: every check is the program's, and a wrong one has its witness.
+            const statuses = shown.filter((v) => v.command).map((v) => expectSameCheck(v, exercise, round.lang));
+            assert.equal(statuses.every((s) => s === 0), holds);
+            if (!holds) assert.ok(shown.some((v) => round.witness.test(v.sentence + v.witness.join('\n'))), JSON.stringify(shown));
+          } else if (round.kind === 'normal-form') {
+            // A chosen answer: the right one is named beside it.
+            const cells = await page.$$eval('#practice-result .verdict-box tbody tr', (rs) => rs.map((r) => r.cells[2].textContent));
+            assert.deepEqual(cells, doc.answer.normal_forms.components.map((c) => c.normal_form));
+          }
+          // The answer key follows, as the program prints it after its "Answer:" line; open
+          // beside a chosen answer, which it explains.
+          const printed = nativeCourseArgs([
+            '--lang',
+            round.lang,
+            'exercise',
+            '--kind',
+            round.kind,
+            '--number',
+            round.number,
+            '--size',
+            round.size,
+            '--answer',
+          ]).toString('utf8');
+          const heading = `\n${round.lang === 'hu' ? 'Megoldás:' : 'Answer:'}\n`;
+          assert.equal(await page.textContent('#practice-result .answer-key pre'), printed.slice(printed.indexOf(heading) + heading.length));
+          assert.equal(await page.$eval('#practice-result .answer-key', (d) => d.open), !round.witness);
+        }
+        // The wrong answer's verdict, to look at.
+        await page.locator('#practice-section').screenshot({ path: join(artifacts, `practice-${round.kind}-${round.lang}.png`) });
+        assert.deepEqual(errors, []);
+      } finally {
+        await close();
+      }
+    });
+  }
+
+  test('a closure on the way is checked as check closure checks it, and follows the language', async () => {
+    const { page, errors, close } = await openPage();
+    try {
+      await draw(page, 'keys', 'small', '7');
+      const exercise = nativeExercise('keys', 'small', '7');
+      await page.click('#practice-closure summary');
+      for (const [X, S, holds] of [
+        ['A, E', 'A, B, D, E', true],
+        ['A, E', 'A, D, E', false],
+      ]) {
+        await giveAnswer(page, { 'practice-x': X, 'practice-plus': S }, '#practice-check-closure');
+        const [v] = await verdicts(page);
+        assert.equal(expectSameCheck(v, exercise, 'en'), holds ? 0 : 1);
+        await page.selectOption('#lang', 'hu');
+        const [hu] = await verdicts(page);
+        expectSameCheck(hu, exercise, 'hu');
+        await page.selectOption('#lang', 'en');
+      }
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+    }
+  });
+
+  // A mistake in the answer reads as the program's: its line on standard error without the
+  // program's name; the page's own words only where no program has any.
+  const mistakes = [
+    ['keys', 'a name outside the schema', { 'practice-answer': 'A, Q' }, 'en'],
+    ['keys', 'no key at all', { 'practice-answer': '\n  \n' }, 'hu'],
+    ['cover', 'no dependency', { 'practice-answer': '' }, 'en'],
+    ['cover', 'a name outside the schema', { 'practice-answer': 'A, Q -> B' }, 'hu'],
+    ['cover', 'two names glued together', { 'practice-answer': 'E -> F\nAF -> C' }, 'en'],
+    ['synthesis', 'no component', { 'practice-answer': '' }, 'en'],
+  ];
+  for (const [kind, what, answer, lang] of mistakes) {
+    test(`${kind}, ${what}, in ${lang}: the program's words`, async () => {
+      const { page, errors, close } = await openPage();
+      try {
+        await page.selectOption('#lang', lang);
+        await draw(page, kind, 'small', '7');
+        await giveAnswer(page, answer);
+        const [v] = await verdicts(page);
+        const files = { 'exercise.txt': nativeExercise(kind, 'small', '7'), ...(v.answer ? { 'answer.txt': v.answer } : {}) };
+        const r = runShown(v.command, `--lang ${lang}`, files);
+        assert.equal(r.status, 2);
+        const stderr = r.stderr.toString('utf8').trimEnd().split('\n').map((l) => l.replace(/^dekompviz-course: /, ''));
+        assert.equal(v.mistake, stderr.at(-1));
+        // The warnings that go before it on standard error, as the page lists them.
+        assert.deepEqual(v.warnings, stderr.slice(0, -1));
+        assert.equal(v.word, lang === 'hu' ? 'Nem jó' : 'Wrong');
+        assert.deepEqual(errors, []);
+      } finally {
+        await close();
+      }
+    });
+  }
+
+  const ownMistakes = [
+    ['synthesis', 'a name outside the exercise', { 'practice-answer': 'A, Q\nB, C' }, "answer.txt: 'Q' is not an attribute of exercise.txt"],
+    ['normal-form', 'a component without a form', {}, 'Choose a normal form for every component.'],
+    ['lossless', 'no choice', {}, 'Choose yes or no.'],
+  ];
+  for (const [kind, what, answer, message] of ownMistakes) {
+    test(`${kind}, ${what}: a mistake, and no verdict`, async () => {
+      const { page, errors, close } = await openPage();
+      try {
+        await draw(page, kind, 'small', '7');
+        await giveAnswer(page, answer);
+        assert.equal(await page.textContent('#practice-result .mistake, #practice-result .practice-mistake'), message);
+        assert.equal(await page.$('#practice-result .verdict-box.good'), null);
+        assert.deepEqual(errors, []);
+      } finally {
+        await close();
+      }
+    });
+  }
+
+  test('a verdict goes when the answer changes', async () => {
+    const { page, errors, close } = await openPage();
+    try {
+      await draw(page, 'preservation', 'small', '7');
+      await giveAnswer(page, { 'practice-yes-no': 'yes' });
+      await page.selectOption('#practice-yes-no', 'no');
+      assert.equal(await page.$('#practice-result .verdict-box'), null);
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+    }
+  });
+
+  test('the address names the exercise: opened in a fresh browser, it draws the same one', async () => {
+    const { page, errors, close } = await openPage();
+    try {
+      await page.selectOption('#practice-kind', 'normal-form');
+      await page.selectOption('#practice-size', 'medium');
+      await page.click('#practice-new');
+      await page.waitForSelector('#practice-command');
+      const number = await page.inputValue('#practice-number');
+      assert.match(number, /^[0-9]+$/);
+      const address = await page.evaluate(() => location.href);
+      assert.ok(address.endsWith(`#kind=normal-form&size=medium&number=${number}`), address);
+      const opened = await followLink(address);
+      try {
+        await opened.page.waitForSelector('#practice-command');
+        for (const selector of ['#practice-command', '#practice-input', '#practice-question']) {
+          assert.equal(await opened.page.textContent(selector), await page.textContent(selector));
+        }
+        assert.equal(await opened.page.inputValue('#text'), nativeExercise('normal-form', 'medium', number).toString('utf8'));
+        assert.equal(await opened.page.inputValue('#practice-number'), number);
+        assert.deepEqual(opened.errors, []);
+      } finally {
+        await opened.close();
+      }
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+    }
+  });
+
+  test('a link made during an exercise carries the input and the exercise', async () => {
+    const { page, errors, close } = await openPage();
+    try {
+      await draw(page, 'cover', 'small', '7');
+      await page.fill('#text', 'A, B\n\nA -> B\n');
+      await page.click('#share');
+      await page.waitForSelector('#share-box:not([hidden])');
+      const link = await page.inputValue('#share-link');
+      assert.match(link, /#v1\.[A-Za-z0-9_-]+&kind=cover&size=small&number=7$/);
+      const opened = await followLink(link);
+      try {
+        await opened.page.waitForSelector('#verdict');
+        await opened.page.waitForSelector('#practice-command');
+        // The input is the one shared; the exercise checked against is the exercise.
+        assert.equal(await opened.page.inputValue('#text'), 'A, B\n\nA -> B\n');
+        assert.equal(await opened.page.textContent('#practice-input'), nativeExercise('cover', 'small', '7').toString('utf8'));
+        assert.deepEqual(opened.errors, []);
+      } finally {
+        await opened.close();
+      }
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+    }
+  });
+
+  const badAddresses = [
+    ['a kind there is none of', 'kind=tableau&number=1', /no kind of exercise named tableau/],
+    ['a size there is none of', 'kind=keys&size=large&number=1', /no size of exercise named large/],
+    ['a number past 64 bits', 'kind=keys&number=18446744073709551616', /whole number from 0 to 18446744073709551615/],
+    ['a number that is no number', 'kind=keys&number=1e3', /whole number from 0 to 18446744073709551615/],
+  ];
+  for (const [what, fragment, message] of badAddresses) {
+    test(`an address with ${what}: a message, and practice still draws`, async () => {
+      const { page, errors, close } = await followLink(`${pageUrl}#${fragment}`);
+      try {
+        await page.waitForSelector('#practice-message:not([hidden])');
+        assert.match(await page.textContent('#practice-message'), message);
+        assert.equal(await page.$('#practice-command'), null);
+        await draw(page, 'keys', 'small', '1');
+        assert.deepEqual(errors, []);
+      } finally {
+        await close();
+      }
+    });
+  }
+
+  // The practice view on a phone and a desktop, in both languages, after a wrong synthesis
+  // (the widest verdict: long sentences and a tableau): never wider than the screen.
+  for (const [width, height] of [
+    [390, 844],
+    [1200, 900],
+  ]) {
+    for (const lang of ['hu', 'en']) {
+      test(`the practice view on a ${width}x${height} screen, in ${lang}`, async () => {
+        const context = await browser.newContext({ viewport: { width, height } });
+        const page = await context.newPage();
+        const errors = [];
+        page.on('pageerror', (e) => errors.push(e.message));
+        try {
+          await page.goto(pageUrl);
+          await page.waitForSelector('body[data-ready=true]');
+          await page.selectOption('#lang', lang);
+          await draw(page, 'synthesis', 'medium', '5');
+          const doc = nativeExercise('synthesis', 'medium', '5', true);
+          await giveAnswer(page, { 'practice-answer': doc.answer.synthesis_3nf.components.slice(1).map((c) => c.join(', ')).join('\n') });
+          await page.click('#practice-closure summary');
+          const m = await page.evaluate(() => ({
+            page: document.documentElement.scrollWidth,
+            section: document.getElementById('practice-section').getBoundingClientRect().right,
+          }));
+          assert.ok(m.page <= width, `the page is ${m.page} px wide`);
+          assert.ok(m.section <= width, `the practice ends at ${m.section} px`);
+          await page.locator('#practice-section').screenshot({ path: join(artifacts, `practice-${lang}-${width}x${height}.png`) });
+          assert.deepEqual(errors, []);
+        } finally {
+          await context.close();
+        }
+      });
+    }
+  }
+});
+
+describe('course analyses and edits', () => {
+  test('editing the input takes the course analyses away; Analyse computes them for the new input', async () => {
+    const { page, errors, close } = await openPage();
+    try {
+      await page.selectOption('#examples', 'course.txt');
+      await page.click('#course-run');
+      await page.waitForSelector('#download-course');
+      await giveFile(page, 'in.txt', Buffer.from('A, B\n\nA -> B\n'));
+      assert.equal(await page.$('#course-result section'), null);
+      assert.equal(await page.isVisible('#course-stale'), true);
+      await analyse(page);
+      await page.waitForSelector('#download-course');
+      assert.equal(await page.isVisible('#course-stale'), false);
+      assert.deepEqual(await downloaded(page, '#download-course'), nativeCourse(Buffer.from('A, B\n\nA -> B\n'), null));
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+    }
+  });
+
+  test('drawing an exercise takes them away too', async () => {
+    const { page, errors, close } = await openPage();
+    try {
+      await page.selectOption('#examples', 'course.txt');
+      await page.click('#course-run');
+      await page.waitForSelector('#download-course');
+      await draw(page, 'keys', 'small', '7');
+      assert.equal(await page.$('#course-result section'), null);
+      assert.equal(await page.isVisible('#course-stale'), true);
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+    }
+  });
+
+  test('long lists are drawn in part, and in full on asking', async () => {
+    // 600 components of two names each: a cover of 600 dependencies, 600 rows of normal forms.
+    let text = '';
+    for (let i = 0; i < 600; ++i) text += `a${i}, b${i}\n`;
+    text += '\n';
+    for (let i = 0; i < 600; ++i) text += `a${i} -> b${i}\n`;
+    const { page, errors, close } = await openPage();
+    try {
+      await giveFile(page, 'wide.txt', Buffer.from(text));
+      await page.click('#course-run');
+      await page.waitForSelector('#download-course', { timeout: 120000 });
+      assert.equal(await page.$$eval('#course-cover li', (ls) => ls.length), 500);
+      assert.match(await page.textContent('#course-cover .note'), /The first 500 of 600 dependencies are shown/);
+      assert.equal(await page.$$eval('#course-normal-forms tbody tr', (rs) => rs.length), 500);
+      assert.match(await page.textContent('#course-normal-forms .note'), /The first 500 of 600 components are shown/);
+      await page.click('#course-cover .note button');
+      assert.equal(await page.$$eval('#course-cover li', (ls) => ls.length), 600);
+      assert.equal(await page.$('#course-cover .note'), null);
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
     }
   });
 });
