@@ -63,7 +63,7 @@ class ListTable {
   auto rehash() const {
     return [this](Slot& s, const TableKey& from, const TableKey& to) {
       // A list's tag holds every bit a slot number takes below 2^32 slots.
-      if (from == to && slots_.capacity() <= (std::uint64_t{1} << 32)) {
+      if (from == to && static_cast<std::uint64_t>(slots_.capacity()) <= (std::uint64_t{1} << 32)) {
         return std::optional<std::uint64_t>(s.tag);
       }
       const std::uint64_t h = hash(lists_[s.id], to);
