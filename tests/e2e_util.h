@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -138,18 +140,43 @@ constexpr bool kCountsMemory = true;
 constexpr bool kCountsMemory = true;
 #endif
 
+// The command line bin args as execv takes it, pointing into words, which holds its copies.
+inline std::vector<char*> commandLine(std::vector<std::string>& words, const std::string& bin,
+                                      const std::vector<std::string>& args) {
+  words.assign({bin});
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
+  for (std::string& a : words) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  return argv;
+}
+
+// Everything fd delivers within wait, or as soon as it holds want (when want is not empty);
+// stops at the end of fd or on EIO (the far side of a pseudo-terminal closed).
+inline std::string drain(int fd, std::chrono::milliseconds wait, const std::string& want = "") {
+  std::string got;
+  const auto end = std::chrono::steady_clock::now() + wait;
+  while (std::chrono::steady_clock::now() < end) {
+    if (!want.empty() && got.find(want) != std::string::npos) break;
+    pollfd p{fd, POLLIN, 0};
+    if (poll(&p, 1, 10) <= 0) continue;
+    char buf[4096];
+    const ssize_t n = read(fd, buf, sizeof buf);
+    if (n <= 0) break;
+    got.append(buf, static_cast<size_t>(n));
+  }
+  return got;
+}
+
 // Runs bin in tmp.work() with args; no shell is involved, so every byte of an argument
 // arrives. Standard input comes from stdin_bytes; standard output and standard error go to
 // files beside the working directory.
 inline RunResult runProgram(const TempDir& tmp, const std::string& bin,
                             const std::vector<std::string>& args, Stdout mode = Stdout::kCapture,
                             const std::string& stdin_bytes = "", const ChildT& child = {}) {
-  std::vector<std::string> copies{bin};
-  copies.insert(copies.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  argv.reserve(copies.size() + 1);
-  for (std::string& a : copies) argv.push_back(a.data());
-  argv.push_back(nullptr);
+  std::vector<std::string> words;
+  std::vector<char*> argv = commandLine(words, bin, args);
   const std::string cwd = tmp.work().string();
   const std::string in = tmp.stdinFile().string();
   const std::string out = tmp.stdoutFile().string();

@@ -13,9 +13,12 @@
 #include <chrono>
 #include <string>
 
+#include "e2e_util.h"
+
 namespace dekompviz {
 namespace {
 
+using e2e::drain;
 using progress::Stage;
 using namespace std::chrono_literals;
 
@@ -51,21 +54,6 @@ TEST(ProgressText, NamesTheStageWithItsCount) {
   }
 }
 
-// Everything fd holds within wait, or once it has at least until bytes.
-std::string drain(int fd, std::chrono::milliseconds wait, size_t until = SIZE_MAX) {
-  std::string got;
-  const auto end = std::chrono::steady_clock::now() + wait;
-  while (got.size() < until && std::chrono::steady_clock::now() < end) {
-    pollfd p{fd, POLLIN, 0};
-    if (poll(&p, 1, 10) <= 0) continue;
-    char buf[4096];
-    const ssize_t n = read(fd, buf, sizeof buf);
-    if (n <= 0) break;
-    got.append(buf, static_cast<size_t>(n));
-  }
-  return got;
-}
-
 class ProgressPipe : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -87,7 +75,7 @@ TEST_F(ProgressPipe, DrawsTheLineAndErasesItAtTheEnd) {
   progress::advance(2);
   {
     const ProgressDisplay shown(fds_[1], "p", NyelvT::kAngol, true, {0ms, 5ms});
-    const std::string first = drain(fds_[0], 10s, line.size() + 8);
+    const std::string first = drain(fds_[0], 10s, line);
     EXPECT_TRUE(first.starts_with(line)) << first;
   }
   const std::string rest = drain(fds_[0], 200ms);
@@ -104,7 +92,7 @@ TEST_F(ProgressPipe, WritesNothingWhenNotShownOrBeforeItsDelay) {
 TEST_F(ProgressPipe, AWriterOfTheKitEndsTheActiveDisplay) {
   ProgressDisplay shown(fds_[1], "p", NyelvT::kAngol, true, {0ms, 5ms});
   progress::begin(Stage::kKeys);
-  ASSERT_FALSE(drain(fds_[0], 10s, 1).empty());
+  ASSERT_FALSE(drain(fds_[0], 10s, "\r").empty());
   endProgressDisplay();
   const std::string rest = drain(fds_[0], 100ms);
   EXPECT_TRUE(rest.ends_with("\r\x1b[K")) << rest;
@@ -132,7 +120,7 @@ TEST(ProgressTerminal, CutsTheLineToTheTerminalsWidth) {
   std::string got;
   {
     const ProgressDisplay shown(slave, "p", NyelvT::kMagyar, true, {0ms, 5ms});
-    got = drain(master, 10s, 40);
+    got = drain(master, 10s, "\x1b[K");
   }
   progress::end();
   // "p: normálformák 0/5" is 19 characters and 21 bytes.

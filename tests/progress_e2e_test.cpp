@@ -20,6 +20,7 @@
 namespace dekompviz {
 namespace {
 
+using e2e::drain;
 using e2e::RunResult;
 using e2e::TempDir;
 using namespace std::chrono_literals;
@@ -32,23 +33,6 @@ struct TerminalRun {
   std::string before_input;  // what the terminal showed while the run waited for its input
   RunResult result;
 };
-
-// Everything fd delivers within wait, or once it holds want; stops at the end (EIO: the
-// child's side of the terminal is closed).
-std::string drain(int fd, std::chrono::milliseconds wait, const std::string& want = "") {
-  std::string got;
-  const auto end = std::chrono::steady_clock::now() + wait;
-  while (std::chrono::steady_clock::now() < end) {
-    if (!want.empty() && got.find(want) != std::string::npos) break;
-    pollfd p{fd, POLLIN, 0};
-    if (poll(&p, 1, 10) <= 0) continue;
-    char buf[4096];
-    const ssize_t n = read(fd, buf, sizeof buf);
-    if (n <= 0) break;
-    got.append(buf, static_cast<size_t>(n));
-  }
-  return got;
-}
 
 // Runs bin with args in tmp.work(), standard error on a raw pseudo-terminal, standard input a
 // pipe. Waits up to 10 s for wait_for on the terminal (only 300 ms when it is empty), then
@@ -66,12 +50,8 @@ TerminalRun onTerminal(const TempDir& tmp, const std::string& bin,
   tcsetattr(slave, TCSANOW, &raw);
   int in[2];
   if (pipe(in) != 0) return r;
-  std::vector<std::string> copies{bin};
-  copies.insert(copies.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  argv.reserve(copies.size() + 1);
-  for (std::string& a : copies) argv.push_back(a.data());
-  argv.push_back(nullptr);
+  std::vector<std::string> words;
+  std::vector<char*> argv = e2e::commandLine(words, bin, args);
   const std::string out = tmp.stdoutFile().string();
   const std::string cwd = tmp.work().string();
   const pid_t pid = fork();
