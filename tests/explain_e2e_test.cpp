@@ -189,6 +189,66 @@ TEST(ExplainText, ExactBytes) {
        "  over the union of the components, {A, B, C, X -> Y}: no (chase: no row becomes all a)\n",
        1},
       {"Hungarian with a trace", kHuInput, {"--lang", "hu", "-t", "in.txt"}, kHuTrace, 1},
+      {"derivations that reuse dependencies shown preserved, with a trace",
+       kReuseInput,
+       {"-t", "in.txt"},
+       "Components:\n"
+       "  R1 (line 1): {A, B}\n"
+       "  R2 (line 2): {B, C}\n"
+       "  R3 (line 3): {C, D}\n"
+       "  R4 (line 4): {D, E}\n"
+       "\n"
+       "Dependencies:\n"
+       "  line 6: {A} -> {B}  preserved: inside component R1\n"
+       "  line 7: {B} -> {C}  preserved: inside component R2\n"
+       "  line 8: {C} -> {D}  preserved: inside component R3\n"
+       "  line 9: {D} -> {E}  preserved: inside component R4\n"
+       "  line 10: {B} -> {D}  preserved: derived across components R2, R3\n"
+       "    Z = {B}\n"
+       "    R2: Z " CAP " R2 = {B}, adds {C}\n"
+       "    R3: Z " CAP " R3 = {C}, adds {D}\n"
+       "  line 11: {C} -> {E}  preserved: derived across components R3, R4\n"
+       "    Z = {C}\n"
+       "    R3: Z " CAP " R3 = {C}, adds {D}\n"
+       "    R4: Z " CAP " R4 = {D}, adds {E}\n"
+       "  line 12: {A} -> {D}  preserved: derived across component R1, with a dependency shown "
+       "preserved (see line 10)\n"
+       "    Z = {A}\n"
+       "    R1: Z " CAP " R1 = {A}, adds {B}\n"
+       "    line 10: {B} -> {D} is preserved and {B} " SUBSETEQ " Z, adds {D}\n"
+       "  line 13: {A, C} -> {D, E}  preserved: follows from dependencies shown preserved (see "
+       "lines 11, 12)\n"
+       "    Z = {A, C}\n"
+       "    line 11: {C} -> {E} is preserved and {C} " SUBSETEQ " Z, adds {E}\n"
+       "    line 12: {A} -> {D} is preserved and {A} " SUBSETEQ " Z, adds {D}\n"
+       "\n"
+       "Dependency-preserving: yes\n"
+       "Lossless join: yes (chase: row 1 becomes all a)\n"
+       "Chase steps:\n"
+       "  line 7 ({B} -> {C}): rows 1 and 2 agree on {B}, so they are made equal on {C}\n"
+       "  line 8 ({C} -> {D}): rows 2 and 3 agree on {C}, so they are made equal on {D}\n"
+       "  line 9 ({D} -> {E}): rows 3 and 4 agree on {D}, so they are made equal on {E}\n"
+       "  line 8 ({C} -> {D}): rows 1 and 2 agree on {C}, so they are made equal on {D}\n"
+       "  line 9 ({D} -> {E}): rows 1 and 3 agree on {D}, so they are made equal on {E}\n",
+       0},
+      {"derivations that reuse dependencies, in Hungarian",
+       kReuseInput,
+       {"--lang", "hu", "--line", "12", "in.txt"},
+       "Komponensek:\n"
+       "  R1 (1. sor): {A, B}\n"
+       "  R2 (2. sor): {B, C}\n"
+       "  R3 (3. sor): {C, D}\n"
+       "  R4 (4. sor): {D, E}\n"
+       "\n"
+       "F" HU_UE "gg" HU_OO "s" HU_E "gek (l" HU_A "that" HU_O ": 1, " HU_OE "sszesen: 8):\n"
+       "  12. sor: {A} -> {D}  meg" HU_OO "rz" HU_OE "tt: levezethet" HU_OO
+       " az R1 komponensen " HU_A "t, egy m" HU_A "r meg" HU_OO "rz" HU_OE "tt f" HU_UE "gg" HU_OO
+       "s" HU_E "ggel (l" HU_A "sd: 10. sor)\n"
+       "\n"
+       "Eredm" HU_E "ny: f" HU_UE "gg" HU_OO "s" HU_E "g" HU_OO "rz" HU_OO "\n"
+       "Vesztes" HU_E "gmentes " HU_OE "sszekapcsol" HU_A "s: igen (tabl" HU_O
+       ": R1 sora csupa a lesz)\n",
+       0},
       {"ISO 8859-2 names shown as letters, in both languages",
        "Tant\xE1rgy, Tan\xE1r\n\nTant\xE1rgy -> Tan\xE1r\n",
        {"--lang=en", "in.txt"},

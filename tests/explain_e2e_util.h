@@ -54,6 +54,13 @@ inline const auto* const kNoLocale = ::testing::AddGlobalTestEnvironment(new NoL
 #define HU_UE "\xC3\xBC"
 #define HU_U "\xC3\xBA"
 #define CAP "\xE2\x88\xA9"
+#define SUBSETEQ "\xE2\x8A\x86"
+
+// A path of components where two derivations reuse dependencies shown preserved before (lines
+// 10, 11, 12), one of them with no component step at all (line 13).
+inline constexpr char kReuseInput[] =
+    "A, B\nB, C\nC, D\nD, E\n\nA -> B\nB -> C\nC -> D\nD -> E\nB -> D\nC -> E\nA -> D\nA, C -> D, "
+    "E\n";
 
 inline constexpr char kHuInput[] = "A, B\nB, C\n\nA -> B\nB -> C\nC -> A\nC -> D\n";
 inline constexpr char kHuTrace[] =

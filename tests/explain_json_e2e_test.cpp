@@ -133,6 +133,28 @@ TEST(ExplainJson, CoverageSelectionAndTrace) {
   EXPECT_EQ(1, l["chase"]["row"]);
 }
 
+// A derived witness lists its component steps and, apart, the lines of the dependencies it
+// reuses; a reuse in the trace names its line where a component step names its component.
+TEST(ExplainJson, ReusedDependenciesByLine) {
+  const RunResult r = explain(kReuseInput, {"-f", "json", "-t", "in.txt"});
+  ASSERT_EQ(0, r.status);
+  const nlohmann::json j = nlohmann::json::parse(r.out);
+  ASSERT_EQ(8u, j["dependencies"].size());
+  const auto& plain = j["dependencies"][4];  // line 10
+  EXPECT_EQ(nlohmann::json::parse(R"({"kind": "derived", "components": [2, 3], "reused": []})"),
+            plain["witness"]);
+  const auto& one = j["dependencies"][6];  // line 12
+  EXPECT_EQ(nlohmann::json::parse(R"({"kind": "derived", "components": [1], "reused": [10]})"),
+            one["witness"]);
+  EXPECT_EQ(nlohmann::json::parse(R"([
+    {"component": 1, "common": ["A"], "added": ["B"]},
+    {"line": 10, "common": ["B"], "added": ["D"]}])"),
+            one["trace"]);
+  const auto& only = j["dependencies"][7];  // line 13
+  EXPECT_EQ(nlohmann::json::parse(R"({"kind": "derived", "components": [], "reused": [11, 12]})"),
+            only["witness"]);
+}
+
 TEST(ExplainJson, LossyJoinHasTableauOnlyWithTrace) {
   const char kInput[] = "A, B\nB, C\n\nA -> B\n";
   for (const bool nyom : {false, true}) {

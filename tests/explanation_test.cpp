@@ -44,12 +44,44 @@ TEST(ReadSource, NumbersLinesLikeTheReader) {
   EXPECT_EQ("C, -> C,", dump(m.fuggosegek[3]));
 }
 
+// Along a path of n components where every name determines the last one (the "wide" shape of the
+// benchmark), each derivation
+// walks one component and reuses the next name's: the steps of all n derivations together stay
+// linear, where walking the rest of the path each time took n^2/2.
+TEST(Magyaraz, PathOfComponentsReusesTheNextDerivation) {
+  const int n = 3000;
+  std::string input;
+  for (int i = 1; i < n; ++i)
+    input += "w" + std::to_string(i) + ", w" + std::to_string(i + 1) + "\n";
+  input += "w" + std::to_string(n) + ", c\n\n";
+  for (int i = 1; i < n; ++i) {
+    input += "w" + std::to_string(i) + " -> w" + std::to_string(i + 1) + "\n";
+  }
+  input += "w" + std::to_string(n) + " -> c\n";
+  for (int i = 1; i < n; ++i) input += "w" + std::to_string(i) + " -> c\n";
+  const auto e = explain(input, true);
+  const MagyarazatT& m = e->m;
+  ASSERT_EQ(0u, m.elveszett);
+  size_t steps = 0;
+  for (const MegorzesT& r : m.megorzes) {
+    ASSERT_EQ(r.lepesek.size(), r.naplo.size());
+    steps += r.naplo.size();
+  }
+  EXPECT_LE(steps, static_cast<size_t>(2 * n));
+  // w1 -> c: w2 from R1, then c from w2 -> c, the next dependency.
+  const size_t first = static_cast<size_t>(n);  // after the n on the path
+  const FixedArray<LepesT>& lepesek = m.megorzes[first].lepesek;
+  ASSERT_EQ(2u, lepesek.size());
+  EXPECT_EQ((LepesT{0, {}}), lepesek[0]);
+  EXPECT_EQ((LepesT{0, first + 1}), lepesek[1]);
+}
+
 TEST(Magyaraz, WitnessOfEachKind) {
   const auto e = explain("A, B\nB, C\n\nA -> B\nB -> C\nA -> C\nA, C -> A\nC -> D\n", true);
   const MagyarazatT& m = e->m;
   ASSERT_EQ(5u, m.megorzes.size());
   EXPECT_EQ(std::optional<size_t>(0), m.megorzes[0].vagas);
-  EXPECT_EQ((std::vector<size_t>{0, 1}), m.megorzes[2].lepesek);
+  EXPECT_EQ((std::vector<LepesT>{{0, {}}, {1, {}}}), m.megorzes[2].lepesek);
   EXPECT_TRUE(m.megorzes[3].megorzott);
   EXPECT_FALSE(m.megorzes[3].vagas);
   EXPECT_TRUE(m.megorzes[3].lepesek.empty());
@@ -87,7 +119,8 @@ TEST(Agreement, ExplainReportsLostExactlyWhenMegorizSaysSo) {
     ASSERT_EQ(megorzo, m.elveszett == 0);
     ASSERT_EQ(megorzo, literal::megoriz(v, F));
     // Every dependency's line parses back into it; its recorded steps replay, each one as
-    // (Z n R)+ n R under the plain closure, to the verdict's Z.
+    // (Z n R)+ n R under the plain closure or as the right side of a preserved dependency
+    // whose one name Z holds, to the verdict's Z.
     std::vector<std::string> lines{""};
     for (const char c : input) {
       if (c == '\n') {
@@ -101,6 +134,20 @@ TEST(Agreement, ExplainReportsLostExactlyWhenMegorizSaysSo) {
       const MegorzesT& e = m.megorzes[i];
       AttributumSetT Z = m.fuggosegek[i].left;
       for (const ZLepesT& l : e.naplo) {
+        if (l.fuggoseg) {  // a reuse: a dependency {a} -> Y' already preserved, a in Z
+          const FuggosegT g = m.fuggosegek[*l.fuggoseg];
+          ASSERT_TRUE(m.megorzes[*l.fuggoseg].megorzott);
+          ASSERT_EQ(1u, g.left.size());
+          ASSERT_TRUE(MyIsSubSet(g.left, Z));
+          ASSERT_EQ(dump(g.left), dump(l.Z_metszet_R));
+          AttributumSetT uj;
+          for (const std::string& b : g.right) {
+            if (!Z.count(b)) uj.insert(b);
+          }
+          ASSERT_EQ(dump(uj), dump(l.hozzaadott));
+          Z.insert(l.hozzaadott.begin(), l.hozzaadott.end());
+          continue;
+        }
         const AttributumSetT& R = m.vagasok[l.vagas];
         ASSERT_EQ(dump(metszet(Z, R)), dump(l.Z_metszet_R));
         const AttributumSetT uj = metszet(lezaras(F, l.Z_metszet_R), R);

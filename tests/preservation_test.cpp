@@ -67,7 +67,7 @@ TEST(MegorizReszletesen, WitnessStepsAreWholeStepsUntilYIsReached) {
     const std::vector<MegorzesT> m = megorizReszletesen(v, F, false, {mod});
     ASSERT_EQ(2u, m.size());
     EXPECT_TRUE(m[1].megorzott);
-    EXPECT_EQ((std::vector<size_t>{0, 1}), m[1].lepesek);
+    EXPECT_EQ((std::vector<LepesT>{{0, {}}, {1, {}}}), m[1].lepesek);
   }
 }
 
@@ -129,7 +129,8 @@ TEST(MegorizReszletesen, CompactInputGivesTheSameResults) {
       }
       ASSERT_EQ(want[d].naplo.size(), got[d].naplo.size());
       for (size_t i = 0; i < want[d].naplo.size(); ++i) {
-        EXPECT_EQ(want[d].naplo[i].vagas, got[d].naplo[i].vagas);
+        EXPECT_EQ(static_cast<const LepesT&>(want[d].naplo[i]),
+                  static_cast<const LepesT&>(got[d].naplo[i]));
         EXPECT_EQ(want[d].naplo[i].Z_metszet_R, got[d].naplo[i].Z_metszet_R);
         EXPECT_EQ(want[d].naplo[i].hozzaadott, got[d].naplo[i].hozzaadott);
       }
@@ -216,7 +217,7 @@ TEST(MegorizReszletesen, ExpensiveNeededStepIsTakenInTheEnd) {
     const VagasokT v = {{"B", "A0"}, {"A0", "C"}};
     const std::vector<MegorzesT> m = megorizReszletesen(v, F, false, ClosureOptions{mode, 0});
     ASSERT_TRUE(m[0].megorzott);  // B -> C
-    EXPECT_EQ((std::vector<size_t>{0, 1}), m[0].lepesek);
+    EXPECT_EQ((std::vector<LepesT>{{0, {}}, {1, {}}}), m[0].lepesek);
   }
 }
 

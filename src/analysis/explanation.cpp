@@ -14,6 +14,28 @@ FuggosegT FuggosegNezetT::operator[](size_t i) const {
   return FuggosegT{toSet(*in_, in_->bal[i]), toSet(*in_, in_->jobb[i])};
 }
 
+namespace {
+
+template <typename Lepes>
+FixedArray<Lepes> fajlSorrendbe(const FixedArray<Lepes>& lepesek, size_t n) {
+  std::vector<Lepes> ki(lepesek.begin(), lepesek.end());
+  for (Lepes& l : ki) {
+    if (l.fuggoseg) l.fuggoseg = n - 1 - *l.fuggoseg;
+  }
+  return FixedArray<Lepes>(std::move(ki));
+}
+
+// Only the results whose steps reuse a dependency are copied.
+void fajlSorrendbe(MegorzesT& e, size_t n) {
+  const auto reuses = [](const auto& lepesek) {
+    return std::any_of(lepesek.begin(), lepesek.end(), [](const LepesT& l) { return l.fuggoseg; });
+  };
+  if (reuses(e.lepesek)) e.lepesek = fajlSorrendbe(e.lepesek, n);
+  if (reuses(e.naplo)) e.naplo = fajlSorrendbe(e.naplo, n);
+}
+
+}  // namespace
+
 MagyarazatT magyaraz(const CompactInput& in, bool nyommal) {
   MagyarazatT m;
   m.vagasok = VagasNezetT(&in);
@@ -21,9 +43,11 @@ MagyarazatT magyaraz(const CompactInput& in, bool nyommal) {
   m.chase_naplo = ChaseNaploT{nyommal ? kChaseNaploKorlat : 0, {}, 0};
   // The whole table only to print it.
   m.osszekapcsolas = chase(in, nyommal, nyommal ? &m.chase_naplo : nullptr);
-  // Newest first, the list's order: reversed in place into file order.
+  // Newest first, the list's order: reversed in place into file order, and the dependencies
+  // that steps reuse with it.
   m.megorzes = megorizReszletesen(compile(in), nyommal);
   std::reverse(m.megorzes.begin(), m.megorzes.end());
+  for (MegorzesT& e : m.megorzes) fajlSorrendbe(e, m.megorzes.size());
   for (const MegorzesT& e : m.megorzes) m.elveszett += e.megorzott ? 0 : 1;
   return m;
 }

@@ -33,11 +33,14 @@
 //  7. "(Z n R)+ n R": closure_engine, with its caches, stopping once all of R is reached.
 //  8. The order of the steps: a step's closure gets a budget, and one that runs out waits
 //     until the cheaper steps are done (grow). Every order reaches the same fixpoint.
-//  9. "Z := X" once more, verdict only: Z({a}) lies within every Z that a joins, so the
-//     targets of a finished group with left side {a} come with a (megoriz).
-// megoriz and megorizReszletesen run the same classification (1-3) and the same growth of Z
-// (4-8), so they agree by construction; megoriz only adds 9 and stops at the first lost
-// dependency.
+//  9. "Z := X" once more: Z({a}) lies within every Z that a joins, so the targets of a
+//     finished group with left side {a} come with a. megoriz only counts them as reached;
+//     megorizReszletesen adds the right sides of the group's dependencies to Z as steps of
+//     their own that name the dependency reused, so that an explanation refers to a
+//     derivation it prints once instead of printing it again for every Z that meets a.
+// megoriz and megorizReszletesen run the same classification (1-3), the same growth of Z (4-8)
+// and the same order of groups for 9, so they agree by construction; megoriz stops at the first
+// lost dependency.
 // Cost, for a file of n bytes: reading, grouping and the lookup of shortcut 2 are linear
 // (keyed tables, list_table.h). A dependency that no whole left side settles searches the
 // components of its rarest name (component_index.h): in the worst case components x |X u Y|
@@ -212,6 +215,7 @@ bool markUnproducible(const Compiled& K, ClosureEngine& engine, bool stop_at_los
 
 constexpr std::uint32_t kNoStep = UINT32_MAX;
 constexpr std::uint32_t kNoGroup = UINT32_MAX;
+constexpr std::uint32_t kNoDependency = UINT32_MAX;
 // The work a step may spend on its closure before it waits for the steps that are cheaper; each
 // round of waiting steps gets four times as much (see grow).
 constexpr size_t kFirstBudget = 16;
@@ -226,16 +230,24 @@ struct Growth {
   std::vector<std::uint32_t> in_R;        // component -> |Z n R|
   std::vector<std::uint32_t> entered_at;  // attribute -> the step that added it
   std::vector<std::uint32_t> queue;
-  std::vector<AttrId> Z;                      // in the order names joined
-  std::vector<std::uint32_t> step_component;  // step -> component; steps that added names
+  std::vector<AttrId> Z;  // in the order names joined
+  // Steps that added names: a component's, or the reuse of a dependency (component kNoStep).
+  struct Step {
+    std::uint32_t component = kNoStep;
+    std::uint32_t dependency = kNoDependency;
+  };
+  std::vector<Step> steps;
   // Component -> its part of the closure of the empty set, where that is not empty.
   std::vector<std::pair<std::uint32_t, std::vector<AttrId>>> empty_closure_in;
   std::vector<AttrId> S, added;
   std::vector<std::uint32_t> deferred;  // components whose step ran out of budget
-  // Verdict only: attribute -> a group with left side {a} whose targets all lay in its Z, or
-  // kNoGroup. Such an a in Z brings those targets with it (see grow).
+  // Attribute -> a group with left side {a} whose targets all lay in its Z, or kNoGroup. Such
+  // an a in Z brings those targets with it (see grow): the verdict only counts them, the
+  // record adds them by steps that reuse the group's dependencies (reuse, arrived).
   const std::vector<std::uint32_t>* proven = nullptr;
   const std::vector<Group>* groups = nullptr;
+  bool reuse = false;
+  std::vector<AttrId> arrived;  // names in Z with a proven group not yet reused
   // Only when the caller asked for the record: step -> Z n R, step -> the names it added.
   bool record = false;
   std::vector<std::vector<AttrId>> step_S;
@@ -265,7 +277,11 @@ void addToZ(Growth& z, const Compiled& K, AttrId b, std::uint32_t step, std::uin
   z.entered_at[b] = step;
   z.targets.reach(b);
   if (z.proven != nullptr && (*z.proven)[b] != kNoGroup) {
-    for (const AttrId t : (*z.groups)[(*z.proven)[b]].targets) z.targets.reach(t);
+    if (z.reuse) {
+      z.arrived.push_back(b);
+    } else {
+      for (const AttrId t : (*z.groups)[(*z.proven)[b]].targets) z.targets.reach(t);
+    }
   }
   for (const AttrId c : K.holders[b]) {
     if (z.counted.mark(c)) z.in_R[c] = 0;
@@ -276,19 +292,51 @@ void addToZ(Growth& z, const Compiled& K, AttrId b, std::uint32_t step, std::uin
   }
 }
 
+// Shortcut 9 as steps: each dependency of the proven group of a name that joined Z whose right
+// side holds a target still missing adds what that side holds beyond Z; one that would bring
+// only names nobody asked for is left to the components, so that a derivation names no
+// dependency it does not need. The names a reuse adds may bring groups of their own, so this
+// runs until none is left or the targets are reached. Each name joins a Z once, so a growth
+// spends at most the right sides of the groups of its names.
+void reuseProven(Growth& z, const Compiled& K) {
+  while (!z.arrived.empty() && z.targets.left() > 0) {
+    const AttrId a = z.arrived.back();
+    z.arrived.pop_back();
+    for (const std::uint32_t d : (*z.groups)[(*z.proven)[a]].members) {
+      const auto Y = K.jobb[d];
+      if (std::none_of(Y.begin(), Y.end(), [&](AttrId b) { return z.targets.waiting(b); })) {
+        continue;
+      }
+      z.added.clear();
+      for (const AttrId b : K.jobb[d]) {
+        if (!z.in_Z.marked(b)) z.added.push_back(b);
+      }
+      if (z.added.empty()) continue;
+      const auto step = static_cast<std::uint32_t>(z.steps.size());
+      for (const AttrId b : z.added) addToZ(z, K, b, step, kNoStep);
+      z.steps.push_back({kNoStep, d});
+      if (z.record) {
+        z.step_S.push_back({a});
+        z.step_added.push_back(z.added);
+      }
+    }
+  }
+}
+
 // Grows Z from X until every name of targets lies in it (true) or nothing more can be added
-// (false). Afterwards z.Z holds Z, and z.entered_at and z.step_component tell which step added
-// what.
+// (false). Afterwards z.Z holds Z, and z.entered_at and z.steps tell which step added what.
 bool grow(Growth& z, const Compiled& K, ClosureEngine& engine, std::span<const AttrId> X,
           std::span<const AttrId> targets) {
   for (RoundStamps* s : {&z.in_Z, &z.counted, &z.queued}) s->nextRound();
   z.targets.start(targets);
   z.Z.clear();
   z.queue.clear();
-  z.step_component.clear();
+  z.arrived.clear();
+  z.steps.clear();
   z.step_S.clear();
   z.step_added.clear();
   for (const AttrId a : X) addToZ(z, K, a, kNoStep, kNoStep);
+  reuseProven(z, K);
   // A component that meets no name of Z still gains the closure of the empty set: it waits in
   // the work list like the others, so that every step is a whole step, which replayed on its
   // own adds exactly what it added here.
@@ -328,13 +376,14 @@ bool grow(Growth& z, const Compiled& K, ClosureEngine& engine, std::span<const A
     }
     z.queued.unmark(c);
     if (z.added.empty()) continue;
-    const auto step = static_cast<std::uint32_t>(z.step_component.size());
+    const auto step = static_cast<std::uint32_t>(z.steps.size());
     for (const AttrId b : z.added) addToZ(z, K, b, step, c);
-    z.step_component.push_back(c);
+    z.steps.push_back({c, kNoDependency});
     if (z.record) {
       z.step_S.push_back(z.S);
       z.step_added.push_back(z.added);
     }
+    reuseProven(z, K);
   }
   return z.targets.left() == 0;
 }
@@ -357,25 +406,49 @@ MegorzesT fromZ(const Compiled& K, const Growth& z, std::uint32_t d, bool unprod
   assert(!unproducible || !missing.empty());
   m.megorzott = !unproducible && missing.empty();
   size_t steps = 0;
+  const auto lepes = [&](size_t i) {
+    const Growth::Step& s = z.steps[i];
+    return s.dependency == kNoDependency ? LepesT{s.component, std::nullopt}
+                                         : LepesT{0, s.dependency};
+  };
   if (!m.megorzott) {
     std::vector<AttrId> Z = z.Z;
     std::sort(Z.begin(), Z.end());
     m.veszteseg = std::make_unique<VesztesegT>(VesztesegT{decode(K, Z), decode(K, missing)});
-    steps = z.step_component.size();
+    steps = z.steps.size();
   } else if (has_step) {
     steps = last + 1;
-    m.lepesek.assign(z.step_component.begin(),
-                     z.step_component.begin() + static_cast<std::ptrdiff_t>(steps));
+    std::vector<LepesT> lepesek;
+    lepesek.reserve(steps);
+    for (size_t i = 0; i < steps; ++i) lepesek.push_back(lepes(i));
+    m.lepesek = FixedArray<LepesT>(std::move(lepesek));
   }
   if (record && steps > 0) {
     std::vector<ZLepesT> naplo;
     naplo.reserve(steps);
     for (size_t i = 0; i < steps; ++i) {
-      naplo.push_back({z.step_component[i], decode(K, z.step_S[i]), decode(K, z.step_added[i])});
+      naplo.push_back({lepes(i), decode(K, z.step_S[i]), decode(K, z.step_added[i])});
     }
     m.naplo = FixedArray<ZLepesT>(std::move(naplo));
   }
   return m;
+}
+
+// The order in which groups grow their Z, for shortcut 9: groups of one name first, those
+// downstream under the one-name dependencies before those that determine them, so that along a
+// chain each Z stops at its first name whose group is done, in whatever order the file lists
+// the chain.
+std::vector<std::uint32_t> growthOrder(const Compiled& K, const ClosureEngine& engine,
+                                       const Classification& c) {
+  const auto rank = [&](std::uint32_t g) {
+    const auto X = K.bal[c.groups[g].first];
+    return X.size() == 1 ? engine.sccOf(X[0]) : UINT32_MAX;
+  };
+  std::vector<std::uint32_t> order(c.groups.size());
+  for (std::uint32_t g = 0; g < order.size(); ++g) order[g] = g;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::uint32_t a, std::uint32_t b) { return rank(a) < rank(b); });
+  return order;
 }
 
 }  // namespace
@@ -395,23 +468,12 @@ std::string megoriz(const Compiled& K, const ClosureOptions& options) {
   if (!markUnproducible(K, engine, true, c)) return kNemFuggosegorzo;
   Growth z;
   prepare(z, K, engine, false);
-  // Z({a}) lies within every Z that a joins, so once a group with left side {a} has all its
-  // targets, they come with a wherever it joins a later Z. Groups of one name go first, those
-  // downstream under the one-name dependencies before those that determine them: along a chain
-  // each Z then stops at its first name whose group is done, in whatever order the file lists
-  // the chain.
+  // Shortcut 9: once a group with left side {a} has all its targets, they come with a
+  // wherever it joins a later Z.
   std::vector<std::uint32_t> proven(K.nevek.size(), kNoGroup);
   z.proven = &proven;
   z.groups = &c.groups;
-  const auto rank = [&](std::uint32_t g) {
-    const auto X = K.bal[c.groups[g].first];
-    return X.size() == 1 ? engine.sccOf(X[0]) : UINT32_MAX;
-  };
-  std::vector<std::uint32_t> order(c.groups.size());
-  for (std::uint32_t g = 0; g < order.size(); ++g) order[g] = g;
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::uint32_t a, std::uint32_t b) { return rank(a) < rank(b); });
-  for (const std::uint32_t g : order) {
+  for (const std::uint32_t g : growthOrder(K, engine, c)) {
     const auto X = K.bal[c.groups[g].first];
     if (!grow(z, K, engine, X, c.groups[g].targets)) return kNemFuggosegorzo;
     if (X.size() == 1) proven[X[0]] = g;
@@ -452,13 +514,21 @@ std::vector<MegorzesT> megorizReszletesen(const Compiled& K, bool naploval,
   markUnproducible(K, engine, false, c);
   Growth z;
   prepare(z, K, engine, naploval);
+  // Shortcut 9 as steps that name the dependency they reuse (reuseProven).
+  std::vector<std::uint32_t> proven(K.nevek.size(), kNoGroup);
+  z.proven = &proven;
+  z.groups = &c.groups;
+  z.reuse = true;
   progress::begin(progress::Stage::kPreservation, c.groups.size());
-  for (const Group& g : c.groups) {
+  for (const std::uint32_t index : growthOrder(K, engine, c)) {
     progress::advance();
-    grow(z, K, engine, K.bal[g.first], g.targets);
+    const Group& g = c.groups[index];
+    const auto X = K.bal[g.first];
+    const bool complete = grow(z, K, engine, X, g.targets);
     for (const std::uint32_t d : g.members) {
       results[d] = fromZ(K, z, d, c.kind[d] == Kind::kLost, naploval);
     }
+    if (complete && X.size() == 1) proven[X[0]] = index;
   }
   return results;
 }

@@ -37,11 +37,21 @@ std::string megoriz(const VagasokT& szetvagas, const FuggosegSetT& F);
 // megoriz on the compiled form, which the tool builds from its compact input.
 std::string megoriz(const Compiled& K);
 
-// One step of the computation of Z that added names to it: Z := Z u ((Z n R)+ n R) on the
-// component R = szetvagas[vagas].
-struct ZLepesT {
+// One step of the computation of Z. Either the loop's step on the component R =
+// szetvagas[vagas], Z := Z u ((Z n R)+ n R), or, when fuggoseg is set, the reuse of a
+// dependency {a} -> Y' of F (index in F's order, as the results) that was found preserved
+// before, with a in Z: Z := Z u Y'. Since Z({a}) lies within every Z that a joins, Y' lies
+// within the loop's Z too; the reuse only says so without walking the same components again,
+// which along a path of components would make the explanation grow with its square.
+struct LepesT {
   size_t vagas = 0;
-  AttributumSetT Z_metszet_R;  // Z n R when the step was taken
+  std::optional<size_t> fuggoseg;
+  bool operator==(const LepesT&) const = default;
+};
+
+// A step that added names to Z, with what it saw and added.
+struct ZLepesT : LepesT {
+  AttributumSetT Z_metszet_R;  // Z n R when the step was taken; {a} for a reuse
   AttributumSetT hozzaadott;   // the names the step added to Z
 };
 
@@ -59,14 +69,14 @@ struct MegorzesT {
   // A component that holds both X and Y, when one does and Y is not within X: the dependency
   // holds inside it.
   std::optional<uint32_t> vagas;
-  // Otherwise, for a preserved dependency: the components (indices from 0) whose closure steps
-  // added attributes to Z before Y lay within Z, in the order of those steps. Empty when Y lies
-  // within X.
-  FixedArray<size_t> lepesek;
+  // Otherwise, for a preserved dependency: the steps (components, indices from 0, or reused
+  // dependencies) that added attributes to Z before Y lay within Z, in their order. Empty when
+  // Y lies within X.
+  FixedArray<LepesT> lepesek;
   // For a lost dependency only.
   std::unique_ptr<VesztesegT> veszteseg;
   // Filled only when asked for (naploval): every step that added names to Z, in order. For a
-  // preserved dependency the steps of lepesek (naplo[i].vagas == lepesek[i]); for a lost one
+  // preserved dependency the steps of lepesek (naplo[i] is lepesek[i]); for a lost one
   // every step until Z stopped growing, so that replaying them from X gives Z. Empty where no
   // Z was computed (Y within X, or X and Y within one component).
   FixedArray<ZLepesT> naplo;
@@ -75,7 +85,8 @@ struct MegorzesT {
 // One result per dependency of F, in the list's traversal order (newest first), from the same
 // computation that megoriz runs. megoriz says kNemFuggosegorzo exactly when one of them is lost.
 // With naploval each result also records its steps (MegorzesT::naplo), at the cost of copying
-// Z n R and the added names of every step.
+// Z n R and the added names of every step. A step reuses only a dependency whose own result was
+// complete before, so following reuses from any result ends, at a derivation of components.
 std::vector<MegorzesT> megorizReszletesen(const VagasokT& szetvagas, const FuggosegSetT& F,
                                           bool naploval = false);
 

@@ -85,6 +85,8 @@ class Countdown {
     --left_;
   }
   size_t left() const { return left_; }
+  // Whether i is a target not reached yet.
+  bool waiting(size_t i) const { return marks_.marked(i); }
 
  private:
   RoundStamps marks_;

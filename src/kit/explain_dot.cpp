@@ -98,7 +98,7 @@ void doboz(std::ostream& out, const MagyarazatT& m, size_t i, const char* behuza
 // The component whose step put b into Z for dependency i, if a step did.
 std::optional<size_t> termelo(const MagyarazatT& m, size_t i, const std::string& b) {
   for (const ZLepesT& l : m.megorzes[i].naplo) {
-    if (l.hozzaadott.count(b)) return l.vagas;
+    if (!l.fuggoseg && l.hozzaadott.count(b)) return l.vagas;
   }
   return std::nullopt;
 }
@@ -134,9 +134,16 @@ void fuggosegElek(std::ostream& out, const RajzT& r, size_t i) {
     const std::string cimke = dotIdezett(fuggosegCimke(f));
     size_t szam = 0;
     for (const ZLepesT& l : m.megorzes[i].naplo) {
+      ++szam;
+      // A reused dependency: one link to its box, whose own path shows the rest.
+      if (l.fuggoseg) {
+        out << "  " << d << " -> " << elotagSzam("d", *l.fuggoseg + 1) << " [style=dashed, color=\""
+            << kKek << "\", fontcolor=\"" << kKek << "\", fontsize=9, label=\"" << szam << ": "
+            << cimke << "\"];\n";
+        continue;
+      }
       const std::string honnan =
           l.Z_metszet_R.empty() ? d : r.csucs(l.vagas, *l.Z_metszet_R.begin());
-      ++szam;
       for (const std::string& b : l.hozzaadott) {
         out << "  " << honnan << " -> " << r.csucs(l.vagas, b) << " [style=dashed, color=\"" << kKek
             << "\", fontcolor=\"" << kKek << "\", fontsize=9, label=\"" << szam << ": " << cimke

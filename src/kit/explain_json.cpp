@@ -46,7 +46,16 @@ void fuggoseg(JsonWriter& w, const ForrasT& forras, const MagyarazatT& m, size_t
     w.string("derived");
     w.key("components");
     w.beginArray();
-    for (const size_t v : e.lepesek) w.number(v + 1);
+    for (const LepesT& l : e.lepesek) {
+      if (!l.fuggoseg) w.number(l.vagas + 1);
+    }
+    w.endArray();
+    // The lines of the dependencies shown preserved that the derivation reuses, in step order.
+    w.key("reused");
+    w.beginArray();
+    for (const LepesT& l : e.lepesek) {
+      if (l.fuggoseg) w.number(forras.fuggoseg_sorok[*l.fuggoseg]);
+    }
     w.endArray();
   }
   w.endObject();
@@ -55,8 +64,13 @@ void fuggoseg(JsonWriter& w, const ForrasT& forras, const MagyarazatT& m, size_t
     w.beginArray();
     for (const ZLepesT& l : e.naplo) {
       w.beginObject();
-      w.key("component");
-      w.number(l.vagas + 1);
+      if (l.fuggoseg) {
+        w.key("line");
+        w.number(forras.fuggoseg_sorok[*l.fuggoseg]);
+      } else {
+        w.key("component");
+        w.number(l.vagas + 1);
+      }
       w.key("common");
       w.names(l.Z_metszet_R);
       w.key("added");

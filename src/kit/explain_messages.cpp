@@ -21,7 +21,12 @@ constexpr SzovegekT kAngol = [] {
   k[S::kLevezetettEgy] = "preserved: derived across component R{}";
   k[S::kLevezetettTobb] = "preserved: derived across components {}";
   k[S::kElveszett] = "lost: the components reach Z = {} from its left side; missing {}";
+  k[S::kAtvettEgy] = "{}, with a dependency shown preserved (see line {})";
+  k[S::kAtvettTobb] = "{}, with dependencies shown preserved (see lines {})";
+  k[S::kCsakAtvettEgy] = "preserved: follows from a dependency shown preserved (see line {})";
+  k[S::kCsakAtvettTobb] = "preserved: follows from dependencies shown preserved (see lines {})";
   k[S::kLepes] = "R{0}: Z \u2229 R{0} = {1}, adds {2}";
+  k[S::kLepesAtvett] = "line {0}: {1} -> {2} is preserved and {1} \u2286 Z, adds {3}";
   k[S::kNincsTobb] = "no component adds more";
   k[S::kCsonkolt] = "(and {} more steps, not shown)";
   k[S::kChaseLepesek] = "Chase steps:";
@@ -64,7 +69,19 @@ constexpr SzovegekT kMagyar = [] {
   k[S::kElveszett] =
       "elveszett: a bal oldal\u00E1b\u00F3l a komponensek csak Z = {} halmazig jutnak; "
       "hi\u00E1nyzik: {}";
+  k[S::kAtvettEgy] =
+      "{}, egy m\u00E1r meg\u0151rz\u00F6tt f\u00FCgg\u0151s\u00E9ggel (l\u00E1sd: {}. sor)";
+  k[S::kAtvettTobb] =
+      "{}, m\u00E1r meg\u0151rz\u00F6tt f\u00FCgg\u0151s\u00E9gekkel (l\u00E1sd: {}. sor)";
+  k[S::kCsakAtvettEgy] =
+      "meg\u0151rz\u00F6tt: k\u00F6vetkezik egy m\u00E1r meg\u0151rz\u00F6tt "
+      "f\u00FCgg\u0151s\u00E9gb\u0151l (l\u00E1sd: {}. sor)";
+  k[S::kCsakAtvettTobb] =
+      "meg\u0151rz\u00F6tt: k\u00F6vetkezik m\u00E1r meg\u0151rz\u00F6tt "
+      "f\u00FCgg\u0151s\u00E9gekb\u0151l (l\u00E1sd: {}. sor)";
   k[S::kLepes] = "R{0}: Z \u2229 R{0} = {1}, hozz\u00E1ad: {2}";
+  k[S::kLepesAtvett] =
+      "{0}. sor: {1} -> {2} meg\u0151rz\u00F6tt, \u00E9s {1} \u2286 Z, hozz\u00E1ad: {3}";
   k[S::kNincsTobb] = "t\u00F6bbet egyik komponens sem ad";
   k[S::kCsonkolt] = "(tov\u00E1bbi l\u00E9p\u00E9sek, nem l\u00E1that\u00F3k: {})";
   k[S::kChaseLepesek] = "A tabl\u00F3 l\u00E9p\u00E9sei:";

@@ -28,8 +28,16 @@ enum class Szoveg : size_t {
   kLevezetettEgy,   // across one component
   kLevezetettTobb,  // across several: their names
   kElveszett,       // Z, the names missing
+  // A derivation that reuses dependencies shown preserved before: the sentence of its
+  // components (kLevezetettEgy, kLevezetettTobb) and their line or lines; or their line or
+  // lines alone, when no component step was needed.
+  kAtvettEgy,
+  kAtvettTobb,
+  kCsakAtvettEgy,
+  kCsakAtvettTobb,
   // The trace.
   kLepes,         // component number, Z n R, the names added
+  kLepesAtvett,   // line, the dependency's left and right side, the names added
   kNincsTobb,     // after the last step of a lost dependency
   kCsonkolt,      // a trace cut at its bound: how many more steps
   kChaseLepesek,  // heading of the chase's steps

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/progress.h"
 #include "kit/explain_messages.h"
@@ -20,7 +21,19 @@ using S = Szoveg;
 
 std::string szam(size_t n) { return std::to_string(n); }
 
-std::string indoklas(const SzovegekT& sz, const FuggosegT& f, const MegorzesT& e) {
+// The lines of the dependencies a derivation reuses, each once, in the order of its steps.
+std::vector<size_t> atvettSorok(const ForrasT& forras, const MegorzesT& e) {
+  std::vector<size_t> sorok;
+  for (const LepesT& l : e.lepesek) {
+    if (!l.fuggoseg) continue;
+    const size_t sor = forras.fuggoseg_sorok[*l.fuggoseg];
+    if (std::find(sorok.begin(), sorok.end(), sor) == sorok.end()) sorok.push_back(sor);
+  }
+  return sorok;
+}
+
+std::string indoklas(const SzovegekT& sz, NyelvT nyelv, const ForrasT& forras, const FuggosegT& f,
+                     const MegorzesT& e) {
   if (!e.megorzott) {
     return kitolt(sz[S::kElveszett],
                   {halmazSzoveg(e.veszteseg->Z), halmazSzoveg(e.veszteseg->hianyzik)});
@@ -28,26 +41,53 @@ std::string indoklas(const SzovegekT& sz, const FuggosegT& f, const MegorzesT& e
   // Trivial comes first: a dependency within its own left side holds whatever the components.
   if (trivialis(f)) return sz[S::kTrivialis];
   if (e.vagas) return kitolt(sz[S::kBelul], {szam(*e.vagas + 1)});
-  if (e.lepesek.size() == 1) return kitolt(sz[S::kLevezetettEgy], {szam(e.lepesek[0] + 1)});
   std::string nevek;
-  for (const size_t k : e.lepesek) {
+  size_t komponensek = 0;
+  size_t utolso = 0;
+  for (const LepesT& l : e.lepesek) {
+    if (l.fuggoseg) continue;
     if (!nevek.empty()) nevek += ", ";
-    nevek += komponensNev(k + 1);
+    nevek += komponensNev(l.vagas + 1);
+    ++komponensek;
+    utolso = l.vagas;
   }
-  return kitolt(sz[S::kLevezetettTobb], {nevek});
+  // Hungarian lists ordinals ("15., 16. sor"); the template adds the last point.
+  const std::vector<size_t> sorok = atvettSorok(forras, e);
+  std::string sor_lista;
+  for (const size_t sor : sorok) {
+    if (!sor_lista.empty()) sor_lista += nyelv == NyelvT::kMagyar ? "., " : ", ";
+    sor_lista += szam(sor);
+  }
+  if (komponensek == 0) {
+    return kitolt(sz[sorok.size() == 1 ? S::kCsakAtvettEgy : S::kCsakAtvettTobb], {sor_lista});
+  }
+  std::string mondat = komponensek == 1 ? kitolt(sz[S::kLevezetettEgy], {szam(utolso + 1)})
+                                        : kitolt(sz[S::kLevezetettTobb], {nevek});
+  if (sorok.empty()) return mondat;
+  return kitolt(sz[sorok.size() == 1 ? S::kAtvettEgy : S::kAtvettTobb], {mondat, sor_lista});
 }
 
-void nyom(std::ostream& out, const SzovegekT& sz, const FuggosegT& f, const MegorzesT& e) {
+void nyom(std::ostream& out, const SzovegekT& sz, const ForrasT& forras, const MagyarazatT& m,
+          size_t i) {
+  const FuggosegT& f = m.fuggosegek[i];
+  const MegorzesT& e = m.megorzes[i];
   const FixedArray<ZLepesT>& lepesek = e.naplo;
   if (e.megorzott && (trivialis(f) || e.vagas)) return;
   out << "    Z = " << halmazSzoveg(f.left) << '\n';
   const size_t n = std::min(lepesek.size(), kNyomKorlat);
-  for (size_t i = 0; i < n; ++i) {
-    const ZLepesT& l = lepesek[i];
-    out << "    "
-        << kitolt(sz[S::kLepes],
-                  {szam(l.vagas + 1), halmazSzoveg(l.Z_metszet_R), halmazSzoveg(l.hozzaadott)})
-        << '\n';
+  for (size_t k = 0; k < n; ++k) {
+    const ZLepesT& l = lepesek[k];
+    out << "    ";
+    if (l.fuggoseg) {
+      const FuggosegT g = m.fuggosegek[*l.fuggoseg];
+      out << kitolt(sz[S::kLepesAtvett],
+                    {szam(forras.fuggoseg_sorok[*l.fuggoseg]), halmazSzoveg(g.left),
+                     halmazSzoveg(g.right), halmazSzoveg(l.hozzaadott)});
+    } else {
+      out << kitolt(sz[S::kLepes],
+                    {szam(l.vagas + 1), halmazSzoveg(l.Z_metszet_R), halmazSzoveg(l.hozzaadott)});
+    }
+    out << '\n';
   }
   if (n < lepesek.size())
     out << "    " << kitolt(sz[S::kCsonkolt], {szam(lepesek.size() - n)}) << '\n';
@@ -109,8 +149,9 @@ void kiirSzoveg(std::ostream& out, const ForrasT& forras, const MagyarazatT& m, 
     progress::advance();
     const FuggosegT& f = m.fuggosegek[i];
     out << "  " << sorSzoveg(v.nyelv, forras.fuggoseg_sorok[i]) << ": " << halmazSzoveg(f.left)
-        << " -> " << halmazSzoveg(f.right) << "  " << indoklas(sz, f, m.megorzes[i]) << '\n';
-    if (v.nyommal) nyom(out, sz, f, m.megorzes[i]);
+        << " -> " << halmazSzoveg(f.right) << "  "
+        << indoklas(sz, v.nyelv, forras, f, m.megorzes[i]) << '\n';
+    if (v.nyommal) nyom(out, sz, forras, m, i);
   }
   out << '\n'
       << kitolt(sz[m.elveszett == 0 ? S::kMegorzoIgen : S::kMegorzoNem],

@@ -1,5 +1,7 @@
 #include "oracle.h"
 
+#include <algorithm>
+#include <iterator>
 #include <sstream>
 
 #include "core/listing.h"
@@ -34,6 +36,23 @@ AttributumSetT step(const FuggosegSetT& F, const AttributumSetT& Z, const Attrib
   return minus(metszet(lezaras(F, metszet(Z, R)), R), Z);
 }
 
+// One step of a derivation replayed from Z: what it adds, or why it may not be taken. A reuse
+// names a dependency {a} -> Y' of F with a in Z that the loop preserves; it adds Y' \ Z.
+std::string replay(const VagasokT& szetvagas, const FuggosegSetT& F, const AttributumSetT& Z,
+                   const LepesT& l, AttributumSetT& added) {
+  if (!l.fuggoseg) {
+    if (l.vagas >= szetvagas.size()) return "a step names no component";
+    added = step(F, Z, szetvagas[l.vagas]);
+    return "";
+  }
+  if (*l.fuggoseg >= F.size()) return "a reuse names no dependency";
+  const FuggosegT& g = *std::next(F.begin(), static_cast<std::ptrdiff_t>(*l.fuggoseg));
+  if (g.left.size() != 1 || !MyIsSubSet(g.left, Z)) return "a reuse whose left side is not in Z";
+  if (!MyIsSubSet(g.right, novel(szetvagas, F, g.left))) return "a reuse of a lost dependency";
+  added = minus(g.right, Z);
+  return "";
+}
+
 }  // namespace
 
 std::string checkMegorzes(const VagasokT& szetvagas, const FuggosegSetT& F, const FuggosegT& f,
@@ -62,10 +81,10 @@ std::string checkMegorzes(const VagasokT& szetvagas, const FuggosegSetT& F, cons
   } else if (!m.vagas) {
     if (trivial && !m.lepesek.empty()) return "steps for a trivial dependency";
     AttributumSetT Z_most = X;
-    for (const size_t i : m.lepesek) {
-      if (i >= szetvagas.size()) return "a step names no component";
+    for (const LepesT& l : m.lepesek) {
       if (MyIsSubSet(Y, Z_most)) return "a step after Y was reached";
-      const AttributumSetT added = step(F, Z_most, szetvagas[i]);
+      AttributumSetT added;
+      if (std::string why = replay(szetvagas, F, Z_most, l, added); !why.empty()) return why;
       if (added.empty()) return "a step that adds nothing";
       Z_most = unio(Z_most, added);
     }
@@ -74,17 +93,23 @@ std::string checkMegorzes(const VagasokT& szetvagas, const FuggosegSetT& F, cons
 
   if (naploval && !m.vagas && !trivial) {
     AttributumSetT Z_most = X;
-    std::vector<size_t> components;
+    std::vector<LepesT> steps;
     for (const ZLepesT& l : m.naplo) {
-      if (l.vagas >= szetvagas.size()) return "a recorded step names no component";
-      const AttributumSetT& R = szetvagas[l.vagas];
-      if (l.Z_metszet_R != metszet(Z_most, R)) return "recorded Z n R " + show(l.Z_metszet_R);
-      const AttributumSetT added = step(F, Z_most, R);
+      AttributumSetT added;
+      if (std::string why = replay(szetvagas, F, Z_most, l, added); !why.empty()) {
+        return "recorded: " + why;
+      }
+      const AttributumSetT seen =
+          l.fuggoseg ? std::next(F.begin(), static_cast<std::ptrdiff_t>(*l.fuggoseg))->left
+                     : metszet(Z_most, szetvagas[l.vagas]);
+      if (l.Z_metszet_R != seen) return "recorded Z n R " + show(l.Z_metszet_R);
       if (added.empty() || l.hozzaadott != added) return "recorded added " + show(l.hozzaadott);
       Z_most = unio(Z_most, added);
-      components.push_back(l.vagas);
+      steps.push_back(l);
     }
-    if (megorzott && components != m.lepesek) return "recorded steps are not lepesek";
+    if (megorzott && !std::equal(steps.begin(), steps.end(), m.lepesek.begin(), m.lepesek.end())) {
+      return "recorded steps are not lepesek";
+    }
     if (!megorzott && Z_most != Z) return "recorded steps reach " + show(Z_most);
   } else if (!m.naplo.empty()) {
     return "steps recorded where no Z was computed";

@@ -52,6 +52,14 @@ export const kLabels = {
     lost: 'elveszett',
     inside: (k, line, names) => `az R${k} komponensen belül érvényes (${line}. sor: ${names})`,
     derived: (ks) => `levezethető az ${ks} ${ks.includes(',') ? 'komponenseken' : 'komponensen'} át`,
+    // A derivation that reuses dependencies shown preserved: the lines as ordinals, "15., 16.".
+    reused: (base, lines) => {
+      const one = lines.length === 1;
+      const see = `(lásd: ${lines.join('., ')}. sor)`;
+      return base
+        ? `${base}, ${one ? 'egy már megőrzött függőséggel' : 'már megőrzött függőségekkel'} ${see}`
+        : `következik ${one ? 'egy már megőrzött függőségből' : 'már megőrzött függőségekből'} ${see}`;
+    },
     trivial: 'a jobb oldal része a bal oldalnak',
     lostWhy: (z, missing) => `a komponensek a bal oldalból Z = ${z} halmazt érik el; hiányzik: ${missing}`,
     shownRows: (n, all) => `Az első ${n} függőség látszik a(z) ${all} közül.`,
@@ -210,6 +218,8 @@ export const kLabels = {
     lost: 'lost',
     inside: (k, line, names) => `holds inside component R${k} (line ${line}: ${names})`,
     derived: (ks) => `derived across component${ks.includes(',') ? 's' : ''} ${ks}`,
+    reused: (base, lines) =>
+      `${base ? `${base}, with` : 'follows from'} ${lines.length === 1 ? 'a dependency' : 'dependencies'} shown preserved (see line${lines.length === 1 ? '' : 's'} ${lines.join(', ')})`,
     trivial: 'its right side lies within its left side',
     lostWhy: (z, missing) => `the components reach Z = ${z} from its left side; missing: ${missing}`,
     shownRows: (n, all) => `The first ${n} of ${all} dependencies are shown.`,

@@ -38,8 +38,11 @@ function why(d, explain, L, encoding) {
       const c = explain.components[w.component - 1];
       return L.inside(w.component, c.line, setText(c.attributes, encoding));
     }
-    case 'derived':
-      return L.derived(w.components.map((k) => `R${k}`).join(', '));
+    case 'derived': {
+      const base = w.components.length > 0 ? L.derived(w.components.map((k) => `R${k}`).join(', ')) : null;
+      const lines = [...new Set(w.reused)];
+      return lines.length === 0 ? base : L.reused(base, lines);
+    }
     case 'trivial':
       return L.trivial;
     default:
