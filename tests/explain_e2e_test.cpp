@@ -231,6 +231,58 @@ TEST(ExplainText, ExactBytes) {
        "  line 8 ({C} -> {D}): rows 1 and 2 agree on {C}, so they are made equal on {D}\n"
        "  line 9 ({D} -> {E}): rows 1 and 3 agree on {D}, so they are made equal on {E}\n",
        0},
+      {"lost dependencies whose Z is the whole Z of another one's single name",
+       "A, B, X\nB, C\n\nA -> B\nB -> A\nB -> C\nC -> B\nC -> X\nA -> D\nB -> D\nC -> D\nA, C -> "
+       "D\n",
+       {"-t", "in.txt"},
+       "Warnings:\n"
+       "  line 9: no component holds {D}\n"
+       "\n"
+       "Components:\n"
+       "  R1 (line 1): {A, B, X}\n"
+       "  R2 (line 2): {B, C}\n"
+       "\n"
+       "Dependencies:\n"
+       "  line 4: {A} -> {B}  preserved: inside component R1\n"
+       "  line 5: {B} -> {A}  preserved: inside component R1\n"
+       "  line 6: {B} -> {C}  preserved: inside component R2\n"
+       "  line 7: {C} -> {B}  preserved: inside component R2\n"
+       "  line 8: {C} -> {X}  preserved: derived across components R2, R1\n"
+       "    Z = {C}\n"
+       "    R2: Z " CAP " R2 = {C}, adds {B}\n"
+       "    R1: Z " CAP " R1 = {B}, adds {A, X}\n"
+       "  line 9: {A} -> {D}  lost: the components reach Z = {A, B, C, X} from its left side; "
+       "missing {D}\n"
+       "    Z = {A}\n"
+       "    R1: Z " CAP " R1 = {A}, adds {B, X}\n"
+       "    line 10: {B} " SUBSETEQ
+       " Z, so all that the components reach from {B} joins Z, adds {C}\n"
+       "    no component adds more\n"
+       "  line 10: {B} -> {D}  lost: the components reach Z = {A, B, C, X} from its left side; "
+       "missing {D}\n"
+       "    Z = {B}\n"
+       "    R1: Z " CAP " R1 = {B}, adds {A, X}\n"
+       "    R2: Z " CAP " R2 = {B}, adds {C}\n"
+       "    no component adds more\n"
+       "  line 11: {C} -> {D}  lost: the components reach Z = {A, B, C, X} from its left side; "
+       "missing {D}\n"
+       "    Z = {C}\n"
+       "    R2: Z " CAP " R2 = {C}, adds {B}\n"
+       "    R1: Z " CAP " R1 = {B}, adds {A, X}\n"
+       "    no component adds more\n"
+       "  line 12: {A, C} -> {D}  lost: the components reach Z = {A, B, C, X} from its left side; "
+       "missing {D}\n"
+       "    Z = {A, C}\n"
+       "    line 11: {C} " SUBSETEQ
+       " Z, so all that the components reach from {C} joins Z, adds {B, X}\n"
+       "    no component adds more\n"
+       "\n"
+       "Dependency-preserving: no (4 of 9 dependencies lost)\n"
+       "Lossless join: no (the components do not cover {D})\n"
+       "  over the union of the components, {A, B, C, X}: yes (chase: row 1 becomes all a)\n"
+       "Chase steps:\n"
+       "  line 6 ({B} -> {C}): rows 1 and 2 agree on {B}, so they are made equal on {C}\n",
+       1},
       {"derivations that reuse dependencies, in Hungarian",
        kReuseInput,
        {"--lang", "hu", "--line", "12", "in.txt"},

@@ -148,7 +148,7 @@ TEST(ExplainJson, ReusedDependenciesByLine) {
             one["witness"]);
   EXPECT_EQ(nlohmann::json::parse(R"([
     {"component": 1, "common": ["A"], "added": ["B"]},
-    {"line": 10, "common": ["B"], "added": ["D"]}])"),
+    {"line": 10, "whole": false, "common": ["B"], "added": ["D"]}])"),
             one["trace"]);
   const auto& only = j["dependencies"][7];  // line 13
   EXPECT_EQ(nlohmann::json::parse(R"({"kind": "derived", "components": [], "reused": [11, 12]})"),

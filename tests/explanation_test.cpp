@@ -134,14 +134,15 @@ TEST(Agreement, ExplainReportsLostExactlyWhenMegorizSaysSo) {
       const MegorzesT& e = m.megorzes[i];
       AttributumSetT Z = m.fuggosegek[i].left;
       for (const ZLepesT& l : e.naplo) {
-        if (l.fuggoseg) {  // a reuse: a dependency {a} -> Y' already preserved, a in Z
+        if (l.fuggoseg) {  // a reuse: a dependency {a} -> Y' already decided, a in Z
           const FuggosegT g = m.fuggosegek[*l.fuggoseg];
-          ASSERT_TRUE(m.megorzes[*l.fuggoseg].megorzott);
+          const MegorzesT& r = m.megorzes[*l.fuggoseg];
+          ASSERT_EQ(!l.teljes, r.megorzott);
           ASSERT_EQ(1u, g.left.size());
           ASSERT_TRUE(MyIsSubSet(g.left, Z));
           ASSERT_EQ(dump(g.left), dump(l.Z_metszet_R));
           AttributumSetT uj;
-          for (const std::string& b : g.right) {
+          for (const std::string& b : l.teljes ? r.veszteseg->Z : g.right) {
             if (!Z.count(b)) uj.insert(b);
           }
           ASSERT_EQ(dump(uj), dump(l.hozzaadott));

@@ -231,10 +231,12 @@ struct Growth {
   std::vector<std::uint32_t> entered_at;  // attribute -> the step that added it
   std::vector<std::uint32_t> queue;
   std::vector<AttrId> Z;  // in the order names joined
-  // Steps that added names: a component's, or the reuse of a dependency (component kNoStep).
+  // Steps that added names: a component's, or the reuse of a dependency (component kNoStep),
+  // of its right side or, when whole, of the whole Z of its left side.
   struct Step {
     std::uint32_t component = kNoStep;
     std::uint32_t dependency = kNoDependency;
+    bool whole = false;
   };
   std::vector<Step> steps;
   // Component -> its part of the closure of the empty set, where that is not empty.
@@ -247,7 +249,20 @@ struct Growth {
   const std::vector<std::uint32_t>* proven = nullptr;
   const std::vector<Group>* groups = nullptr;
   bool reuse = false;
-  std::vector<AttrId> arrived;  // names in Z with a proven group not yet reused
+  std::vector<AttrId> arrived;  // names in Z with a proven or whole group not yet reused
+  // Record only: attribute a -> the whole Z({a}), when a group with left side {a} grew to its
+  // fixpoint (one of its dependencies is lost), or kNoGroup. Z({a}) holds every Z that a
+  // joins, so when it also holds X, Z(X) is Z({a}) and needs no step on any component: a lost
+  // dependency's Z, the one that runs to the fixpoint, is then a copy (see reuseWhole).
+  // Groups whose Z is the same share it.
+  struct Whole {
+    std::uint32_t Z = kNoGroup;  // in whole_Z
+    std::uint32_t dependency = kNoDependency;
+  };
+  std::vector<Whole> whole_of;
+  std::vector<std::vector<AttrId>> whole_Z;  // each ascending
+  std::span<const AttrId> X;
+  std::uint32_t closed_by = kNoGroup;  // the whole_Z that Z is, when a whole gave it
   // Only when the caller asked for the record: step -> Z n R, step -> the names it added.
   bool record = false;
   std::vector<std::vector<AttrId>> step_S;
@@ -260,6 +275,7 @@ void prepare(Growth& z, const Compiled& K, const ClosureEngine& engine, bool rec
   for (RoundStamps* s : {&z.counted, &z.queued}) s->reset(K.vagasok.size());
   z.in_R.assign(K.vagasok.size(), 0);
   z.entered_at.assign(K.nevek.size(), kNoStep);
+  z.whole_of.assign(K.nevek.size(), {});
   z.record = record;
   const auto C0 = engine.emptyClosure();
   if (C0.empty()) return;
@@ -282,6 +298,8 @@ void addToZ(Growth& z, const Compiled& K, AttrId b, std::uint32_t step, std::uin
     } else {
       for (const AttrId t : (*z.groups)[(*z.proven)[b]].targets) z.targets.reach(t);
     }
+  } else if (z.reuse && z.whole_of[b].Z != kNoGroup) {
+    z.arrived.push_back(b);
   }
   for (const AttrId c : K.holders[b]) {
     if (z.counted.mark(c)) z.in_R[c] = 0;
@@ -298,10 +316,44 @@ void addToZ(Growth& z, const Compiled& K, AttrId b, std::uint32_t step, std::uin
 // dependency it does not need. The names a reuse adds may bring groups of their own, so this
 // runs until none is left or the targets are reached. Each name joins a Z once, so a growth
 // spends at most the right sides of the groups of its names.
+// The whole Z({a}) of a name a that joined Z, when it holds X and lacks a target still missing:
+// Z(X) is then Z({a}), the dependency is lost, and one step brings Z to its end (true). When
+// Z({a}) holds every missing target it is left alone, so that a preserved dependency is always
+// derived by components and dependencies shown preserved. Costs |Z({a})| + |X| log |Z({a})|.
+bool reuseWhole(Growth& z, const Compiled& K, AttrId a) {
+  const Growth::Whole& w = z.whole_of[a];
+  const std::vector<AttrId>& Za = z.whole_Z[w.Z];
+  const auto holds = [&](AttrId b) { return std::binary_search(Za.begin(), Za.end(), b); };
+  if (!std::all_of(z.X.begin(), z.X.end(), holds)) return false;
+  z.added.clear();
+  size_t targets_in = 0;
+  for (const AttrId b : Za) {
+    if (z.in_Z.marked(b)) continue;
+    z.added.push_back(b);
+    if (z.targets.waiting(b)) ++targets_in;
+  }
+  if (targets_in == z.targets.left()) return false;
+  if (!z.added.empty()) {
+    const auto step = static_cast<std::uint32_t>(z.steps.size());
+    for (const AttrId b : z.added) addToZ(z, K, b, step, kNoStep);
+    z.steps.push_back({kNoStep, w.dependency, true});
+    if (z.record) {
+      z.step_S.push_back({a});
+      z.step_added.push_back(z.added);
+    }
+  }
+  z.closed_by = w.Z;
+  return true;
+}
+
 void reuseProven(Growth& z, const Compiled& K) {
-  while (!z.arrived.empty() && z.targets.left() > 0) {
+  while (!z.arrived.empty() && z.targets.left() > 0 && z.closed_by == kNoGroup) {
     const AttrId a = z.arrived.back();
     z.arrived.pop_back();
+    if ((*z.proven)[a] == kNoGroup) {
+      reuseWhole(z, K, a);
+      continue;
+    }
     for (const std::uint32_t d : (*z.groups)[(*z.proven)[a]].members) {
       const auto Y = K.jobb[d];
       if (std::none_of(Y.begin(), Y.end(), [&](AttrId b) { return z.targets.waiting(b); })) {
@@ -333,6 +385,8 @@ bool grow(Growth& z, const Compiled& K, ClosureEngine& engine, std::span<const A
   z.queue.clear();
   z.arrived.clear();
   z.steps.clear();
+  z.X = X;
+  z.closed_by = kNoGroup;
   z.step_S.clear();
   z.step_added.clear();
   for (const AttrId a : X) addToZ(z, K, a, kNoStep, kNoStep);
@@ -353,7 +407,7 @@ bool grow(Growth& z, const Compiled& K, ClosureEngine& engine, std::span<const A
   // looks. A step's total is at most about 4/3 of what it costs unbudgeted.
   size_t budget = kFirstBudget;
   z.deferred.clear();
-  for (size_t head = 0; z.targets.left() > 0;) {
+  for (size_t head = 0; z.targets.left() > 0 && z.closed_by == kNoGroup;) {
     if (head == z.queue.size()) {
       if (z.deferred.empty()) break;
       z.queue.swap(z.deferred);
@@ -408,8 +462,8 @@ MegorzesT fromZ(const Compiled& K, const Growth& z, std::uint32_t d, bool unprod
   size_t steps = 0;
   const auto lepes = [&](size_t i) {
     const Growth::Step& s = z.steps[i];
-    return s.dependency == kNoDependency ? LepesT{s.component, std::nullopt}
-                                         : LepesT{0, s.dependency};
+    return s.dependency == kNoDependency ? LepesT{s.component, std::nullopt, false}
+                                         : LepesT{0, s.dependency, s.whole};
   };
   if (!m.megorzott) {
     std::vector<AttrId> Z = z.Z;
@@ -528,7 +582,17 @@ std::vector<MegorzesT> megorizReszletesen(const Compiled& K, bool naploval,
     for (const std::uint32_t d : g.members) {
       results[d] = fromZ(K, z, d, c.kind[d] == Kind::kLost, naploval);
     }
-    if (complete && X.size() == 1) proven[X[0]] = index;
+    if (X.size() != 1) continue;
+    if (complete) {
+      proven[X[0]] = index;
+    } else if (z.closed_by != kNoGroup) {
+      z.whole_of[X[0]] = {z.closed_by, g.first};
+    } else {
+      std::vector<AttrId> Z = z.Z;
+      std::sort(Z.begin(), Z.end());
+      z.whole_of[X[0]] = {static_cast<std::uint32_t>(z.whole_Z.size()), g.first};
+      z.whole_Z.push_back(std::move(Z));
+    }
   }
   return results;
 }

@@ -43,9 +43,13 @@ std::string megoriz(const Compiled& K);
 // before, with a in Z: Z := Z u Y'. Since Z({a}) lies within every Z that a joins, Y' lies
 // within the loop's Z too; the reuse only says so without walking the same components again,
 // which along a path of components would make the explanation grow with its square.
+// With teljes, the dependency {a} -> Y' reused is lost, and the step adds all of Z({a}), which
+// the components reach from a: Z := Z u Z({a}). It is taken only when Z({a}) also holds X, so
+// that Z ends there; a lost dependency's Z is then found without a step on any component.
 struct LepesT {
   size_t vagas = 0;
   std::optional<size_t> fuggoseg;
+  bool teljes = false;
   bool operator==(const LepesT&) const = default;
 };
 

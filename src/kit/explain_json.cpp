@@ -67,6 +67,8 @@ void fuggoseg(JsonWriter& w, const ForrasT& forras, const MagyarazatT& m, size_t
       if (l.fuggoseg) {
         w.key("line");
         w.number(forras.fuggoseg_sorok[*l.fuggoseg]);
+        w.key("whole");
+        w.boolean(l.teljes);
       } else {
         w.key("component");
         w.number(l.vagas + 1);

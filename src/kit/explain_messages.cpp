@@ -27,6 +27,8 @@ constexpr SzovegekT kAngol = [] {
   k[S::kCsakAtvettTobb] = "preserved: follows from dependencies shown preserved (see lines {})";
   k[S::kLepes] = "R{0}: Z \u2229 R{0} = {1}, adds {2}";
   k[S::kLepesAtvett] = "line {0}: {1} -> {2} is preserved and {1} \u2286 Z, adds {3}";
+  k[S::kLepesTeljes] =
+      "line {0}: {1} \u2286 Z, so all that the components reach from {1} joins Z, adds {2}";
   k[S::kNincsTobb] = "no component adds more";
   k[S::kCsonkolt] = "(and {} more steps, not shown)";
   k[S::kChaseLepesek] = "Chase steps:";
@@ -82,6 +84,9 @@ constexpr SzovegekT kMagyar = [] {
   k[S::kLepes] = "R{0}: Z \u2229 R{0} = {1}, hozz\u00E1ad: {2}";
   k[S::kLepesAtvett] =
       "{0}. sor: {1} -> {2} meg\u0151rz\u00F6tt, \u00E9s {1} \u2286 Z, hozz\u00E1ad: {3}";
+  k[S::kLepesTeljes] =
+      "{0}. sor: {1} \u2286 Z, \u00EDgy Z-be ker\u00FCl minden, amit a komponensek {1} "
+      "halmazb\u00F3l el\u00E9rnek, hozz\u00E1ad: {2}";
   k[S::kNincsTobb] = "t\u00F6bbet egyik komponens sem ad";
   k[S::kCsonkolt] = "(tov\u00E1bbi l\u00E9p\u00E9sek, nem l\u00E1that\u00F3k: {})";
   k[S::kChaseLepesek] = "A tabl\u00F3 l\u00E9p\u00E9sei:";

@@ -38,6 +38,7 @@ enum class Szoveg : size_t {
   // The trace.
   kLepes,         // component number, Z n R, the names added
   kLepesAtvett,   // line, the dependency's left and right side, the names added
+  kLepesTeljes,   // line, the lost dependency's left side, the names added
   kNincsTobb,     // after the last step of a lost dependency
   kCsonkolt,      // a trace cut at its bound: how many more steps
   kChaseLepesek,  // heading of the chase's steps

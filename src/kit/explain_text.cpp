@@ -78,7 +78,10 @@ void nyom(std::ostream& out, const SzovegekT& sz, const ForrasT& forras, const M
   for (size_t k = 0; k < n; ++k) {
     const ZLepesT& l = lepesek[k];
     out << "    ";
-    if (l.fuggoseg) {
+    if (l.teljes) {
+      out << kitolt(sz[S::kLepesTeljes], {szam(forras.fuggoseg_sorok[*l.fuggoseg]),
+                                          halmazSzoveg(l.Z_metszet_R), halmazSzoveg(l.hozzaadott)});
+    } else if (l.fuggoseg) {
       const FuggosegT g = m.fuggosegek[*l.fuggoseg];
       out << kitolt(sz[S::kLepesAtvett],
                     {szam(forras.fuggoseg_sorok[*l.fuggoseg]), halmazSzoveg(g.left),

@@ -37,7 +37,8 @@ AttributumSetT step(const FuggosegSetT& F, const AttributumSetT& Z, const Attrib
 }
 
 // One step of a derivation replayed from Z: what it adds, or why it may not be taken. A reuse
-// names a dependency {a} -> Y' of F with a in Z that the loop preserves; it adds Y' \ Z.
+// names a dependency {a} -> Y' of F with a in Z that the loop preserves, and adds Y' \ Z; a
+// whole reuse names one that the loop loses, and adds all that the loop reaches from {a}.
 std::string replay(const VagasokT& szetvagas, const FuggosegSetT& F, const AttributumSetT& Z,
                    const LepesT& l, AttributumSetT& added) {
   if (!l.fuggoseg) {
@@ -48,7 +49,13 @@ std::string replay(const VagasokT& szetvagas, const FuggosegSetT& F, const Attri
   if (*l.fuggoseg >= F.size()) return "a reuse names no dependency";
   const FuggosegT& g = *std::next(F.begin(), static_cast<std::ptrdiff_t>(*l.fuggoseg));
   if (g.left.size() != 1 || !MyIsSubSet(g.left, Z)) return "a reuse whose left side is not in Z";
-  if (!MyIsSubSet(g.right, novel(szetvagas, F, g.left))) return "a reuse of a lost dependency";
+  const AttributumSetT Zg = novel(szetvagas, F, g.left);
+  if (l.teljes) {
+    if (MyIsSubSet(g.right, Zg)) return "a whole reuse of a preserved dependency";
+    added = minus(Zg, Z);
+    return "";
+  }
+  if (!MyIsSubSet(g.right, Zg)) return "a reuse of a lost dependency";
   added = minus(g.right, Z);
   return "";
 }
