@@ -66,6 +66,7 @@ export const kLabels = {
     pictureBusy: 'A kép készül…',
     pictureSkipped: (n) => `A kép kimarad: ${n} függőség túl sok egy olvasható képhez (legfeljebb 300). A teljes gráf: dekompviz-explain --format dot.`,
     pictureFailed: (msg) => `A kép nem készült el: ${msg}`,
+    pictureCancelled: 'A kép rajzolása leállt.',
     millis: (ms) => `Elemzés: ${ms} ms`,
     course: 'Kulcsok, fedés, normálformák',
     courseIntro:
@@ -99,6 +100,7 @@ export const kLabels = {
     downloadCourse: 'A JSON letöltése (dekompviz-course --format json all)',
     shownKeys: (n, all) => `Az első ${n} kulcs látszik a(z) ${all} közül.`,
     shownComponents: (n, all) => `Az első ${n} komponens látszik a(z) ${all} közül.`,
+    resultStale: 'A bemenet megváltozott, ezért a korábbi elemzés eltűnt. Az Elemzés gomb az új bemenetet elemzi.',
     courseStale: 'A bemenet megváltozott, ezért a korábbi eredmények eltűntek. Az Elemzés vagy a Számítás gomb az új bemenetre számol.',
     practice: 'Gyakorlás',
     practiceIntro:
@@ -124,6 +126,7 @@ export const kLabels = {
     exerciseCommand: 'Ugyanez parancssorból:',
     question: 'Kérdés:',
     answerKeys: 'A kulcsjelöltek, soronként egy, a nevek vesszővel elválasztva (A, B)',
+    answerPrime: 'Az elsődleges attribútumok (amelyek valamelyik kulcsjelöltben szerepelnek), vesszővel elválasztva',
     answerCover: 'A fedés függőségei, soronként egy (A, B -> C)',
     answerCoverNote:
       'A lap answer.txt fájlként ellenőrzi: egy üres sor, majd az Ön sorai, ezért az első sora a fájl 2. sora.',
@@ -146,6 +149,9 @@ export const kLabels = {
     undecided: 'Eldöntetlen',
     keysAll: (n) => `Mind a(z) ${n} kulcsjelölt megvan.`,
     keysMissing: (found, all) => `A(z) ${all} kulcsjelöltből ${found} van meg, ${all - found} hiányzik.`,
+    primeRight: (names) => `Az elsődleges attribútumok jók: ${names}.`,
+    primeMissing: (names) => `Hiányzó elsődleges attribútumok: ${names}.`,
+    primeExtra: (names) => `Fölösleges, mert nem elsődleges: ${names}.`,
     yourAnswer: 'Az Ön válasza',
     rightAnswer: 'A helyes válasz',
     chooseForms: 'Válasszon normálformát minden komponenshez.',
@@ -224,6 +230,7 @@ export const kLabels = {
     pictureBusy: 'Drawing…',
     pictureSkipped: (n) => `No picture: ${n} dependencies are too many for a readable one (the page draws up to 300). The whole graph: dekompviz-explain --format dot.`,
     pictureFailed: (msg) => `The picture could not be drawn: ${msg}`,
+    pictureCancelled: 'The picture was not drawn: stopped.',
     millis: (ms) => `Analysis: ${ms} ms`,
     course: 'Keys, cover and normal forms',
     courseIntro:
@@ -257,6 +264,7 @@ export const kLabels = {
     downloadCourse: 'Download the JSON (dekompviz-course --format json all)',
     shownKeys: (n, all) => `The first ${n} of ${all} keys are shown.`,
     shownComponents: (n, all) => `The first ${n} of ${all} components are shown.`,
+    resultStale: 'The input has changed, so the earlier analysis is gone. Analyse analyses the new input.',
     courseStale: 'The input has changed, so the earlier results are gone. Analyse or Compute computes them for the new input.',
     practice: 'Practice',
     practiceIntro:
@@ -282,6 +290,7 @@ export const kLabels = {
     exerciseCommand: 'The same on the command line:',
     question: 'Question:',
     answerKeys: 'The candidate keys, one a line, names separated by commas (A, B)',
+    answerPrime: 'The prime attributes (the names in some candidate key), separated by commas',
     answerCover: 'The dependencies of the cover, one a line (A, B -> C)',
     answerCoverNote:
       'Checked as the file answer.txt: a blank line, then your lines, so your first line is line 2 of the file.',
@@ -304,6 +313,9 @@ export const kLabels = {
     undecided: 'Undecided',
     keysAll: (n) => `All ${n} candidate keys are there.`,
     keysMissing: (found, all) => `${found} of the ${all} candidate keys are there; ${all - found} missing.`,
+    primeRight: (names) => `The prime attributes are right: ${names}.`,
+    primeMissing: (names) => `Prime attributes missing: ${names}.`,
+    primeExtra: (names) => `Too many, not prime: ${names}.`,
     yourAnswer: 'Your answer',
     rightAnswer: 'The right answer',
     chooseForms: 'Choose a normal form for every component.',

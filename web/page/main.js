@@ -6,8 +6,8 @@
 // The traps: files are checked for size before they are read (a 50 MB file must not be
 // loaded to be refused), a worker that was cancelled or crashed is replaced rather than reused,
 // an answer that arrives after a newer run started is dropped (runs carry an id), and the
-// course analyses, which answer one input, go when the input changes (inputChanged), so that
-// they never stand beside an input they were not computed for. The practice draws its exercise
+// analysis and the course analyses, which answer one input, go when the input changes
+// (inputChanged), so that they never stand beside an input they were not computed for. The practice draws its exercise
 // into the text area like any other input, and keeps the exercise it checks answers against.
 // Tested by web/tests/page.test.mjs in headless Chromium.
 import { decode, encode, firstNul, fromEscaped, guessEncoding, isEmptyInput } from './bytes.js';
@@ -71,6 +71,7 @@ const state = {
   checkId: 0,
   engine: null,
   picture: null,
+  pictureDrawing: false, // the picture worker is busy with a layout
   timer: null,
 };
 
@@ -116,6 +117,30 @@ function setBusy(busy) {
 function stopEngine() {
   if (state.engine) state.engine.terminate();
   state.engine = null;
+}
+
+// A layout in Graphviz runs to its end once begun: a picture no longer wanted is stopped with
+// its worker, so that the next picture never waits behind it. An idle worker is kept, and
+// with it Graphviz, loaded once.
+function stopPicture() {
+  if (state.picture && state.pictureDrawing) {
+    state.picture.terminate();
+    state.picture = null;
+  }
+  setPictureBusy(false);
+}
+
+// The focus moves from Cancel to the picture's section, as in setBusy.
+function setPictureBusy(busy) {
+  const hadFocus = document.activeElement === $('picture-cancel');
+  state.pictureDrawing = busy;
+  $('picture-busy').hidden = !busy;
+  if (hadFocus && !busy) $('analyse').focus();
+}
+
+function cancelPicture() {
+  stopPicture();
+  $('picture-note').textContent = labels().pictureCancelled;
 }
 
 // --- Labels and language -----------------------------------------------------------------
@@ -179,9 +204,27 @@ function takeText() {
   inputChanged();
 }
 
-// The course analyses answer the input they were computed for: when it changes, they go (a run
-// still in the worker is dropped), and a note says how to have them again.
+// The results answer the input they were computed for: when it changes, they go, a run still
+// in the worker is dropped, and a note says how to have them again.
 function inputChanged() {
+  analysisGone();
+  courseGone();
+}
+
+// An analysis still running answers the old input: the worker is stopped rather than left to
+// finish work whose answer nobody will see, which would hold up the next run.
+function analysisGone() {
+  if (!state.result && $('busy').hidden) return;
+  if (!$('busy').hidden) stopAll();
+  ++state.runId;
+  stopPicture();
+  state.result = null;
+  $('result').replaceChildren();
+  $('picture-section').hidden = true;
+  $('result-stale').hidden = false;
+}
+
+function courseGone() {
   if (!state.course && $('course-busy').hidden) return;
   ++state.courseId;
   setCourseBusy(false);
@@ -227,11 +270,13 @@ function analyse() {
     return;
   }
   const id = ++state.runId;
+  stopPicture();
   state.engine ??= startEngine();
   // The previous answer goes: it would read as the answer to the new input.
   state.result = null;
   $('result').replaceChildren();
   $('picture-section').hidden = true;
+  $('result-stale').hidden = true;
   setBusy(true);
   state.pending = { bytes, name, encoding: guessEncoding(bytes), lang: state.lang };
   const copy = bytes.slice();
@@ -279,7 +324,12 @@ function cancel() {
   const L = labels();
   if (!$('busy').hidden) showMessage(L.cancelled);
   if (!$('course-busy').hidden) showCourseMessage(L.cancelled);
+  stopAll();
+}
+
+function stopAll() {
   ++state.runId;
+  stopPicture();
   ++state.courseId;
   ++state.exerciseId;
   ++state.checkId;
@@ -579,6 +629,7 @@ function checkAnswer(result, error) {
 // the answer's. It is small: only inputs that get a picture.
 function drawPicture() {
   const L = labels();
+  stopPicture();
   const result = state.result;
   $('picture-section').hidden = false;
   $('picture').replaceChildren();
@@ -587,7 +638,8 @@ function drawPicture() {
     $('picture-note').textContent = L.pictureSkipped(n);
     return;
   }
-  $('picture-note').textContent = L.pictureBusy;
+  $('picture-note').textContent = '';
+  setPictureBusy(true);
   const utf8 = displayEncoding() === 'utf-8';
   if (utf8 && state.input.lang === state.lang) {
     renderPicture(null, result.dot);
@@ -621,13 +673,24 @@ function fitPicture() {
 
 function renderPicture(error, dot) {
   if (error) {
+    setPictureBusy(false);
     $('picture-note').textContent = labels().pictureFailed(error);
     return;
   }
+  // A picture of the same answer asked for again (another language) replaces the one drawn.
+  stopPicture();
+  setPictureBusy(true);
   state.picture ??= workerFrom(pictureWorkerSource);
   const id = state.runId;
+  state.picture.onerror = (event) => {
+    event.preventDefault();
+    state.picture = null;
+    setPictureBusy(false);
+    $('picture-note').textContent = labels().pictureFailed(event.message || 'worker');
+  };
   state.picture.onmessage = (event) => {
     if (event.data.id !== state.runId) return;
+    setPictureBusy(false);
     if (event.data.error) {
       $('picture-note').textContent = labels().pictureFailed(event.data.error);
       return;
@@ -718,6 +781,7 @@ function wire() {
   window.addEventListener('hashchange', openLink);
   window.addEventListener('resize', fitPicture);
   $('cancel').addEventListener('click', cancel);
+  $('picture-cancel').addEventListener('click', cancelPicture);
   document.addEventListener('dragover', (e) => {
     e.preventDefault();
     document.body.classList.add('dragging');

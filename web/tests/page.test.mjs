@@ -1066,10 +1066,12 @@ const kRounds = [
     size: 'small',
     number: '7',
     lang: 'hu',
-    right: (a) => ({ 'practice-answer': a.keys.keys.map((k) => k.join(', ')).join('\n') }),
+    right: (a) => ({ 'practice-answer': a.keys.keys.map((k) => k.join(', ')).join('\n'), 'practice-prime': a.keys.prime.join(', ') }),
     // The first key and one more name: a superkey, not a minimal one; and the first key alone.
+    // The prime attributes are right: the keys alone make the answer wrong.
     wrong: (a, doc) => ({
       'practice-answer': `${[...a.keys.keys[0], ...doc.schema.filter((n) => !a.keys.keys[0].includes(n)).slice(0, 1)].sort().join(', ')}\n${a.keys.keys[0].join(', ')}`,
+      'practice-prime': a.keys.prime.join(', '),
     }),
     witness: /nem minimális/,
     // Each line is judged alone; the count is of the answer key's keys among those that hold.
@@ -1197,6 +1199,45 @@ describe('practice', () => {
         }
         // The wrong answer's verdict, to look at.
         await page.locator('#practice-section').screenshot({ path: join(artifacts, `practice-${round.kind}-${round.lang}.png`) });
+        assert.deepEqual(errors, []);
+      } finally {
+        await close();
+      }
+    });
+  }
+
+  // The keys right, the prime attributes typed as given: the sentences that say what is
+  // missing and what is too many, against the answer key of dekompviz-course exercise --answer.
+  const kPrimeCases = [
+    { what: 'right, in another order', lang: 'en', prime: (p) => [...p].reverse(), want: (p) => [`The prime attributes are right: {${p.join(', ')}}.`] },
+    { what: 'one missing', lang: 'hu', prime: (p) => p.slice(1), want: (p) => [`Hiányzó elsődleges attribútumok: {${p[0]}}.`] },
+    { what: 'one too many', lang: 'en', prime: (p, extra) => [...p, extra], want: (p, extra) => [`Too many, not prime: {${extra}}.`] },
+    {
+      what: 'one missing and one too many',
+      lang: 'hu',
+      prime: (p, extra) => [extra, ...p.slice(1)],
+      want: (p, extra) => [`Hiányzó elsődleges attribútumok: {${p[0]}}.`, `Fölösleges, mert nem elsődleges: {${extra}}.`],
+    },
+    { what: 'none', lang: 'en', prime: () => [], want: (p) => [`Prime attributes missing: {${p.join(', ')}}.`] },
+  ];
+  for (const c of kPrimeCases) {
+    test(`keys: the prime attributes ${c.what}, in ${c.lang}`, async () => {
+      const { page, errors, close } = await openPage();
+      try {
+        await page.selectOption('#lang', c.lang);
+        await draw(page, 'keys', 'small', '7');
+        const a = nativeExercise('keys', 'small', '7', true).answer;
+        const schema = nativeExercise('keys', 'small', '7').toString('utf8').split('\n')[0].split(',').map((n) => n.trim());
+        const extra = schema.find((n) => !a.keys.prime.includes(n));
+        assert.ok(extra, 'the exercise has a name that is not prime');
+        await giveAnswer(page, { 'practice-answer': a.keys.keys.map((k) => k.join(', ')).join('\n'), 'practice-prime': c.prime(a.keys.prime, extra).join(', ') });
+        const word = await page.textContent('#practice-result .verdict-box .words');
+        const right = c.what.startsWith('right');
+        assert.equal(word, right ? (c.lang === 'hu' ? 'Jó' : 'Right') : c.lang === 'hu' ? 'Nem jó' : 'Wrong');
+        assert.deepEqual(await page.$$eval('#practice-result .verdict-box .prime', (ps) => ps.map((p) => p.textContent)), c.want(a.keys.prime, extra));
+        if (c.what === 'one missing and one too many') {
+          await page.locator('#practice-section').screenshot({ path: join(artifacts, 'practice-keys-prime.png') });
+        }
         assert.deepEqual(errors, []);
       } finally {
         await close();
@@ -1404,6 +1445,128 @@ describe('practice', () => {
       });
     }
   }
+});
+
+describe('the picture being drawn', () => {
+  // Runs act in the page the moment the picture's worker starts a layout: in the same task, so
+  // the layout cannot have finished. Counts the workers the page terminates.
+  async function whileDrawing(page, act) {
+    await page.evaluate((actText) => {
+      window.terminated = 0;
+      const terminate = Worker.prototype.terminate;
+      Worker.prototype.terminate = function () {
+        ++window.terminated;
+        return terminate.call(this);
+      };
+      return new Promise((resolve) => {
+        const busy = document.getElementById('picture-busy');
+        new MutationObserver((_, observer) => {
+          if (busy.hidden) return;
+          observer.disconnect();
+          new Function(actText)();
+          resolve();
+        }).observe(busy, { attributes: true });
+        document.getElementById('analyse').click();
+      });
+    }, act);
+  }
+
+  test('a new analysis stops the picture being drawn, and its own picture comes', async () => {
+    const { page, errors, close } = await openPage();
+    try {
+      await page.selectOption('#examples', 'cycle.txt');
+      await whileDrawing(
+        page,
+        `const menu = document.getElementById('examples');
+         menu.value = 'lost.txt';
+         menu.dispatchEvent(new Event('change'));
+         document.getElementById('analyse').click();`,
+      );
+      assert.ok((await page.evaluate(() => window.terminated)) >= 1, 'the drawing worker is terminated');
+      await page.waitForSelector('#verdict');
+      const bytes = readFileSync(join(root, 'examples/lost.txt'));
+      await expectSameAsNative(page, bytes);
+      // The text area's input is named "text" on the page, in.txt on the command line.
+      const want = dotTitleAndLegend(nativeExplain(bytes, ['--lang', 'en', '--format', 'dot'])).map((t) => t.replace(/^in\.txt: /, 'text: '));
+      const texts = await pictureTexts(page);
+      assert.deepEqual(want.filter((w) => !texts.includes(w)), [], texts.join(' | '));
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+    }
+  });
+
+  test('Cancel beside the picture stops it; the next analysis draws again', async () => {
+    const { page, errors, close } = await openPage();
+    try {
+      await page.selectOption('#examples', 'lost.txt');
+      await whileDrawing(page, `document.getElementById('picture-cancel').click();`);
+      assert.equal(await page.evaluate(() => window.terminated), 1);
+      assert.equal(await page.isVisible('#picture-busy'), false);
+      assert.equal(await page.textContent('#picture-note'), 'The picture was not drawn: stopped.');
+      assert.equal(await page.$('#picture-image'), null);
+      await analyse(page);
+      await page.waitForSelector('#picture-image', { timeout: 30000 });
+      assert.equal(await page.textContent('#picture-note'), '');
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+    }
+  });
+});
+
+describe('analysis and edits', () => {
+  // Each way the input can change, after lost.txt was analysed.
+  const kEdits = [
+    ['typing', (page) => page.fill('#text', 'A, B\n\nA -> B\n')],
+    ['a file', (page) => giveFile(page, 'in.txt', Buffer.from('A, B\n\nA -> B\n'))],
+    ['an example', (page) => page.selectOption('#examples', 'example.txt')],
+    ['a drawn exercise', (page) => draw(page, 'keys', 'small', '7')],
+  ];
+  for (const [what, edit] of kEdits) {
+    test(`${what} takes the analysis and its picture away, with a note; Analyse answers the new input`, async () => {
+      const { page, errors, close } = await openPage();
+      try {
+        await page.selectOption('#examples', 'lost.txt');
+        await analyse(page);
+        await page.waitForSelector('#picture-image', { timeout: 30000 });
+        assert.equal(await page.isVisible('#result-stale'), false);
+        await edit(page);
+        assert.equal(await page.$('#verdict'), null);
+        assert.equal(await page.$('#dependencies'), null);
+        assert.equal(await page.$('#download-report'), null);
+        assert.equal(await page.isVisible('#picture-section'), false);
+        assert.equal(await page.isVisible('#result-stale'), true);
+        assert.equal(await page.getAttribute('#result-stale', 'role'), 'status');
+        assert.match(await page.textContent('#result-stale'), /The input has changed/);
+        await page.screenshot({ path: join(artifacts, `stale-${what.replace(/ /g, '-')}.png`) });
+        await analyse(page);
+        assert.equal(await page.isVisible('#result-stale'), false);
+        await expectSameAsNative(page, Buffer.from(await page.inputValue('#text')));
+        assert.deepEqual(errors, []);
+      } finally {
+        await close();
+      }
+    });
+  }
+
+  test('an edit while the analysis runs stops it: no answer to the old input arrives', async () => {
+    const input = execFileSync('python3', [join(root, 'bench/gen.py'), 'profiled', '20000'], { maxBuffer: 64 * 1024 * 1024 });
+    const { page, errors, close } = await openPage();
+    try {
+      await giveFile(page, 'profiled.txt', input);
+      await page.click('#analyse');
+      await page.waitForSelector('#busy:not([hidden])');
+      await page.fill('#text', 'A, B\n\nA -> B\n');
+      assert.equal(await page.isVisible('#busy'), false);
+      assert.equal(await page.isVisible('#result-stale'), true);
+      await analyse(page);
+      await expectSameAsNative(page, Buffer.from('A, B\n\nA -> B\n'));
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+    }
+  });
 });
 
 describe('course analyses and edits', () => {
