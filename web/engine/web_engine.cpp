@@ -150,16 +150,17 @@ void warningLines(std::string& out, const std::vector<FigyelmeztetesT>& figyelme
 }
 
 void analyse(std::string& out, std::string_view input, const std::string& input_nev,
-             size_t max_picture_dependencies, NyelvT nyelv) {
+             size_t max_picture_dependencies, size_t max_picture_components, NyelvT nyelv) {
   ForrasT forras;
   std::string report;
   readSourceBytes(input, forras, [&report](std::string_view bytes) {
     report += bytes;
     return true;
   });
-  // The picture draws a derived dependency's path from the recorded steps, so they are
-  // recorded whenever there is a picture to draw.
-  const bool kep = forras.bemenet.bal.size() <= max_picture_dependencies;
+  // The full picture draws a derived dependency's path from the recorded steps, so they are
+  // recorded whenever there is a full picture to draw; past the bounds only the summary is.
+  const bool kep = forras.bemenet.bal.size() <= max_picture_dependencies &&
+                   forras.bemenet.vagasok.size() <= max_picture_components;
   const MagyarazatT m = magyaraz(forras.bemenet, kep);
   explain::NezetT nezet;
   nezet.nyelv = nyelv;
@@ -183,15 +184,18 @@ void analyse(std::string& out, std::string_view input, const std::string& input_
   jsonBytes(out, verdict);
   out += ",\n\"report\": ";
   jsonBytes(out, report);
+  out += ",\n\"picture\": ";
+  out += kep ? "\"full\"" : "\"summary\"";
   out += ",\n\"dot\": ";
-  // A picture of thousands of dependencies is never drawn: its DOT is not worth writing.
+  // The full picture of hundreds of dependencies takes Graphviz minutes and nobody reads it:
+  // past the bounds the summary is written instead, which Graphviz lays out quickly.
+  std::ostringstream dot;
   if (kep) {
-    std::ostringstream dot;
     explain::kiirDot(dot, m, input_nev, nezet);
-    jsonBytes(out, dot.str());
   } else {
-    out += "null";
+    explain::kiirOsszegzoDot(dot, m, input_nev, nyelv);
   }
+  jsonBytes(out, dot.str());
   out += ",\n\"warning_lines\": ";
   warningLines(out, forras.figyelmeztetesek);
   out += ",\n\"explain\": ";
@@ -421,18 +425,22 @@ const char* answer(F f) {
 extern "C" {
 
 // Analyses the n bytes at data, named input_nev (UTF-8, shown in the explanation's "input").
-// "dot" is null when the input has more than max_picture_dependencies dependencies; its title
-// and legend are in nyelv, "hu" or "en" (any other is English).
+// "dot" is the full picture ("picture": "full") when the input has at most
+// max_picture_dependencies dependencies and max_picture_components components, otherwise the
+// summary picture ("picture": "summary"); its title and legend are in nyelv, "hu" or "en" (any
+// other is English).
 // Returns the JSON document, valid until the next call; its length is dekompviz_result_size().
 // On failure the document is {"error": "memory"} or {"error": "internal"}.
 EMSCRIPTEN_KEEPALIVE const char* dekompviz_analyse(const char* data, size_t n,
                                                    const char* input_nev,
                                                    size_t max_picture_dependencies,
+                                                   size_t max_picture_components,
                                                    const char* nyelv) {
   const dekompviz::NyelvT L =
       std::string_view(nyelv) == "hu" ? dekompviz::NyelvT::kMagyar : dekompviz::NyelvT::kAngol;
   return dekompviz::answer([&](std::string& out) {
-    dekompviz::analyse(out, std::string_view(data, n), input_nev, max_picture_dependencies, L);
+    dekompviz::analyse(out, std::string_view(data, n), input_nev, max_picture_dependencies,
+                       max_picture_components, L);
   });
 }
 

@@ -2,8 +2,9 @@
 // (createEngine, with its WebAssembly inside) in front of this file, and the page starts the
 // whole text as a Worker from a Blob, which also works from file://.
 //
-// Message in: { id, purpose, bytes: ArrayBuffer, name, maxDot, lang } (maxDot: the most
-// dependencies that get a DOT picture; lang: "hu" or "en", the picture's language), or with
+// Message in: { id, purpose, bytes: ArrayBuffer, name, maxDot, maxComponents, lang } (maxDot
+// and maxComponents: the most dependencies and components that get the full picture, a larger
+// input gets the summary; lang: "hu" or "en", the picture's language), or with
 // purpose "course" { id, purpose, bytes, name, attrs: ArrayBuffer or null } for the document
 // of dekompviz-course, which comes back parsed, its text beside it; with purpose "exercise"
 // { id, purpose, kind, size, number } (number in decimal digits) for an exercise with its
@@ -91,13 +92,13 @@ function check(M, c) {
   }
 }
 
-function analyse(M, bytes, name, maxDot, lang) {
+function analyse(M, bytes, name, maxDot, maxComponents, lang) {
   const input = M._malloc(bytes.length + 1);
   const namePtr = cString(M, name);
   const langPtr = cString(M, lang);
   try {
     M.HEAPU8.set(bytes, input);
-    return answer(M, M._dekompviz_analyse(input, bytes.length, namePtr, maxDot, langPtr));
+    return answer(M, M._dekompviz_analyse(input, bytes.length, namePtr, maxDot, maxComponents, langPtr));
   } finally {
     M._free(input);
     M._free(namePtr);
@@ -106,7 +107,7 @@ function analyse(M, bytes, name, maxDot, lang) {
 }
 
 self.onmessage = async (event) => {
-  const { id, purpose, bytes, name, maxDot, lang, attrs } = event.data;
+  const { id, purpose, bytes, name, maxDot, maxComponents, lang, attrs } = event.data;
   try {
     engine ??= createEngine();
     const M = await engine;
@@ -130,7 +131,7 @@ self.onmessage = async (event) => {
     }
     // The time of the WebAssembly call alone, to compare with the native tools.
     const started = performance.now();
-    const text = analyse(M, new Uint8Array(bytes), name, maxDot, lang);
+    const text = analyse(M, new Uint8Array(bytes), name, maxDot, maxComponents, lang);
     const millis = performance.now() - started;
     const result = JSON.parse(text);
     result.millis = millis;

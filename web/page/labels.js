@@ -64,7 +64,12 @@ export const kLabels = {
     warnings: 'Figyelmeztetések',
     picture: 'A szétvágás képe',
     pictureBusy: 'A kép készül…',
-    pictureSkipped: (n) => `A kép kimarad: ${n} függőség túl sok egy olvasható képhez (legfeljebb 300). A teljes gráf: dekompviz-explain --format dot.`,
+    pictureSummary: (n, k, maxN, maxK) =>
+      `Összefoglaló kép: ${n} függőség és ${k} komponens több, mint ami egy olvasható képre fér (teljes kép legfeljebb ${maxN} függőségig és ${maxK} komponensig), ` +
+      'ezért csak a komponensek és az elveszett függőségek látszanak. A teljes gráf: dekompviz-explain --format dot.',
+    summaryNothingLost: 'Egy függőség sem veszett el.',
+    summaryCounted: (k, l) =>
+      `Az első ${k} komponens (és amelyekből egy látható elveszett függőség indul) és az első ${l} elveszett függőség látszik; a többit egy szaggatott doboz számolja.`,
     pictureFailed: (msg) => `A kép nem készült el: ${msg}`,
     pictureCancelled: 'A kép rajzolása leállt.',
     millis: (ms) => `Elemzés: ${ms} ms`,
@@ -228,7 +233,12 @@ export const kLabels = {
     warnings: 'Warnings',
     picture: 'Picture of the decomposition',
     pictureBusy: 'Drawing…',
-    pictureSkipped: (n) => `No picture: ${n} dependencies are too many for a readable one (the page draws up to 300). The whole graph: dekompviz-explain --format dot.`,
+    pictureSummary: (n, k, maxN, maxK) =>
+      `A summary picture: ${n} dependencies and ${k} components are more than a readable picture holds (the full one is drawn up to ${maxN} dependencies and ${maxK} components), ` +
+      'so it shows the components and the lost dependencies only. The whole graph: dekompviz-explain --format dot.',
+    summaryNothingLost: 'No dependency is lost.',
+    summaryCounted: (k, l) =>
+      `The first ${k} components (and those a lost dependency shown starts from) and the first ${l} lost dependencies are shown; a dashed box counts the rest.`,
     pictureFailed: (msg) => `The picture could not be drawn: ${msg}`,
     pictureCancelled: 'The picture was not drawn: stopped.',
     millis: (ms) => `Analysis: ${ms} ms`,

@@ -24,9 +24,14 @@ import examples from 'bundled:examples';
 // engine's answer is about seven times its input, all of it held by the page at once.
 const kMaxMegabytes = 8;
 const kMaxBytes = kMaxMegabytes * 1024 * 1024;
-// Above this many dependencies the picture is left out: dot needs long to lay it out, and
-// nobody reads it.
-const kMaxPictureDependencies = 300;
+// Above this many dependencies or components the full picture is not drawn: it is not
+// readable, and dot needs minutes to lay out a few hundred dependencies. The engine writes a
+// summary picture instead (explain_dot.h's kiirOsszegzoDot), which dot lays out quickly.
+const kMaxPictureDependencies = 40;
+const kMaxPictureComponents = 30;
+// What the summary shows at most, as explain_dot.h bounds it: components, lost dependencies.
+const kSummaryComponents = 30;
+const kSummaryLost = 40;
 
 const $ = (id) => document.getElementById(id);
 
@@ -281,7 +286,7 @@ function analyse() {
   state.pending = { bytes, name, encoding: guessEncoding(bytes), lang: state.lang };
   const copy = bytes.slice();
   state.engine.postMessage(
-    { id, purpose: 'answer', bytes: copy.buffer, name, maxDot: kMaxPictureDependencies, lang: state.lang },
+    { id, purpose: 'answer', bytes: copy.buffer, name, maxDot: kMaxPictureDependencies, maxComponents: kMaxPictureComponents, lang: state.lang },
     [copy.buffer],
   );
   // Course analyses asked for before answer the input of this analysis too.
@@ -633,11 +638,7 @@ function drawPicture() {
   const result = state.result;
   $('picture-section').hidden = false;
   $('picture').replaceChildren();
-  const n = result.explain.dependencies.length;
-  if (n > kMaxPictureDependencies) {
-    $('picture-note').textContent = L.pictureSkipped(n);
-    return;
-  }
+  $('picture-summary').textContent = result.picture === 'summary' ? summaryNote(result.explain, L) : '';
   $('picture-note').textContent = '';
   setPictureBusy(true);
   const utf8 = displayEncoding() === 'utf-8';
@@ -655,10 +656,24 @@ function drawPicture() {
       bytes: bytes.buffer,
       name: state.input.name,
       maxDot: kMaxPictureDependencies,
+      maxComponents: kMaxPictureComponents,
       lang: state.lang,
     },
     [bytes.buffer],
   );
+}
+
+// The line over a summary picture: that it is one, why, and what it leaves out.
+function summaryNote(explain, L) {
+  const n = explain.dependencies.length;
+  const k = explain.components.length;
+  return [
+    L.pictureSummary(n, k, kMaxPictureDependencies, kMaxPictureComponents),
+    explain.lost === 0 ? L.summaryNothingLost : null,
+    k > kSummaryComponents || explain.lost > kSummaryLost ? L.summaryCounted(kSummaryComponents, kSummaryLost) : null,
+  ]
+    .filter(Boolean)
+    .join(' ');
 }
 
 // How far a picture may shrink to fit its box and stay readable: Graphviz's 11-point labels at

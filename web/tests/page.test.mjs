@@ -899,7 +899,7 @@ describe('a large profiled input', () => {
       assert.equal(await page.evaluate(() => document.getElementById('analyse').disabled), true);
       await page.waitForSelector('#verdict', { timeout: 180000 });
       await expectSameAsNative(page, input);
-      assert.match(await page.textContent('#picture-note'), /No picture: 20001 dependencies/);
+      assert.match(await page.textContent('#picture-summary'), /^A summary picture: 20001 dependencies/);
       assert.match(await page.textContent('#dependencies .note'), /The first 500 of 20001 dependencies/);
       assert.deepEqual(errors, []);
     } finally {
@@ -1513,6 +1513,57 @@ describe('the picture being drawn', () => {
       await close();
     }
   });
+});
+
+describe('the summary picture', () => {
+  const gen = (...args) => execFileSync('python3', [join(root, 'bench/gen.py'), ...args], { maxBuffer: 64 * 1024 * 1024 });
+  // 60 components {a_i, b_i}; a_i -> b_i holds inside one, b_i -> a_(i+1) is lost: 60 lost.
+  let pairs = '';
+  for (let i = 0; i < 60; ++i) pairs += `a${i}, b${i}\n`;
+  pairs += '\n';
+  for (let i = 0; i < 60; ++i) pairs += `a${i} -> b${i}\nb${i} -> a${(i + 1) % 60}\n`;
+  // summary: null for the full picture; components and lost: the boxes of each the summary
+  // draws; counted: the texts of its dashed boxes.
+  const kCases = [
+    { what: '30 components and dependencies', input: gen('cycle', '30'), summary: null },
+    { what: '31 components', input: gen('cycle', '31'), summary: /^A summary picture: 31 dependencies and 31 components .* No dependency is lost\. .* a dashed box counts the rest\.$/, components: 30, lost: 0, counted: ['… (1)'] },
+    { what: 'a few hundred dependencies, one lost', input: gen('profiled', '300', '--broken'), summary: /^A summary picture: 301 dependencies and 10 components/, components: 10, lost: 1, counted: [] },
+    { what: 'a few hundred dependencies, none lost', input: gen('profiled', '300'), summary: /No dependency is lost\.$/, components: 10, lost: 0, counted: [] },
+    // The first 30 components and those the first 40 lost start from: R1 to R40.
+    { what: '60 lost of 120', input: Buffer.from(pairs), summary: /^A summary picture: 120 dependencies and 60 components .* a dashed box counts the rest\.$/, components: 40, lost: 40, counted: ['… (20)', '… (20)'] },
+  ];
+  for (const c of kCases) {
+    test(`${c.what}: ${c.summary ? 'the summary' : 'the full picture'}`, async () => {
+      const { page, errors, close } = await openPage();
+      try {
+        await giveFile(page, 'in.txt', c.input);
+        await analyse(page);
+        const texts = await pictureTexts(page);
+        const [title] = dotTitleAndLegend(nativeExplain(c.input, ['--lang', 'en', '--format', 'dot']));
+        assert.ok(texts.includes(title), texts.join(" | "));
+        if (!c.summary) {
+          assert.equal(await page.textContent('#picture-summary'), '');
+          return;
+        }
+        assert.match(await page.textContent('#picture-summary'), c.summary);
+        // Each component one box: its label, and no node of its own for each name.
+        assert.equal(texts.filter((t) => /^R\d+: /.test(t)).length, c.components);
+        assert.equal(texts.filter((t) => t.includes(' → ')).length, c.lost);
+        assert.deepEqual(texts.filter((t) => t.startsWith('…')), c.counted);
+        // Nothing else: a node for each component, lost dependency (and its left side, where
+        // no component holds it) and dashed box.
+        const nodes = await page.evaluate(async () => {
+          const svg = await (await fetch(document.getElementById('picture-image').src)).text();
+          return new DOMParser().parseFromString(svg, 'image/svg+xml').querySelectorAll('g.node').length;
+        });
+        assert.ok(nodes >= c.components + c.lost + c.counted.length && nodes <= c.components + 2 * c.lost + c.counted.length, String(nodes));
+        await page.locator('#picture-section').screenshot({ path: join(artifacts, `summary-${c.what.replace(/[ ,]+/g, '-')}.png`) });
+        assert.deepEqual(errors, []);
+      } finally {
+        await close();
+      }
+    });
+  }
 });
 
 describe('analysis and edits', () => {
