@@ -15,10 +15,12 @@
 // Message out: { id, purpose, result } or { id, purpose, error }; purpose comes back as it
 // went, so the page can tell its runs apart.
 // result holds the engine's JSON with its byte fields (listing, verdict, report, dot) turned
-// into Uint8Arrays and moved, not copied, to the page. The trap: an engine that aborted (out of
+// into Uint8Arrays and moved, not copied, to the page, and explain.dependencies and
+// explain.components as one JSON text per element (json_rows.js). The trap: an engine that aborted (out of
 // memory past its ceiling) is unusable, so it is dropped and the next run starts a fresh one.
 // Tested by web/tests/page.test.mjs.
 import { fromEscaped } from './bytes.js';
+import { toJsonRows } from './json_rows.js';
 
 /* global createEngine */
 let engine = null;
@@ -137,6 +139,10 @@ self.onmessage = async (event) => {
     result.millis = millis;
     const transfer = [];
     if (!result.error) {
+      // The explanation's dependencies, one per row of the page's table, and its components,
+      // which the rows name: parsed there when a row is drawn.
+      result.explain.dependencies = toJsonRows(result.explain.dependencies);
+      result.explain.components = toJsonRows(result.explain.components);
       for (const key of ['listing', 'verdict', 'report', 'dot']) {
         if (result[key] === null) continue;
         result[key] = fromEscaped(result[key]);

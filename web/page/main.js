@@ -12,6 +12,7 @@
 // Tested by web/tests/page.test.mjs in headless Chromium.
 import { decode, encode, firstNul, fromEscaped, guessEncoding, isEmptyInput } from './bytes.js';
 import { renderCourse } from './course.js';
+import { JsonRows } from './json_rows.js';
 import { kLabels } from './labels.js';
 import { answerValues, checksFor, exerciseOf, renderExercise, renderMistake, renderVerdicts } from './practice.js';
 import { renderResult } from './render.js';
@@ -307,6 +308,8 @@ function startEngine() {
     if (error) return showMessage(L.errInternal(error));
     if (result.error === 'memory') return showMessage(L.errMemory);
     if (result.error) return showMessage(L.errInternal(result.error));
+    result.explain.dependencies = new JsonRows(result.explain.dependencies);
+    result.explain.components = new JsonRows(result.explain.components);
     state.result = result;
     state.input = state.pending;
     state.inputEncoding = state.input.encoding;

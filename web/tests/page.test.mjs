@@ -900,7 +900,15 @@ describe('a large profiled input', () => {
       await page.waitForSelector('#verdict', { timeout: 180000 });
       await expectSameAsNative(page, input);
       assert.match(await page.textContent('#picture-summary'), /^A summary picture: 20001 dependencies/);
-      assert.match(await page.textContent('#dependencies .note'), /The first 500 of 20001 dependencies/);
+      // The table is drawn as it scrolls: far fewer rows than dependencies are in the DOM, and
+      // scrolled to its end it shows the last dependency.
+      assert.match(await page.textContent('#dependencies .note'), /^20001 rows, drawn as the list scrolls\.$/);
+      assert.ok((await page.$$eval('#dependencies tbody tr', (rs) => rs.length)) < 200);
+      assert.equal(await page.getAttribute('#dependencies table', 'aria-rowcount'), '20002');
+      await page.$eval('#dependencies .table-box', (b) => (b.scrollTop = b.scrollHeight));
+      const lastLine = String(input.toString('latin1').split('\n').length - 1);
+      await page.waitForFunction((want) => [...document.querySelectorAll('#dependencies tbody tr:not(.spacer)')].at(-1)?.cells[0].textContent === want, lastLine);
+      assert.ok((await page.$$eval('#dependencies tbody tr', (rs) => rs.length)) < 200);
       assert.deepEqual(errors, []);
     } finally {
       await close();
@@ -1655,7 +1663,7 @@ describe('course analyses and edits', () => {
     }
   });
 
-  test('long lists are drawn in part, and in full on asking', async () => {
+  test('long lists are drawn as they scroll', async () => {
     // 600 components of two names each: a cover of 600 dependencies, 600 rows of normal forms.
     let text = '';
     for (let i = 0; i < 600; ++i) text += `a${i}, b${i}\n`;
@@ -1666,13 +1674,20 @@ describe('course analyses and edits', () => {
       await giveFile(page, 'wide.txt', Buffer.from(text));
       await page.click('#course-run');
       await page.waitForSelector('#download-course', { timeout: 120000 });
-      assert.equal(await page.$$eval('#course-cover li', (ls) => ls.length), 500);
-      assert.match(await page.textContent('#course-cover .note'), /The first 500 of 600 dependencies are shown/);
-      assert.equal(await page.$$eval('#course-normal-forms tbody tr', (rs) => rs.length), 500);
-      assert.match(await page.textContent('#course-normal-forms .note'), /The first 500 of 600 components are shown/);
-      await page.click('#course-cover .note button');
-      assert.equal(await page.$$eval('#course-cover li', (ls) => ls.length), 600);
-      assert.equal(await page.$('#course-cover .note'), null);
+      const doc = JSON.parse(nativeCourse(Buffer.from(text), null).toString('utf8'));
+      for (const [list, rows, last] of [
+        ['#course-cover', 'li', doc.cover.dependencies.at(-1).left.join(', ') + ' → ' + doc.cover.dependencies.at(-1).right.join(', ')],
+        ['#course-normal-forms', 'tbody tr', 'R600'],
+      ]) {
+        assert.match(await page.textContent(`${list} .note`), /^600 rows, drawn as the list scrolls\.$/);
+        assert.ok((await page.$$eval(`${list} ${rows}`, (rs) => rs.length)) < 150, list);
+        await page.$eval(`${list} .scrolled`, (b) => (b.scrollTop = b.scrollHeight));
+        await page.waitForFunction(
+          ([sel, want]) => [...document.querySelectorAll(sel)].filter((r) => !r.classList.contains('spacer')).at(-1)?.firstChild.textContent === want,
+          [`${list} ${rows}`, last],
+        );
+      }
+      await page.locator('#course-normal-forms').screenshot({ path: join(artifacts, 'course-long-list-scrolled.png') });
       assert.deepEqual(errors, []);
     } finally {
       await close();
