@@ -20,6 +20,10 @@
 // a fourth, dekompviz_check, the document of `dekompviz-course --format json check ...` on the
 // page's bytes, with the report's text in both languages beside it.
 //
+// While a call runs, the worker that made it is busy: the progress of the work (core/
+// progress.h) reaches the page through Module.onProgress, which the worker sets, called at
+// most every kProgressMillis.
+//
 // Cost: linear in the input beyond what the analysis costs; the input is read once, for the
 // explanation, its line numbers and the report's echo together.
 // Tested by web/tests/page.test.mjs against the dekompviz binary, in headless Chromium.
@@ -41,6 +45,7 @@
 #include "core/input_reader.h"
 #include "core/listing.h"
 #include "core/preservation.h"
+#include "core/progress.h"
 #include "kit/course_json.h"
 #include "kit/course_messages.h"
 #include "kit/course_request.h"
@@ -55,6 +60,7 @@
 #include "kit/glossary.h"
 #include "kit/json_writer.h"
 #include "kit/names.h"
+#include "kit/progress_display.h"
 #include "kit/source_file.h"
 #include "kit/utf8.h"
 #include "kit/warning_text.h"
@@ -64,6 +70,32 @@ namespace {
 
 // The last result: it stays alive until the next call, so the page reads it in place.
 std::string result;
+
+// The stage and its counts in English and Hungarian (UTF-8), to the worker's
+// Module.onProgress when it has one.
+// clang-format off
+EM_JS(void, postProgress, (const char* en, const char* hu), {
+  if (Module.onProgress) Module.onProgress(UTF8ToString(en), UTF8ToString(hu));
+});
+// clang-format on
+
+// How often the page hears of the progress: often enough for a display that moves, rarely
+// enough that the messages cost the work nothing.
+constexpr double kProgressMillis = 100;
+double progress_posted = 0;  // when, in emscripten_get_now's milliseconds
+
+void reportProgress() {
+  const double now = emscripten_get_now();
+  if (now - progress_posted < kProgressMillis) return;
+  progress_posted = now;
+  const auto text = [](NyelvT nyelv) {
+    const progress::State& s = progress::state;
+    return progressStage(nyelv, s.stage.load(std::memory_order_relaxed),
+                         s.done.load(std::memory_order_relaxed),
+                         s.total.load(std::memory_order_relaxed));
+  };
+  postProgress(text(NyelvT::kAngol).c_str(), text(NyelvT::kMagyar).c_str());
+}
 
 // An output stream that appends to a string which the caller sized: the explanation of a large
 // input is several times the input, and growing a string stream by doubling would copy (and, in
@@ -153,6 +185,7 @@ void analyse(std::string& out, std::string_view input, const std::string& input_
              size_t max_picture_dependencies, size_t max_picture_components, NyelvT nyelv) {
   ForrasT forras;
   std::string report;
+  progress::begin(progress::Stage::kReading, input.size());
   readSourceBytes(input, forras, [&report](std::string_view bytes) {
     report += bytes;
     return true;
@@ -199,6 +232,7 @@ void analyse(std::string& out, std::string_view input, const std::string& input_
   out += ",\n\"warning_lines\": ";
   warningLines(out, forras.figyelmeztetesek);
   out += ",\n\"explain\": ";
+  progress::begin(progress::Stage::kWriting, nezet.mutatott.size());
   AppendBuf buf(out);
   std::ostream doc(&buf);
   explain::kiirJson(doc, forras, m, input_nev, nezet);
@@ -407,6 +441,8 @@ template <typename F>
 const char* answer(F f) {
   result.clear();
   result.shrink_to_fit();
+  progress::observer = reportProgress;
+  progress_posted = 0;
   try {
     f(result);
   } catch (const std::bad_alloc&) {

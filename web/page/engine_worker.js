@@ -13,7 +13,8 @@
 // claimed, nf, flags } as dekompviz_check takes them (byte fields as Uint8Arrays, or null),
 // for a list of results in the same order, each parsed with its document's text beside it.
 // Message out: { id, purpose, result } or { id, purpose, error }; purpose comes back as it
-// went, so the page can tell its runs apart.
+// went, so the page can tell its runs apart. While a run works, also { id, purpose:
+// 'progress', of: its purpose, text: { en, hu } }, the stage it is in, at most every 100 ms.
 // result holds the engine's JSON with its byte fields (listing, verdict, report, dot) turned
 // into Uint8Arrays and moved, not copied, to the page, and explain.dependencies and
 // explain.components as one JSON text per element (json_rows.js). The trap: an engine that aborted (out of
@@ -113,6 +114,7 @@ self.onmessage = async (event) => {
   try {
     engine ??= createEngine();
     const M = await engine;
+    M.onProgress = (en, hu) => self.postMessage({ id, purpose: 'progress', of: purpose, text: { en, hu } });
     if (purpose === 'exercise') {
       const { kind, size, number } = event.data;
       const result = JSON.parse(exercise(M, kind, size, number));

@@ -79,6 +79,7 @@ const state = {
   picture: null,
   pictureDrawing: false, // the picture worker is busy with a layout
   timer: null,
+  stage: null, // { en, hu }: the stage the analysis is in, as the engine last told it
 };
 
 function labels() {
@@ -104,6 +105,7 @@ function showMessage(text) {
 // nowhere: the focus that was on Analyse moves to Cancel while the run lasts, and back.
 function setBusy(busy) {
   clearInterval(state.timer);
+  state.stage = null;
   const focused = document.activeElement;
   const hadFocus = focused === $('analyse') || focused === $('cancel');
   $('busy').hidden = !busy;
@@ -113,11 +115,20 @@ function setBusy(busy) {
   if (busy) {
     const started = performance.now();
     const tick = () => {
-      $('busy-text').textContent = labels().busy(((performance.now() - started) / 1000).toFixed(1));
+      const seconds = ((performance.now() - started) / 1000).toFixed(1);
+      $('busy-text').textContent = state.stage ? labels().busyIn(state.stage[state.lang], seconds) : labels().busy(seconds);
     };
     tick();
     state.timer = setInterval(tick, 200);
   }
+}
+
+// The stage the engine is in, shown beside the clock at its next tick (the clock runs on this
+// thread; the engine tells its stage when it changes, at most every 100 ms); the course
+// analyses show theirs at once.
+function showProgress({ id, of, text }) {
+  if (of === 'answer' && id === state.runId) state.stage = text;
+  if (of === 'course' && id === state.courseId) $('course-busy-text').textContent = labels().courseBusyIn(text[state.lang]);
 }
 
 function stopEngine() {
@@ -298,6 +309,7 @@ function startEngine() {
   const worker = workerFrom(engineWorkerSource);
   worker.onmessage = (event) => {
     const { id, purpose, result, error } = event.data;
+    if (purpose === 'progress') return showProgress(event.data);
     if (purpose === 'course') return id === state.courseId && courseAnswer(result, error);
     if (purpose === 'exercise') return id === state.exerciseId && exerciseAnswer(result, error);
     if (purpose === 'check') return id === state.checkId && checkAnswer(result, error);
@@ -360,6 +372,7 @@ function setCourseBusy(busy) {
   const focused = document.activeElement;
   const hadFocus = focused === $('course-run') || focused === $('course-cancel');
   $('course-busy').hidden = !busy;
+  $('course-busy-text').textContent = labels().courseBusy;
   $('course-run').disabled = busy;
   if (hadFocus) $(busy ? 'course-cancel' : 'course-run').focus();
 }

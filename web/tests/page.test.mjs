@@ -915,6 +915,54 @@ describe('a large profiled input', () => {
     }
   });
 
+  // The stages as the programs' progress line names them (kit/program_messages.cpp).
+  const kStages = {
+    en: ['reading the input', 'lossless-join test', 'dependency preservation', 'writing the output', 'minimal cover', 'candidate keys', 'normal forms'],
+    hu: ['a bemenet olvasása', 'veszteségmentesség vizsgálata', 'függőségőrzés vizsgálata', 'a kimenet írása', 'minimális fedés', 'kulcsok', 'normálformák'],
+  };
+  for (const lang of ['en', 'hu']) {
+    test(`${lang}: the analysis and the course analyses show the stage they are in, and Cancel stops them`, async () => {
+      const input = execFileSync('python3', [join(root, 'bench/gen.py'), 'profiled', '20000', '--broken'], { maxBuffer: 64 * 1024 * 1024 });
+      const { page, errors, close } = await openPage();
+      try {
+        await page.selectOption('#lang', lang);
+        await giveFile(page, 'profiled.txt', input);
+        await page.click('#analyse');
+        const stage = lang === 'en' ? /^Analysing: (.+?)(?: [\d/%]+)?… \d+\.\d s$/ : /^Elemzés folyamatban: (.+?)(?: [\d/%]+)?… \d+\.\d s$/;
+        await page.waitForFunction((re) => new RegExp(re).test(document.getElementById('busy-text').textContent), stage.source, { timeout: 180000 });
+        const shown = (await page.textContent('#busy-text')).match(stage)[1];
+        assert.ok(kStages[lang].includes(shown), shown);
+        await page.locator('#input-section').screenshot({ path: join(artifacts, `progress-${lang}.png`) });
+        await page.waitForSelector('#verdict', { timeout: 180000 });
+        // Cancel is pressed the moment a stage shows, in the same task: the run cannot have
+        // ended by then.
+        const course = lang === 'en' ? /^Computing: (.+?)(?: [\d/%]+)?…$/ : /^Számolás: (.+?)(?: [\d/%]+)?…$/;
+        const seen = await page.evaluate(
+          (re) =>
+            new Promise((resolve) => {
+              const text = document.getElementById('course-busy-text');
+              const observer = new MutationObserver(() => {
+                if (!new RegExp(re).test(text.textContent)) return;
+                observer.disconnect();
+                resolve(text.textContent);
+                document.getElementById('course-cancel').click();
+              });
+              observer.observe(text, { childList: true, characterData: true, subtree: true });
+              document.getElementById('course-run').click();
+            }),
+          course.source,
+        );
+        assert.ok(kStages[lang].includes(seen.match(course)[1]), seen);
+        assert.equal(await page.isVisible('#course-busy'), false);
+        assert.equal(await page.$('#download-course'), null);
+        assert.equal(await page.isVisible('#course-message'), true);
+        assert.deepEqual(errors, []);
+      } finally {
+        await close();
+      }
+    });
+  }
+
   test('a running analysis can be cancelled, and the next one answers', async () => {
     const input = execFileSync('python3', [join(root, 'bench/gen.py'), 'profiled', '20000'], {
       maxBuffer: 64 * 1024 * 1024,
