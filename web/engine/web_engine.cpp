@@ -27,7 +27,21 @@
 // Cost: linear in the input beyond what the analysis costs; the input is read once, for the
 // explanation, its line numbers and the report's echo together.
 // Tested by web/tests/page.test.mjs against the dekompviz binary, in headless Chromium.
+#ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
+#else
+// The native build compiles this file only to check it (CMakeLists.txt's
+// dekompviz_web_engine_check: the warnings, .ci/clang-tidy) and never links it: the exports are
+// plain functions there, and a function written in JavaScript does nothing. Its stand-in takes
+// any arguments, unnamed, so that none is reported as unused.
+#include <chrono>
+#define EMSCRIPTEN_KEEPALIVE
+#define EM_JS(ret, name, params, ...) \
+  template <typename... Args>         \
+  ret name(Args...) {                 \
+    return ret();                     \
+  }
+#endif
 
 #include <new>
 #include <optional>
@@ -78,6 +92,15 @@ EM_JS(void, postProgress, (const char* en, const char* hu), {
   if (Module.onProgress) Module.onProgress(UTF8ToString(en), UTF8ToString(hu));
 });
 // clang-format on
+
+#ifndef __EMSCRIPTEN__
+// Milliseconds from an arbitrary start, as Emscripten counts them.
+double emscripten_get_now() {
+  return std::chrono::duration<double, std::milli>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+#endif
 
 // How often the page hears of the progress: often enough for a display that moves, rarely
 // enough that the messages cost the work nothing.
