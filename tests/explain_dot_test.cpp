@@ -79,6 +79,8 @@ TEST(KiirOsszegzoDot, DrawsComponentsAndLostDependenciesWithinItsBounds) {
         EXPECT_TRUE(box(node, label)) << dot;
       }
     }
+    // The legend names the red boxes, and only when there are some.
+    EXPECT_EQ(c.lost > 0, dot.find(">lost</TD>") != std::string::npos);
     // Every edge joins a lost dependency to its component: no node of a name is drawn.
     EXPECT_EQ(c.lost, count(dot, " -> d[1-9][0-9]* \\[arrowhead=none"));
     EXPECT_EQ(0u, count(dot, "cluster"));

@@ -175,16 +175,19 @@ void cimEsJelmagyarazat(std::ostream& out, const MagyarazatT& m, const std::stri
               std::to_string(m.fuggosegek.size())});
   out << "  label=<<TABLE BORDER=\"0\" CELLSPACING=\"0\" CELLPADDING=\"2\">"
       << "<TR><TD COLSPAN=\"10\"><FONT POINT-SIZE=\"16\">" << htmlSzoveg(cim)
-      << "</FONT></TD></TR><TR>";
-  if (osszegzo) {
-    out << jel("red", "&#9632;", sz[S::kJelElveszett]);
-  } else {
-    out << jel("black", "&#9632;", sz[S::kJelBelul]) << jel(kKek, "&#9632;", sz[S::kJelLevezetett])
+      << "</FONT></TD></TR>";
+  // A summary with nothing lost draws nothing red, so it has no legend (and no empty row,
+  // which Graphviz refuses).
+  if (!osszegzo) {
+    out << "<TR>" << jel("black", "&#9632;", sz[S::kJelBelul])
+        << jel(kKek, "&#9632;", sz[S::kJelLevezetett])
         << jel("red", "&#9632;", sz[S::kJelElveszett])
         << jel("gray40", "&#9633;", sz[S::kJelNemFedett])
-        << jel("gray60", "&#183;&#183;&#183;", sz[S::kJelMasolat]);
+        << jel("gray60", "&#183;&#183;&#183;", sz[S::kJelMasolat]) << "</TR>";
+  } else if (m.elveszett > 0) {
+    out << "<TR>" << jel("red", "&#9632;", sz[S::kJelElveszett]) << "</TR>";
   }
-  out << "</TR></TABLE>>;\n";
+  out << "</TABLE>>;\n";
 }
 
 void grafFej(std::ostream& out) {

@@ -48,7 +48,8 @@ constexpr size_t kOsszegzoSor = 60;  // the bytes of a label's line, about
 // kOsszegzoKomponensMax components, each one box labelled "R1: A, B, C", and beside it the
 // first kOsszegzoElveszettMax lost dependencies in red, each joined to a component that holds
 // its left side (that component is shown too) or to a node of its own left side. What is left
-// out is counted in a dashed box. The title is kiirDot's, with a legend of the lost ones only;
+// out is counted in a dashed box. The title is kiirDot's, with a legend of the lost ones only
+// (none when nothing is lost);
 // followed by '\n'; out is not flushed. m needs no trace (magyaraz(..., false)).
 // Cost: at most about a hundred nodes, so Graphviz lays it out in bounded time, whatever the
 // input; writing it is linear in the input (the index of names' components).

@@ -776,7 +776,11 @@ function wire() {
     showCourse();
     if (state.result) drawPicture();
   });
-  $('text').addEventListener('input', takeText);
+  // A typed edit makes the text no example's any more.
+  $('text').addEventListener('input', () => {
+    $('examples').value = '';
+    takeText();
+  });
   $('file').addEventListener('change', () => {
     const f = $('file').files[0];
     if (f) takeFile(f);

@@ -1646,6 +1646,7 @@ describe('analysis and edits', () => {
         assert.equal(await page.isVisible('#result-stale'), true);
         assert.equal(await page.getAttribute('#result-stale', 'role'), 'status');
         assert.match(await page.textContent('#result-stale'), /The input has changed/);
+        if (what !== 'an example') assert.equal(await page.inputValue('#examples'), '');
         await page.screenshot({ path: join(artifacts, `stale-${what.replace(/ /g, '-')}.png`) });
         await analyse(page);
         assert.equal(await page.isVisible('#result-stale'), false);
