@@ -240,8 +240,12 @@ void analyse(std::string& out, std::string_view input, const std::string& input_
   jsonBytes(out, verdict);
   out += ",\n\"report\": ";
   jsonBytes(out, report);
+  // The summary's bounds go with it, for the page's line that says what it leaves out.
   out += ",\n\"picture\": ";
-  out += kep ? "\"full\"" : "\"summary\"";
+  out += kep ? std::string("{\"kind\": \"full\"}")
+             : "{\"kind\": \"summary\", \"components\": " +
+                   std::to_string(explain::kOsszegzoKomponensMax) +
+                   ", \"lost\": " + std::to_string(explain::kOsszegzoElveszettMax) + "}";
   out += ",\n\"dot\": ";
   // The full picture of hundreds of dependencies takes Graphviz minutes and nobody reads it:
   // past the bounds the summary is written instead, which Graphviz lays out quickly.
@@ -484,10 +488,10 @@ const char* answer(F f) {
 extern "C" {
 
 // Analyses the n bytes at data, named input_nev (UTF-8, shown in the explanation's "input").
-// "dot" is the full picture ("picture": "full") when the input has at most
+// "dot" is the full picture ("picture": {"kind": "full"}) when the input has at most
 // max_picture_dependencies dependencies and max_picture_components components, otherwise the
-// summary picture ("picture": "summary"); its title and legend are in nyelv, "hu" or "en" (any
-// other is English).
+// summary picture ("picture": {"kind": "summary", "components": ..., "lost": ...}, the most of
+// each it shows); its title and legend are in nyelv, "hu" or "en" (any other is English).
 // Returns the JSON document, valid until the next call; its length is dekompviz_result_size().
 // On failure the document is {"error": "memory"} or {"error": "internal"}.
 EMSCRIPTEN_KEEPALIVE const char* dekompviz_analyse(const char* data, size_t n,

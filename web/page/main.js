@@ -30,9 +30,6 @@ const kMaxBytes = kMaxMegabytes * 1024 * 1024;
 // summary picture instead (explain_dot.h's kiirOsszegzoDot), which dot lays out quickly.
 const kMaxPictureDependencies = 40;
 const kMaxPictureComponents = 30;
-// What the summary shows at most, as explain_dot.h bounds it: components, lost dependencies.
-const kSummaryComponents = 30;
-const kSummaryLost = 40;
 
 const $ = (id) => document.getElementById(id);
 
@@ -654,7 +651,7 @@ function drawPicture() {
   const result = state.result;
   $('picture-section').hidden = false;
   $('picture').replaceChildren();
-  $('picture-summary').textContent = result.picture === 'summary' ? summaryNote(result.explain, L) : '';
+  $('picture-summary').textContent = result.picture.kind === 'summary' ? summaryNote(result.explain, result.picture, L) : '';
   $('picture-note').textContent = '';
   setPictureBusy(true);
   const utf8 = displayEncoding() === 'utf-8';
@@ -679,14 +676,15 @@ function drawPicture() {
   );
 }
 
-// The line over a summary picture: that it is one, why, and what it leaves out.
-function summaryNote(explain, L) {
+// The line over a summary picture: that it is one, why, and what it leaves out (picture: the
+// engine's bounds of the summary).
+function summaryNote(explain, picture, L) {
   const n = explain.dependencies.length;
   const k = explain.components.length;
   return [
     L.pictureSummary(n, k, kMaxPictureDependencies, kMaxPictureComponents),
     explain.lost === 0 ? L.summaryNothingLost : null,
-    k > kSummaryComponents || explain.lost > kSummaryLost ? L.summaryCounted(kSummaryComponents, kSummaryLost) : null,
+    k > picture.components || explain.lost > picture.lost ? L.summaryCounted(picture.components, picture.lost) : null,
   ]
     .filter(Boolean)
     .join(' ');
