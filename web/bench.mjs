@@ -7,9 +7,10 @@
 //   engine       the page's WebAssembly call in its worker (the "Analysis: N ms" on the page);
 //   page         from the button press to the verdict on the page: the engine, moving the
 //                answer to the page and building the first rows;
-//   longest task the longest task on the page's own thread from the press to half a second
-//                after the verdict (Chromium's long-task observer, which sees tasks over 50
-//                ms): what a user waits for the page to answer a click or a scroll.
+//   longest run  the longest the page's own thread was held at a stretch, from the press to
+//                half a second after the verdict (Chromium's PerformanceObserver of the
+//                'longtask' type, which sees stretches over 50 ms): what a user waits for the
+//                page to answer a click or a scroll.
 // The page's columns come from headless Chromium through playwright-core, one fresh page per
 // input, the engine warmed by one run first.
 // Usage: node web/bench.mjs [--quick] (after web/build.sh and a Release build in build-release/,
@@ -79,23 +80,23 @@ async function timePage(file) {
   const wall = [];
   const longest = [];
   for (let i = 0; i <= kRepeats; ++i) {
-    const { ms, task } = await page.evaluate(
+    const { ms, held } = await page.evaluate(
       () =>
         new Promise((done) => {
           document.getElementById('result').replaceChildren();
-          let task = 0;
-          const tasks = new PerformanceObserver((list) => {
-            for (const e of list.getEntries()) task = Math.max(task, e.duration);
+          let held = 0;
+          const stretches = new PerformanceObserver((list) => {
+            for (const e of list.getEntries()) held = Math.max(held, e.duration);
           });
-          tasks.observe({ type: 'longtask' });
+          stretches.observe({ type: 'longtask' });
           const t = performance.now();
           const seen = new MutationObserver(() => {
             if (document.getElementById('verdict')) {
               seen.disconnect();
               const ms = performance.now() - t;
               setTimeout(() => {
-                tasks.disconnect();
-                done({ ms, task });
+                stretches.disconnect();
+                done({ ms, held });
               }, 500);
             }
           });
@@ -106,16 +107,16 @@ async function timePage(file) {
     const note = await page.textContent('#console .note');
     if (i > 0) {
       wall.push(ms);
-      longest.push(task);
+      longest.push(held);
       engine.push(Number(note.match(/(\d+) ms/)[1]));
     }
   }
   await page.close();
-  return { engine: median(engine), page: median(wall), task: median(longest) };
+  return { engine: median(engine), page: median(wall), held: median(longest) };
 }
 
 const fmt = (ms) => (ms >= 1000 ? `${(ms / 1000).toFixed(2)} s` : `${Math.round(ms)} ms`);
-console.log('| input | size | dekompviz | explain --format json | page: engine | page: press to verdict | page: longest task |');
+console.log('| input | size | dekompviz | explain --format json | page: engine | page: press to verdict | page: longest run |');
 console.log('|---|---|---|---|---|---|---|');
 for (const [family, size, broken] of rows) {
   const file = join(scratch, `${family}-${size}${broken ? '-broken' : ''}.txt`);
@@ -125,6 +126,6 @@ for (const [family, size, broken] of rows) {
   const tool = timeNative(dekompviz, [file, join(scratch, 'report.txt')]);
   const json = timeNative(explain, ['--format', 'json', file]);
   const p = await timePage(file);
-  console.log(`| ${family} ${size}${broken ? ' broken' : ''} | ${kb} KB | ${fmt(tool)} | ${fmt(json)} | ${fmt(p.engine)} | ${fmt(p.page)} | ${p.task ? fmt(p.task) : 'none over 50 ms'} |`);
+  console.log(`| ${family} ${size}${broken ? ' broken' : ''} | ${kb} KB | ${fmt(tool)} | ${fmt(json)} | ${fmt(p.engine)} | ${fmt(p.page)} | ${p.held ? fmt(p.held) : 'none over 50 ms'} |`);
 }
 await browser.close();

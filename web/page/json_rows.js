@@ -1,7 +1,7 @@
 // json_rows: a long array of a JSON answer that crosses from the engine worker to the page as
 // one JSON text per element, parsed on the page only when its row is drawn. Handing the page
 // 20,000 parsed objects costs its thread the time to copy every one of them in (structured
-// clone), all at once; 20,000 strings cost a small part of that, and a list drawn as it
+// clone), all at once; 20,000 strings cost a fraction of that, and a list drawn as it
 // scrolls (rows.js) parses a few dozen.
 // Tested by web/tests/page.test.mjs (a large profiled input, compared with dekompviz).
 

@@ -128,7 +128,7 @@ function concatBytes(...parts) {
 }
 
 // A long console is laid out a block of kBlockLines lines at a time, as each comes into view:
-// a pre of 20,000 lines laid out at once holds the page's thread for a good part of a second.
+// a pre of 20,000 lines laid out at once holds the page's thread for most of a second.
 // The text stays whole in the element (its textContent is the console, byte for byte).
 const kBlockLines = 400;
 const kLineHeight = 19; // pixels, about: the height a block takes before it is laid out

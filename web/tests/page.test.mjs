@@ -934,8 +934,8 @@ describe('a large profiled input', () => {
         assert.ok(kStages[lang].includes(shown), shown);
         await page.locator('#input-section').screenshot({ path: join(artifacts, `progress-${lang}.png`) });
         await page.waitForSelector('#verdict', { timeout: 180000 });
-        // Cancel is pressed the moment a stage shows, in the same task: the run cannot have
-        // ended by then.
+        // Cancel is pressed the moment a stage shows, in the same turn of the event loop: the
+        // run cannot have ended by then.
         const course = lang === 'en' ? /^Computing: (.+?)(?: [\d/%]+)?…$/ : /^Számolás: (.+?)(?: [\d/%]+)?…$/;
         const seen = await page.evaluate(
           (re) =>
@@ -1504,8 +1504,8 @@ describe('practice', () => {
 });
 
 describe('the picture being drawn', () => {
-  // Runs act in the page the moment the picture's worker starts a layout: in the same task, so
-  // the layout cannot have finished. Counts the workers the page terminates.
+  // Runs act in the page the moment the picture's worker starts a layout: in the same turn of
+  // the event loop, so the layout cannot have finished. Counts the workers the page terminates.
   async function whileDrawing(page, act) {
     await page.evaluate((actText) => {
       window.terminated = 0;
