@@ -6,7 +6,11 @@
 //                chase), without the listing and the report;
 //   engine       the page's WebAssembly call in its worker (the "Analysis: N ms" on the page);
 //   page         from the button press to the verdict on the page: the engine, moving the
-//                answer to the page and building the first rows.
+//                answer to the page and building the first rows;
+//   longest run  the longest the page's own thread was held at a stretch, from the press to
+//                half a second after the verdict (Chromium's PerformanceObserver of the
+//                'longtask' type, which sees stretches over 50 ms): what a user waits for the
+//                page to answer a click or a scroll.
 // The page's columns come from headless Chromium through playwright-core, one fresh page per
 // input, the engine warmed by one run first.
 // Usage: node web/bench.mjs [--quick] (after web/build.sh and a Release build in build-release/,
@@ -74,16 +78,26 @@ async function timePage(file) {
   await page.waitForFunction(() => document.getElementById('source').textContent.includes('.txt'));
   const engine = [];
   const wall = [];
+  const longest = [];
   for (let i = 0; i <= kRepeats; ++i) {
-    const ms = await page.evaluate(
+    const { ms, held } = await page.evaluate(
       () =>
         new Promise((done) => {
           document.getElementById('result').replaceChildren();
+          let held = 0;
+          const stretches = new PerformanceObserver((list) => {
+            for (const e of list.getEntries()) held = Math.max(held, e.duration);
+          });
+          stretches.observe({ type: 'longtask' });
           const t = performance.now();
           const seen = new MutationObserver(() => {
             if (document.getElementById('verdict')) {
               seen.disconnect();
-              done(performance.now() - t);
+              const ms = performance.now() - t;
+              setTimeout(() => {
+                stretches.disconnect();
+                done({ ms, held });
+              }, 500);
             }
           });
           seen.observe(document.getElementById('result'), { childList: true });
@@ -93,16 +107,17 @@ async function timePage(file) {
     const note = await page.textContent('#console .note');
     if (i > 0) {
       wall.push(ms);
+      longest.push(held);
       engine.push(Number(note.match(/(\d+) ms/)[1]));
     }
   }
   await page.close();
-  return { engine: median(engine), page: median(wall) };
+  return { engine: median(engine), page: median(wall), held: median(longest) };
 }
 
 const fmt = (ms) => (ms >= 1000 ? `${(ms / 1000).toFixed(2)} s` : `${Math.round(ms)} ms`);
-console.log('| input | size | dekompviz | explain --format json | page: engine | page: press to verdict |');
-console.log('|---|---|---|---|---|---|');
+console.log('| input | size | dekompviz | explain --format json | page: engine | page: press to verdict | page: longest run |');
+console.log('|---|---|---|---|---|---|---|');
 for (const [family, size, broken] of rows) {
   const file = join(scratch, `${family}-${size}${broken ? '-broken' : ''}.txt`);
   const args = [join(root, 'bench/gen.py'), family, String(size), ...(broken ? ['--broken'] : [])];
@@ -111,6 +126,6 @@ for (const [family, size, broken] of rows) {
   const tool = timeNative(dekompviz, [file, join(scratch, 'report.txt')]);
   const json = timeNative(explain, ['--format', 'json', file]);
   const p = await timePage(file);
-  console.log(`| ${family} ${size}${broken ? ' broken' : ''} | ${kb} KB | ${fmt(tool)} | ${fmt(json)} | ${fmt(p.engine)} | ${fmt(p.page)} |`);
+  console.log(`| ${family} ${size}${broken ? ' broken' : ''} | ${kb} KB | ${fmt(tool)} | ${fmt(json)} | ${fmt(p.engine)} | ${fmt(p.page)} | ${p.held ? fmt(p.held) : 'none over 50 ms'} |`);
 }
 await browser.close();

@@ -39,14 +39,25 @@ struct State {
 // The process's one state: constant-initialised, so it is ready before any code runs.
 inline constinit State state{};
 
+// Called on the working thread after every change of the state, when set: for a front door
+// that has no second thread to read the state from (the page's engine, whose worker is busy
+// with the run), so the work tells it instead. It must be cheap, and decides itself how often
+// it acts; unset, it costs a test of a pointer.
+using Observer = void (*)();
+inline constinit Observer observer = nullptr;
+
 // A new stage, with nothing done of total yet.
 inline void begin(Stage s, std::uint64_t total = 0) {
   state.done.store(0, std::memory_order_relaxed);
   state.total.store(total, std::memory_order_relaxed);
   state.stage.store(s, std::memory_order_release);
+  if (observer != nullptr) observer();
 }
 
-inline void advance(std::uint64_t n = 1) { state.done.fetch_add(n, std::memory_order_relaxed); }
+inline void advance(std::uint64_t n = 1) {
+  state.done.fetch_add(n, std::memory_order_relaxed);
+  if (observer != nullptr) observer();
+}
 
 inline void end() { state.stage.store(Stage::kNone, std::memory_order_release); }
 

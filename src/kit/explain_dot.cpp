@@ -157,14 +157,22 @@ void fuggosegElek(std::ostream& out, const RajzT& r, size_t i) {
   for (const std::string& b : f.right) {
     std::optional<size_t> k = e.vagas;
     if (!k && s == SzinT::kLevezetett) k = termelo(m, i, b);
-    if (!k && forras && r.tartja(*forras, b)) k = forras;
+    if (!k && forras && r.tartja(*forras, b)) k = *forras;
     out << "  " << d << " -> " << (k ? r.csucs(*k, b) : r.elsoCsucs(b)) << " [color=\"" << sz
         << "\"" << (e.megorzott ? "" : ", style=bold") << "];\n";
   }
 }
 
+// One cell pair of the legend: the mark in its colour, the text.
+std::string jel(const char* szin, const char* jel, const char* szoveg) {
+  return std::string("<TD><FONT COLOR=\"") + szin + "\">" + jel +
+         "</FONT></TD><TD ALIGN=\"LEFT\">" + htmlSzoveg(szoveg) + "</TD>";
+}
+
+// The title with the file name and both verdicts, and the legend; a summary (osszegzo) shows
+// only the lost ones, so its legend names only them.
 void cimEsJelmagyarazat(std::ostream& out, const MagyarazatT& m, const std::string& input_nev,
-                        NyelvT nyelv) {
+                        NyelvT nyelv, bool osszegzo) {
   using S = Szoveg;
   const SzovegekT& sz = szovegek(nyelv);
   const std::string cim =
@@ -172,16 +180,28 @@ void cimEsJelmagyarazat(std::ostream& out, const MagyarazatT& m, const std::stri
              {rovidit(fajlNev(nyelv, input_nev), kDotNevMax), itelet(m.elveszett),
               sz[m.vesztesegmentes() ? S::kIgen : S::kNem], std::to_string(m.elveszett),
               std::to_string(m.fuggosegek.size())});
-  const auto jel = [&](const char* szin, const char* jel, const char* szoveg) {
-    return std::string("<TD><FONT COLOR=\"") + szin + "\">" + jel +
-           "</FONT></TD><TD ALIGN=\"LEFT\">" + htmlSzoveg(szoveg) + "</TD>";
-  };
   out << "  label=<<TABLE BORDER=\"0\" CELLSPACING=\"0\" CELLPADDING=\"2\">"
       << "<TR><TD COLSPAN=\"10\"><FONT POINT-SIZE=\"16\">" << htmlSzoveg(cim)
-      << "</FONT></TD></TR><TR>" << jel("black", "&#9632;", sz[S::kJelBelul])
-      << jel(kKek, "&#9632;", sz[S::kJelLevezetett]) << jel("red", "&#9632;", sz[S::kJelElveszett])
-      << jel("gray40", "&#9633;", sz[S::kJelNemFedett])
-      << jel("gray60", "&#183;&#183;&#183;", sz[S::kJelMasolat]) << "</TR></TABLE>>;\n";
+      << "</FONT></TD></TR>";
+  // A summary with nothing lost draws nothing red, so it has no legend (and no empty row,
+  // which Graphviz refuses).
+  if (!osszegzo) {
+    out << "<TR>" << jel("black", "&#9632;", sz[S::kJelBelul])
+        << jel(kKek, "&#9632;", sz[S::kJelLevezetett])
+        << jel("red", "&#9632;", sz[S::kJelElveszett])
+        << jel("gray40", "&#9633;", sz[S::kJelNemFedett])
+        << jel("gray60", "&#183;&#183;&#183;", sz[S::kJelMasolat]) << "</TR>";
+  } else if (m.elveszett > 0) {
+    out << "<TR>" << jel("red", "&#9632;", sz[S::kJelElveszett]) << "</TR>";
+  }
+  out << "</TABLE>>;\n";
+}
+
+void grafFej(std::ostream& out) {
+  out << "digraph decomposition {\n"
+      << "  graph [rankdir=LR, labelloc=t, fontname=\"Helvetica\"];\n"
+      << "  node [fontname=\"Helvetica\"];\n"
+      << "  edge [color=\"gray30\", fontname=\"Helvetica\"];\n";
 }
 
 }  // namespace
@@ -197,11 +217,8 @@ void kiirDot(std::ostream& out, const MagyarazatT& m, const std::string& input_n
     if (m.megorzes[i].vagas) belul[*m.megorzes[i].vagas].push_back(i);
   }
 
-  out << "digraph decomposition {\n"
-      << "  graph [rankdir=LR, labelloc=t, fontname=\"Helvetica\"];\n"
-      << "  node [fontname=\"Helvetica\"];\n"
-      << "  edge [color=\"gray30\", fontname=\"Helvetica\"];\n";
-  cimEsJelmagyarazat(out, m, input_nev, v.nyelv);
+  grafFej(out);
+  cimEsJelmagyarazat(out, m, input_nev, v.nyelv, false);
   for (size_t k = 0; k < m.vagasok.size(); ++k) {
     std::string cim = elotagSzam("R", k + 1);
     cim += ": ";
@@ -239,6 +256,101 @@ void kiirDot(std::ostream& out, const MagyarazatT& m, const std::string& input_n
     }
   }
   for (const size_t i : v.mutatott) fuggosegElek(out, r, i);
+  out << "}\n";
+}
+
+namespace {
+
+// s inside a DOT string, broken into lines of about kOsszegzoSor bytes after a ", ": a
+// component's names as one long line would make the column of components as wide as a page.
+std::string tordelt(const std::string& s) {
+  std::string out;
+  size_t sor = 0;
+  size_t i = 0;
+  while (i < s.size()) {
+    const size_t vesszo = s.find(", ", i);
+    const size_t vege = vesszo == std::string::npos ? s.size() : vesszo + 2;
+    if (sor > 0 && sor + (vege - i) > kOsszegzoSor) {
+      out.pop_back();  // the space after the comma, which would end the line
+      out += "\\n";
+      sor = 0;
+    }
+    out += dotIdezett(s.substr(i, vege - i));
+    sor += vege - i;
+    i = vege;
+  }
+  return out;
+}
+
+}  // namespace
+
+void kiirOsszegzoDot(std::ostream& out, const MagyarazatT& m, const std::string& input_nev,
+                     NyelvT nyelv) {
+  const RajzT r(m);
+  grafFej(out);
+  cimEsJelmagyarazat(out, m, input_nev, nyelv, true);
+
+  // The lost dependencies shown, and the components they start from: those join the first
+  // kOsszegzoKomponensMax in the column of components, so that every edge has both ends.
+  std::vector<size_t> elveszett;
+  for (size_t i = 0; i < m.fuggosegek.size() && elveszett.size() < kOsszegzoElveszettMax; ++i) {
+    if (!m.megorzes[i].megorzott) elveszett.push_back(i);
+  }
+  std::vector<std::optional<size_t>> forras(elveszett.size());
+  std::vector<bool> mutatott(m.vagasok.size(), false);
+  for (size_t k = 0; k < m.vagasok.size() && k < kOsszegzoKomponensMax; ++k) mutatott[k] = true;
+  for (size_t n = 0; n < elveszett.size(); ++n) {
+    forras[n] = r.forras(m.fuggosegek[elveszett[n]].left);
+    if (forras[n]) mutatott[*forras[n]] = true;
+  }
+
+  // A component is one box, its names in its label: the names' own nodes are what makes the
+  // full picture too large to lay out.
+  size_t rejtett = 0;
+  for (size_t k = 0; k < m.vagasok.size(); ++k) {
+    if (!mutatott[k]) {
+      ++rejtett;
+      continue;
+    }
+    std::string cim = elotagSzam("R", k + 1);
+    cim += ": ";
+    cim += dotLista(m.vagasok[k]);
+    out << "  " << elotagSzam("k", k + 1) << " [label=\""
+        << tordelt(rovidit(cim, kOsszegzoCimkeMax)) << "\", shape=box, style=rounded];\n";
+  }
+  // The components left out, as one box that counts them: the picture says it is not whole.
+  if (rejtett > 0) {
+    out << "  k0 [label=\"\u2026 (" << rejtett << ")\", shape=box, style=\"rounded,dashed\"];\n";
+  }
+  // Invisible edges inside one rank keep the column in input order, from the top down; dot
+  // would otherwise stack it bottom up.
+  out << "  {rank=same;";
+  const char* kezdo = " ";
+  for (size_t k = 0; k < m.vagasok.size(); ++k) {
+    if (!mutatott[k]) continue;
+    out << kezdo << elotagSzam("k", k + 1);
+    kezdo = " -> ";
+  }
+  if (rejtett > 0) out << kezdo << "k0";
+  out << " [style=invis]}\n";
+  for (size_t n = 0; n < elveszett.size(); ++n) {
+    const size_t i = elveszett[n];
+    doboz(out, m, i, "  ");
+    if (forras[n]) {
+      out << "  " << elotagSzam("k", *forras[n] + 1) << " -> d" << i + 1
+          << " [arrowhead=none, color=\"red\"];\n";
+    } else {
+      const AttributumSetT& X = m.fuggosegek[i].left;
+      out << "  x" << i + 1 << " [label=\""
+          << (X.empty() ? std::string("{}") : tordelt(rovidit(dotLista(X), kOsszegzoCimkeMax)))
+          << "\", shape=ellipse, style=\"dashed\", color=\"red\"];\n"
+          << "  x" << i + 1 << " -> d" << i + 1 << " [arrowhead=none, color=\"red\"];\n";
+    }
+  }
+  if (m.elveszett > elveszett.size()) {
+    out << "  d0 [label=\"\u2026 (" << m.elveszett - elveszett.size()
+        << ")\", shape=box, style=dashed, color=\"red\", fontcolor=\"red\"];\n";
+  }
   out << "}\n";
 }
 

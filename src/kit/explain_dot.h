@@ -37,6 +37,25 @@ constexpr size_t kForrasKeret = 64;
 void kiirDot(std::ostream& out, const MagyarazatT& m, const std::string& input_nev,
              const NezetT& v);
 
+// The summary picture's bounds: the components shown (besides those a lost dependency starts
+// from), the lost dependencies shown, and the longest label of a component or a left side.
+constexpr size_t kOsszegzoKomponensMax = 30;
+constexpr size_t kOsszegzoElveszettMax = 40;
+constexpr size_t kOsszegzoCimkeMax = 240;
+constexpr size_t kOsszegzoSor = 60;  // the bytes of a label's line, about
+
+// Writes the summary picture of m, for an input too large for kiirDot's: a column of the first
+// kOsszegzoKomponensMax components, each one box labelled "R1: A, B, C", and beside it the
+// first kOsszegzoElveszettMax lost dependencies in red, each joined to a component that holds
+// its left side (that component is shown too) or to a node of its own left side. What is left
+// out is counted in a dashed box. The title is kiirDot's, with a legend of the lost ones only
+// (none when nothing is lost);
+// followed by '\n'; out is not flushed. m needs no trace (magyaraz(..., false)).
+// Cost: at most about a hundred nodes, so Graphviz lays it out in bounded time, whatever the
+// input; writing it is linear in the input (the index of names' components).
+void kiirOsszegzoDot(std::ostream& out, const MagyarazatT& m, const std::string& input_nev,
+                     NyelvT nyelv);
+
 }  // namespace dekompviz::explain
 
 #endif  // DEKOMPVIZ_KIT_EXPLAIN_DOT_H_

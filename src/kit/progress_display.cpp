@@ -86,12 +86,10 @@ ProgressTiming progressTiming() {
 
 bool progressShown(bool quiet) { return !quiet && ::isatty(STDERR_FILENO) == 1; }
 
-std::string progressText(std::string_view program, NyelvT nyelv, progress::Stage stage,
-                         std::uint64_t done, std::uint64_t total, std::uint64_t elapsed) {
+std::string progressStage(NyelvT nyelv, progress::Stage stage, std::uint64_t done,
+                          std::uint64_t total) {
   if (stage == progress::Stage::kNone) return {};
-  std::string line(program);
-  line += ": ";
-  line += program::szovegek(nyelv)[stageText(stage)];
+  std::string line = program::szovegek(nyelv)[stageText(stage)];
   switch (stage) {
     case progress::Stage::kReading:
       if (total > 0) {
@@ -111,6 +109,15 @@ std::string progressText(std::string_view program, NyelvT nyelv, progress::Stage
     default:
       break;
   }
+  return line;
+}
+
+std::string progressText(std::string_view program, NyelvT nyelv, progress::Stage stage,
+                         std::uint64_t done, std::uint64_t total, std::uint64_t elapsed) {
+  if (stage == progress::Stage::kNone) return {};
+  std::string line(program);
+  line += ": ";
+  line += progressStage(nyelv, stage, done, total);
   line += " (" + std::to_string(elapsed) + " s)";
   return line;
 }

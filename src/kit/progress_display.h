@@ -34,6 +34,11 @@ ProgressTiming progressTiming();
 // Whether a run shows progress: not with --quiet, and only on a terminal.
 bool progressShown(bool quiet);
 
+// The stage and its counts, as the line shows them after the program's name ("normal forms
+// 3/20"), for a front door that shows them its own way (the page). Empty for kNone.
+std::string progressStage(NyelvT nyelv, progress::Stage stage, std::uint64_t done,
+                          std::uint64_t total);
+
 // The line for one look at the state, without the line's control bytes; elapsed in seconds.
 // Empty for kNone.
 std::string progressText(std::string_view program, NyelvT nyelv, progress::Stage stage,

@@ -20,10 +20,28 @@
 // a fourth, dekompviz_check, the document of `dekompviz-course --format json check ...` on the
 // page's bytes, with the report's text in both languages beside it.
 //
+// While a call runs, the worker that made it is busy: the progress of the work (core/
+// progress.h) reaches the page through Module.onProgress, which the worker sets, called at
+// most every kProgressMillis.
+//
 // Cost: linear in the input beyond what the analysis costs; the input is read once, for the
 // explanation, its line numbers and the report's echo together.
 // Tested by web/tests/page.test.mjs against the dekompviz binary, in headless Chromium.
+#ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
+#else
+// The native build compiles this file only to check it (CMakeLists.txt's
+// dekompviz_web_engine_check: the warnings, .ci/clang-tidy) and never links it: the exports are
+// plain functions there, and a function written in JavaScript does nothing. Its stand-in takes
+// any arguments, unnamed, so that none is reported as unused.
+#include <chrono>
+#define EMSCRIPTEN_KEEPALIVE
+#define EM_JS(ret, name, params, ...) \
+  template <typename... Args>         \
+  ret name(Args...) {                 \
+    return ret();                     \
+  }
+#endif
 
 #include <new>
 #include <optional>
@@ -41,6 +59,7 @@
 #include "core/input_reader.h"
 #include "core/listing.h"
 #include "core/preservation.h"
+#include "core/progress.h"
 #include "kit/course_json.h"
 #include "kit/course_messages.h"
 #include "kit/course_request.h"
@@ -55,6 +74,7 @@
 #include "kit/glossary.h"
 #include "kit/json_writer.h"
 #include "kit/names.h"
+#include "kit/progress_display.h"
 #include "kit/source_file.h"
 #include "kit/utf8.h"
 #include "kit/warning_text.h"
@@ -64,6 +84,41 @@ namespace {
 
 // The last result: it stays alive until the next call, so the page reads it in place.
 std::string result;
+
+// The stage and its counts in English and Hungarian (UTF-8), to the worker's
+// Module.onProgress when it has one.
+// clang-format off
+EM_JS(void, postProgress, (const char* en, const char* hu), {
+  if (Module.onProgress) Module.onProgress(UTF8ToString(en), UTF8ToString(hu));
+});
+// clang-format on
+
+#ifndef __EMSCRIPTEN__
+// Milliseconds from an arbitrary start, as Emscripten counts them.
+double emscripten_get_now() {
+  return std::chrono::duration<double, std::milli>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+#endif
+
+// How often the page hears of the progress: often enough for a display that moves, rarely
+// enough that the messages cost the work nothing.
+constexpr double kProgressMillis = 100;
+double progress_posted = 0;  // when, in emscripten_get_now's milliseconds
+
+void reportProgress() {
+  const double now = emscripten_get_now();
+  if (now - progress_posted < kProgressMillis) return;
+  progress_posted = now;
+  const auto text = [](NyelvT nyelv) {
+    const progress::State& s = progress::state;
+    return progressStage(nyelv, s.stage.load(std::memory_order_relaxed),
+                         s.done.load(std::memory_order_relaxed),
+                         s.total.load(std::memory_order_relaxed));
+  };
+  postProgress(text(NyelvT::kAngol).c_str(), text(NyelvT::kMagyar).c_str());
+}
 
 // An output stream that appends to a string which the caller sized: the explanation of a large
 // input is several times the input, and growing a string stream by doubling would copy (and, in
@@ -150,16 +205,18 @@ void warningLines(std::string& out, const std::vector<FigyelmeztetesT>& figyelme
 }
 
 void analyse(std::string& out, std::string_view input, const std::string& input_nev,
-             size_t max_picture_dependencies, NyelvT nyelv) {
+             size_t max_picture_dependencies, size_t max_picture_components, NyelvT nyelv) {
   ForrasT forras;
   std::string report;
+  progress::begin(progress::Stage::kReading, input.size());
   readSourceBytes(input, forras, [&report](std::string_view bytes) {
     report += bytes;
     return true;
   });
-  // The picture draws a derived dependency's path from the recorded steps, so they are
-  // recorded whenever there is a picture to draw.
-  const bool kep = forras.bemenet.bal.size() <= max_picture_dependencies;
+  // The full picture draws a derived dependency's path from the recorded steps, so they are
+  // recorded whenever there is a full picture to draw; past the bounds only the summary is.
+  const bool kep = forras.bemenet.bal.size() <= max_picture_dependencies &&
+                   forras.bemenet.vagasok.size() <= max_picture_components;
   const MagyarazatT m = magyaraz(forras.bemenet, kep);
   explain::NezetT nezet;
   nezet.nyelv = nyelv;
@@ -183,18 +240,26 @@ void analyse(std::string& out, std::string_view input, const std::string& input_
   jsonBytes(out, verdict);
   out += ",\n\"report\": ";
   jsonBytes(out, report);
+  // The summary's bounds go with it, for the page's line that says what it leaves out.
+  out += ",\n\"picture\": ";
+  out += kep ? std::string("{\"kind\": \"full\"}")
+             : "{\"kind\": \"summary\", \"components\": " +
+                   std::to_string(explain::kOsszegzoKomponensMax) +
+                   ", \"lost\": " + std::to_string(explain::kOsszegzoElveszettMax) + "}";
   out += ",\n\"dot\": ";
-  // A picture of thousands of dependencies is never drawn: its DOT is not worth writing.
+  // The full picture of hundreds of dependencies takes Graphviz minutes and nobody reads it:
+  // past the bounds the summary is written instead, which Graphviz lays out quickly.
+  std::ostringstream dot;
   if (kep) {
-    std::ostringstream dot;
     explain::kiirDot(dot, m, input_nev, nezet);
-    jsonBytes(out, dot.str());
   } else {
-    out += "null";
+    explain::kiirOsszegzoDot(dot, m, input_nev, nyelv);
   }
+  jsonBytes(out, dot.str());
   out += ",\n\"warning_lines\": ";
   warningLines(out, forras.figyelmeztetesek);
   out += ",\n\"explain\": ";
+  progress::begin(progress::Stage::kWriting, nezet.mutatott.size());
   AppendBuf buf(out);
   std::ostream doc(&buf);
   explain::kiirJson(doc, forras, m, input_nev, nezet);
@@ -403,6 +468,8 @@ template <typename F>
 const char* answer(F f) {
   result.clear();
   result.shrink_to_fit();
+  progress::observer = reportProgress;
+  progress_posted = 0;
   try {
     f(result);
   } catch (const std::bad_alloc&) {
@@ -421,18 +488,22 @@ const char* answer(F f) {
 extern "C" {
 
 // Analyses the n bytes at data, named input_nev (UTF-8, shown in the explanation's "input").
-// "dot" is null when the input has more than max_picture_dependencies dependencies; its title
-// and legend are in nyelv, "hu" or "en" (any other is English).
+// "dot" is the full picture ("picture": {"kind": "full"}) when the input has at most
+// max_picture_dependencies dependencies and max_picture_components components, otherwise the
+// summary picture ("picture": {"kind": "summary", "components": ..., "lost": ...}, the most of
+// each it shows); its title and legend are in nyelv, "hu" or "en" (any other is English).
 // Returns the JSON document, valid until the next call; its length is dekompviz_result_size().
 // On failure the document is {"error": "memory"} or {"error": "internal"}.
 EMSCRIPTEN_KEEPALIVE const char* dekompviz_analyse(const char* data, size_t n,
                                                    const char* input_nev,
                                                    size_t max_picture_dependencies,
+                                                   size_t max_picture_components,
                                                    const char* nyelv) {
   const dekompviz::NyelvT L =
       std::string_view(nyelv) == "hu" ? dekompviz::NyelvT::kMagyar : dekompviz::NyelvT::kAngol;
   return dekompviz::answer([&](std::string& out) {
-    dekompviz::analyse(out, std::string_view(data, n), input_nev, max_picture_dependencies, L);
+    dekompviz::analyse(out, std::string_view(data, n), input_nev, max_picture_dependencies,
+                       max_picture_components, L);
   });
 }
 

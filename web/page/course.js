@@ -3,11 +3,12 @@
 // keys and prime attributes, each component's normal form with its keys and a dependency that
 // keeps it from the next form, the 3NF synthesis and the BCNF decomposition as input that loads
 // back into the text area. Nothing here computes: every value is the program's. The long lists
-// (the cover, the keys, the components' rows) are built in part, as the dependency table is
-// (render.js): a large input has tens of thousands of them.
+// (the cover, the keys, the components' rows) are drawn as they scroll, as the dependency table
+// is (rows.js): a large input has tens of thousands of them.
 // Tested by web/tests/page.test.mjs against dekompviz-course on the bundled examples.
 import { fromEscaped } from './bytes.js';
-import { cappedRows, el, setText, sideText } from './render.js';
+import { el, setText, sideText } from './render.js';
+import { scrolledRows } from './rows.js';
 
 // The normal form whose violation keeps a component at the form it has.
 const kNext = { '1NF': '2NF', '2NF': '3NF', '3NF': 'BCNF' };
@@ -20,10 +21,16 @@ function section(id, heading, ...children) {
   return el('section', { id }, el('h3', { text: heading }), ...children);
 }
 
+// A list in a box of its own, which scrolls when the list is long, with a note that says so.
+function scrolledList(cls, count, row, L) {
+  const list = el('ul', { class: cls });
+  const box = el('div', { class: 'list-box' }, list);
+  const scrolled = scrolledRows(box, list, count, row);
+  return [scrolled ? el('p', { class: 'note', text: L.scrolled(count) }) : null, box];
+}
+
 function coverSection(deps, L, encoding) {
-  const list = el('ul', { class: 'deps' });
-  const note = cappedRows(list, deps.length, (i) => el('li', { text: dependencyText(deps[i], encoding) }), L.shownRows, L);
-  return section('course-cover', L.cover, list, note);
+  return section('course-cover', L.cover, ...scrolledList('deps', deps.length, (i) => el('li', { text: dependencyText(deps[i], encoding) }), L));
 }
 
 function closureSection(closure, L, encoding) {
@@ -35,13 +42,10 @@ function closureSection(closure, L, encoding) {
 }
 
 function keysSection(keys, L, encoding) {
-  const list = el('ul', { class: 'keys' });
-  const note = cappedRows(list, keys.keys.length, (i) => el('li', { text: setText(keys.keys[i], encoding) }), L.shownKeys, L);
   return section(
     'course-keys',
     L.keys,
-    list,
-    note,
+    ...scrolledList('keys', keys.keys.length, (i) => el('li', { text: setText(keys.keys[i], encoding) }), L),
     el('p', { text: L.prime(setText(keys.prime, encoding)) }),
     keys.capped ? el('p', { class: 'note', text: L.keysCapped(keys.max_keys) }) : null,
   );
@@ -65,8 +69,9 @@ function normalFormsSection(forms, L, encoding) {
   const head = el('tr', {}, ...[L.component, L.attributes, L.normalForm, L.keysColumn, L.violation].map((t) => el('th', { text: t })));
   const body = el('tbody');
   const rows = forms.components;
-  const note = cappedRows(body, rows.length, (i) => normalFormRow(rows[i], L, encoding), L.shownComponents, L);
-  return section('course-normal-forms', L.normalForms, el('div', { class: 'table-box' }, el('table', {}, el('thead', {}, head), body)), note);
+  const box = el('div', { class: 'table-box' }, el('table', {}, el('thead', {}, head), body));
+  const scrolled = scrolledRows(box, body, rows.length, (i) => normalFormRow(rows[i], L, encoding));
+  return section('course-normal-forms', L.normalForms, scrolled ? el('p', { class: 'note', text: L.scrolled(rows.length) }) : null, box);
 }
 
 // A synthesis: its input as dekompviz reads it, a button that puts it into the text area, and

@@ -2,8 +2,9 @@
 // (createEngine, with its WebAssembly inside) in front of this file, and the page starts the
 // whole text as a Worker from a Blob, which also works from file://.
 //
-// Message in: { id, purpose, bytes: ArrayBuffer, name, maxDot, lang } (maxDot: the most
-// dependencies that get a DOT picture; lang: "hu" or "en", the picture's language), or with
+// Message in: { id, purpose, bytes: ArrayBuffer, name, maxDot, maxComponents, lang } (maxDot
+// and maxComponents: the most dependencies and components that get the full picture, a larger
+// input gets the summary; lang: "hu" or "en", the picture's language), or with
 // purpose "course" { id, purpose, bytes, name, attrs: ArrayBuffer or null } for the document
 // of dekompviz-course, which comes back parsed, its text beside it; with purpose "exercise"
 // { id, purpose, kind, size, number } (number in decimal digits) for an exercise with its
@@ -12,12 +13,15 @@
 // claimed, nf, flags } as dekompviz_check takes them (byte fields as Uint8Arrays, or null),
 // for a list of results in the same order, each parsed with its document's text beside it.
 // Message out: { id, purpose, result } or { id, purpose, error }; purpose comes back as it
-// went, so the page can tell its runs apart.
+// went, so the page can tell its runs apart. While a run works, also { id, purpose:
+// 'progress', of: its purpose, text: { en, hu } }, the stage it is in, at most every 100 ms.
 // result holds the engine's JSON with its byte fields (listing, verdict, report, dot) turned
-// into Uint8Arrays and moved, not copied, to the page. The trap: an engine that aborted (out of
+// into Uint8Arrays and moved, not copied, to the page, and explain.dependencies and
+// explain.components as one JSON text per element (json_rows.js). The trap: an engine that aborted (out of
 // memory past its ceiling) is unusable, so it is dropped and the next run starts a fresh one.
 // Tested by web/tests/page.test.mjs.
 import { fromEscaped } from './bytes.js';
+import { toJsonRows } from './json_rows.js';
 
 /* global createEngine */
 let engine = null;
@@ -91,13 +95,13 @@ function check(M, c) {
   }
 }
 
-function analyse(M, bytes, name, maxDot, lang) {
+function analyse(M, bytes, name, maxDot, maxComponents, lang) {
   const input = M._malloc(bytes.length + 1);
   const namePtr = cString(M, name);
   const langPtr = cString(M, lang);
   try {
     M.HEAPU8.set(bytes, input);
-    return answer(M, M._dekompviz_analyse(input, bytes.length, namePtr, maxDot, langPtr));
+    return answer(M, M._dekompviz_analyse(input, bytes.length, namePtr, maxDot, maxComponents, langPtr));
   } finally {
     M._free(input);
     M._free(namePtr);
@@ -106,10 +110,11 @@ function analyse(M, bytes, name, maxDot, lang) {
 }
 
 self.onmessage = async (event) => {
-  const { id, purpose, bytes, name, maxDot, lang, attrs } = event.data;
+  const { id, purpose, bytes, name, maxDot, maxComponents, lang, attrs } = event.data;
   try {
     engine ??= createEngine();
     const M = await engine;
+    M.onProgress = (en, hu) => self.postMessage({ id, purpose: 'progress', of: purpose, text: { en, hu } });
     if (purpose === 'exercise') {
       const { kind, size, number } = event.data;
       const result = JSON.parse(exercise(M, kind, size, number));
@@ -130,12 +135,16 @@ self.onmessage = async (event) => {
     }
     // The time of the WebAssembly call alone, to compare with the native tools.
     const started = performance.now();
-    const text = analyse(M, new Uint8Array(bytes), name, maxDot, lang);
+    const text = analyse(M, new Uint8Array(bytes), name, maxDot, maxComponents, lang);
     const millis = performance.now() - started;
     const result = JSON.parse(text);
     result.millis = millis;
     const transfer = [];
     if (!result.error) {
+      // The explanation's dependencies, one per row of the page's table, and its components,
+      // which the rows name: parsed there when a row is drawn.
+      result.explain.dependencies = toJsonRows(result.explain.dependencies);
+      result.explain.components = toJsonRows(result.explain.components);
       for (const key of ['listing', 'verdict', 'report', 'dot']) {
         if (result[key] === null) continue;
         result[key] = fromEscaped(result[key]);

@@ -6,12 +6,13 @@
 // The traps: files are checked for size before they are read (a 50 MB file must not be
 // loaded to be refused), a worker that was cancelled or crashed is replaced rather than reused,
 // an answer that arrives after a newer run started is dropped (runs carry an id), and the
-// course analyses, which answer one input, go when the input changes (inputChanged), so that
-// they never stand beside an input they were not computed for. The practice draws its exercise
+// analysis and the course analyses, which answer one input, go when the input changes
+// (inputChanged), so that they never stand beside an input they were not computed for. The practice draws its exercise
 // into the text area like any other input, and keeps the exercise it checks answers against.
 // Tested by web/tests/page.test.mjs in headless Chromium.
 import { decode, encode, firstNul, fromEscaped, guessEncoding, isEmptyInput } from './bytes.js';
 import { renderCourse } from './course.js';
+import { JsonRows } from './json_rows.js';
 import { kLabels } from './labels.js';
 import { answerValues, checksFor, exerciseOf, renderExercise, renderMistake, renderVerdicts } from './practice.js';
 import { renderResult } from './render.js';
@@ -24,9 +25,11 @@ import examples from 'bundled:examples';
 // engine's answer is about seven times its input, all of it held by the page at once.
 const kMaxMegabytes = 8;
 const kMaxBytes = kMaxMegabytes * 1024 * 1024;
-// Above this many dependencies the picture is left out: dot needs long to lay it out, and
-// nobody reads it.
-const kMaxPictureDependencies = 300;
+// Above this many dependencies or components the full picture is not drawn: it is not
+// readable, and dot needs minutes to lay out a few hundred dependencies. The engine writes a
+// summary picture instead (explain_dot.h's kiirOsszegzoDot), which dot lays out quickly.
+const kMaxPictureDependencies = 40;
+const kMaxPictureComponents = 30;
 
 const $ = (id) => document.getElementById(id);
 
@@ -71,7 +74,9 @@ const state = {
   checkId: 0,
   engine: null,
   picture: null,
+  pictureDrawing: false, // the picture worker is busy with a layout
   timer: null,
+  stage: null, // { en, hu }: the stage the analysis is in, as the engine last told it
 };
 
 function labels() {
@@ -97,6 +102,7 @@ function showMessage(text) {
 // nowhere: the focus that was on Analyse moves to Cancel while the run lasts, and back.
 function setBusy(busy) {
   clearInterval(state.timer);
+  state.stage = null;
   const focused = document.activeElement;
   const hadFocus = focused === $('analyse') || focused === $('cancel');
   $('busy').hidden = !busy;
@@ -106,16 +112,49 @@ function setBusy(busy) {
   if (busy) {
     const started = performance.now();
     const tick = () => {
-      $('busy-text').textContent = labels().busy(((performance.now() - started) / 1000).toFixed(1));
+      const seconds = ((performance.now() - started) / 1000).toFixed(1);
+      $('busy-text').textContent = state.stage ? labels().busyIn(state.stage[state.lang], seconds) : labels().busy(seconds);
     };
     tick();
     state.timer = setInterval(tick, 200);
   }
 }
 
+// The stage the engine is in, shown beside the clock at its next tick (the clock runs on this
+// thread; the engine tells its stage when it changes, at most every 100 ms); the course
+// analyses show theirs at once.
+function showProgress({ id, of, text }) {
+  if (of === 'answer' && id === state.runId) state.stage = text;
+  if (of === 'course' && id === state.courseId) $('course-busy-text').textContent = labels().courseBusyIn(text[state.lang]);
+}
+
 function stopEngine() {
   if (state.engine) state.engine.terminate();
   state.engine = null;
+}
+
+// A layout in Graphviz runs to its end once begun: a picture no longer wanted is stopped with
+// its worker, so that the next picture never waits behind it. An idle worker is kept, and
+// with it Graphviz, loaded once.
+function stopPicture() {
+  if (state.picture && state.pictureDrawing) {
+    state.picture.terminate();
+    state.picture = null;
+  }
+  setPictureBusy(false);
+}
+
+// The focus moves from Cancel to the picture's section, as in setBusy.
+function setPictureBusy(busy) {
+  const hadFocus = document.activeElement === $('picture-cancel');
+  state.pictureDrawing = busy;
+  $('picture-busy').hidden = !busy;
+  if (hadFocus && !busy) $('analyse').focus();
+}
+
+function cancelPicture() {
+  stopPicture();
+  $('picture-note').textContent = labels().pictureCancelled;
 }
 
 // --- Labels and language -----------------------------------------------------------------
@@ -179,9 +218,27 @@ function takeText() {
   inputChanged();
 }
 
-// The course analyses answer the input they were computed for: when it changes, they go (a run
-// still in the worker is dropped), and a note says how to have them again.
+// The results answer the input they were computed for: when it changes, they go, a run still
+// in the worker is dropped, and a note says how to have them again.
 function inputChanged() {
+  analysisGone();
+  courseGone();
+}
+
+// An analysis still running answers the old input: the worker is stopped rather than left to
+// finish work whose answer nobody will see, which would hold up the next run.
+function analysisGone() {
+  if (!state.result && $('busy').hidden) return;
+  if (!$('busy').hidden) stopAll();
+  ++state.runId;
+  stopPicture();
+  state.result = null;
+  $('result').replaceChildren();
+  $('picture-section').hidden = true;
+  $('result-stale').hidden = false;
+}
+
+function courseGone() {
   if (!state.course && $('course-busy').hidden) return;
   ++state.courseId;
   setCourseBusy(false);
@@ -227,16 +284,18 @@ function analyse() {
     return;
   }
   const id = ++state.runId;
+  stopPicture();
   state.engine ??= startEngine();
   // The previous answer goes: it would read as the answer to the new input.
   state.result = null;
   $('result').replaceChildren();
   $('picture-section').hidden = true;
+  $('result-stale').hidden = true;
   setBusy(true);
   state.pending = { bytes, name, encoding: guessEncoding(bytes), lang: state.lang };
   const copy = bytes.slice();
   state.engine.postMessage(
-    { id, purpose: 'answer', bytes: copy.buffer, name, maxDot: kMaxPictureDependencies, lang: state.lang },
+    { id, purpose: 'answer', bytes: copy.buffer, name, maxDot: kMaxPictureDependencies, maxComponents: kMaxPictureComponents, lang: state.lang },
     [copy.buffer],
   );
   // Course analyses asked for before answer the input of this analysis too.
@@ -247,6 +306,7 @@ function startEngine() {
   const worker = workerFrom(engineWorkerSource);
   worker.onmessage = (event) => {
     const { id, purpose, result, error } = event.data;
+    if (purpose === 'progress') return showProgress(event.data);
     if (purpose === 'course') return id === state.courseId && courseAnswer(result, error);
     if (purpose === 'exercise') return id === state.exerciseId && exerciseAnswer(result, error);
     if (purpose === 'check') return id === state.checkId && checkAnswer(result, error);
@@ -257,6 +317,8 @@ function startEngine() {
     if (error) return showMessage(L.errInternal(error));
     if (result.error === 'memory') return showMessage(L.errMemory);
     if (result.error) return showMessage(L.errInternal(result.error));
+    result.explain.dependencies = new JsonRows(result.explain.dependencies);
+    result.explain.components = new JsonRows(result.explain.components);
     state.result = result;
     state.input = state.pending;
     state.inputEncoding = state.input.encoding;
@@ -279,7 +341,12 @@ function cancel() {
   const L = labels();
   if (!$('busy').hidden) showMessage(L.cancelled);
   if (!$('course-busy').hidden) showCourseMessage(L.cancelled);
+  stopAll();
+}
+
+function stopAll() {
   ++state.runId;
+  stopPicture();
   ++state.courseId;
   ++state.exerciseId;
   ++state.checkId;
@@ -302,6 +369,7 @@ function setCourseBusy(busy) {
   const focused = document.activeElement;
   const hadFocus = focused === $('course-run') || focused === $('course-cancel');
   $('course-busy').hidden = !busy;
+  $('course-busy-text').textContent = labels().courseBusy;
   $('course-run').disabled = busy;
   if (hadFocus) $(busy ? 'course-cancel' : 'course-run').focus();
 }
@@ -579,15 +647,13 @@ function checkAnswer(result, error) {
 // the answer's. It is small: only inputs that get a picture.
 function drawPicture() {
   const L = labels();
+  stopPicture();
   const result = state.result;
   $('picture-section').hidden = false;
   $('picture').replaceChildren();
-  const n = result.explain.dependencies.length;
-  if (n > kMaxPictureDependencies) {
-    $('picture-note').textContent = L.pictureSkipped(n);
-    return;
-  }
-  $('picture-note').textContent = L.pictureBusy;
+  $('picture-summary').textContent = result.picture.kind === 'summary' ? summaryNote(result.explain, result.picture, L) : '';
+  $('picture-note').textContent = '';
+  setPictureBusy(true);
   const utf8 = displayEncoding() === 'utf-8';
   if (utf8 && state.input.lang === state.lang) {
     renderPicture(null, result.dot);
@@ -603,10 +669,25 @@ function drawPicture() {
       bytes: bytes.buffer,
       name: state.input.name,
       maxDot: kMaxPictureDependencies,
+      maxComponents: kMaxPictureComponents,
       lang: state.lang,
     },
     [bytes.buffer],
   );
+}
+
+// The line over a summary picture: that it is one, why, and what it leaves out (picture: the
+// engine's bounds of the summary).
+function summaryNote(explain, picture, L) {
+  const n = explain.dependencies.length;
+  const k = explain.components.length;
+  return [
+    L.pictureSummary(n, k, kMaxPictureDependencies, kMaxPictureComponents),
+    explain.lost === 0 ? L.summaryNothingLost : null,
+    k > picture.components || explain.lost > picture.lost ? L.summaryCounted(picture.components, picture.lost) : null,
+  ]
+    .filter(Boolean)
+    .join(' ');
 }
 
 // How far a picture may shrink to fit its box and stay readable: Graphviz's 11-point labels at
@@ -621,13 +702,24 @@ function fitPicture() {
 
 function renderPicture(error, dot) {
   if (error) {
+    setPictureBusy(false);
     $('picture-note').textContent = labels().pictureFailed(error);
     return;
   }
+  // A picture of the same answer asked for again (another language) replaces the one drawn.
+  stopPicture();
+  setPictureBusy(true);
   state.picture ??= workerFrom(pictureWorkerSource);
   const id = state.runId;
+  state.picture.onerror = (event) => {
+    event.preventDefault();
+    state.picture = null;
+    setPictureBusy(false);
+    $('picture-note').textContent = labels().pictureFailed(event.message || 'worker');
+  };
   state.picture.onmessage = (event) => {
     if (event.data.id !== state.runId) return;
+    setPictureBusy(false);
     if (event.data.error) {
       $('picture-note').textContent = labels().pictureFailed(event.data.error);
       return;
@@ -682,7 +774,11 @@ function wire() {
     showCourse();
     if (state.result) drawPicture();
   });
-  $('text').addEventListener('input', takeText);
+  // A typed edit makes the text no example's any more.
+  $('text').addEventListener('input', () => {
+    $('examples').value = '';
+    takeText();
+  });
   $('file').addEventListener('change', () => {
     const f = $('file').files[0];
     if (f) takeFile(f);
@@ -718,6 +814,7 @@ function wire() {
   window.addEventListener('hashchange', openLink);
   window.addEventListener('resize', fitPicture);
   $('cancel').addEventListener('click', cancel);
+  $('picture-cancel').addEventListener('click', cancelPicture);
   document.addEventListener('dragover', (e) => {
     e.preventDefault();
     document.body.classList.add('dragging');

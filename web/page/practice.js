@@ -10,7 +10,8 @@
 //
 //   kind          the answer                   checked by
 //   keys          candidate keys, one a line   check key --attrs LINE exercise.txt, a line each; then
-//                                              how many of the answer key's keys are among them
+//                 and the prime attributes     how many of the answer key's keys are among them,
+//                                              and the prime attributes of the answer key
 //   cover         dependencies, one a line     check cover exercise.txt answer.txt, answer.txt a
 //                                              blank line and the lines (a claim file holds its
 //                                              dependencies after a first blank line)
@@ -124,7 +125,13 @@ function normalFormAnswer(ex, L) {
 function answerForm(ex, L) {
   switch (ex.kind) {
     case 'keys':
-      return textAnswer(L.answerKeys, null);
+      return el(
+        'div',
+        {},
+        textAnswer(L.answerKeys, null),
+        el('label', { for: 'practice-prime', class: 'text-label', text: L.answerPrime }),
+        el('input', { type: 'text', id: 'practice-prime', spellcheck: 'false', autocomplete: 'off' }),
+      );
     case 'cover':
       return textAnswer(L.answerCover, L.answerCoverNote);
     case 'synthesis':
@@ -304,17 +311,35 @@ function checkResult(check, r, lang, L) {
   );
 }
 
-// How many of the answer key's candidate keys the checks found.
-function keysSummary(ex, results, L) {
+// The prime attributes typed, against the answer key's: the sentences that say what is missing
+// and what is too many, or that they are right. Names are compared as typed, trimmed, as the
+// exercise's names are ASCII.
+function primeSentences(ex, typed, L) {
+  const want = ex.doc.answer.keys.prime.map(text);
+  const given = new Set(typed.split(',').map((n) => n.trim()).filter((n) => n !== ''));
+  const missing = want.filter((n) => !given.has(n));
+  const extra = [...given].filter((n) => !want.includes(n)).sort();
+  if (missing.length === 0 && extra.length === 0) return { right: true, sentences: [L.primeRight(setText(ex.doc.answer.keys.prime, kEncoding))] };
+  const names = (list) => setText(list, kEncoding);
+  return {
+    right: false,
+    sentences: [missing.length ? L.primeMissing(names(missing)) : null, extra.length ? L.primeExtra(names(extra)) : null].filter(Boolean),
+  };
+}
+
+// How many of the answer key's candidate keys the checks found, and whether the prime
+// attributes are the answer key's.
+function keysSummary(ex, values, results, L) {
   const want = ex.doc.answer.keys.keys.map((k) => JSON.stringify(k));
   const found = new Set(results.filter((r) => r.status === 0).map((r) => JSON.stringify(r.doc.check.attributes)));
   const n = want.filter((k) => found.has(k)).length;
-  const all = n === want.length && results.every((r) => r.status === 0);
+  const prime = primeSentences(ex, values['practice-prime'] ?? '', L);
+  const all = n === want.length && results.every((r) => r.status === 0) && prime.right;
   return verdictBox(
     all,
     el('p', { class: 'words', text: all ? L.right : L.wrong }),
     el('p', { class: 'sentence', text: n === want.length ? L.keysAll(n) : L.keysMissing(n, want.length) }),
-    all ? el('p', { text: L.prime(setText(ex.doc.answer.keys.prime, kEncoding)) }) : null,
+    ...prime.sentences.map((t) => el('p', { class: 'prime', text: t })),
   );
 }
 
@@ -384,7 +409,7 @@ export function renderVerdicts(ex, which, values, checks, results, lang, L) {
   }
   const out = checks.map((c, i) => checkResult(c, results[i], lang, L));
   if (which === 'answer' && ex.kind === 'keys' && results.every((r) => !r.error)) {
-    out.unshift(keysSummary(ex, results, L));
+    out.unshift(keysSummary(ex, values, results, L));
   }
   if (which === 'answer') out.push(answerKey(ex, lang, L, false));
   return out;

@@ -3,10 +3,7 @@
 // computes a verdict. Text goes in through textContent only, so a name can never become markup.
 // Tested by web/tests/page.test.mjs.
 import { decode, decodeMarkedNames, fromEscaped } from './bytes.js';
-
-// How many rows of a list are built before "show all": a profiled input has tens of thousands
-// of dependencies, and building every row at once would stall the page for seconds.
-const kFirstRows = 500;
+import { scrolledRows } from './rows.js';
 
 export function el(tag, attrs = {}, ...children) {
   const e = document.createElement(tag);
@@ -35,7 +32,7 @@ function why(d, explain, L, encoding) {
   const w = d.witness;
   switch (w.kind) {
     case 'inside': {
-      const c = explain.components[w.component - 1];
+      const c = explain.components.at(w.component - 1);
       return L.inside(w.component, c.line, setText(c.attributes, encoding));
     }
     case 'derived': {
@@ -62,31 +59,9 @@ function dependencyRow(d, explain, L, encoding) {
   );
 }
 
-// Fills list with the first rows of count made by row(i) and returns null; when there are more
-// than kFirstRows, returns a note that says so (shown(first, count)) with a button that adds
-// the rest, for the caller to put after the list.
-export function cappedRows(list, count, row, shown, L) {
-  const addRows = (from, to) => {
-    const rows = document.createDocumentFragment();
-    for (let i = from; i < to; ++i) rows.append(row(i));
-    list.append(rows);
-  };
-  addRows(0, Math.min(count, kFirstRows));
-  if (count <= kFirstRows) return null;
-  const note = el('p', { class: 'note', text: shown(kFirstRows, count) + ' ' });
-  const more = el('button', { type: 'button', text: L.showAll });
-  more.addEventListener('click', () => {
-    addRows(kFirstRows, count);
-    note.remove();
-  });
-  note.append(more);
-  return note;
-}
-
 function dependencyTable(explain, L, encoding) {
   const deps = explain.dependencies;
   const body = el('tbody');
-  const note = cappedRows(body, deps.length, (i) => dependencyRow(deps[i], explain, L, encoding), L.shownRows, L);
   const table = el(
     'table',
     {},
@@ -104,7 +79,10 @@ function dependencyTable(explain, L, encoding) {
     ),
     body,
   );
-  return el('section', { id: 'dependencies' }, el('h2', { text: L.dependencies }), el('div', { class: 'table-box' }, table), note);
+  const box = el('div', { class: 'table-box' }, table);
+  const scrolled = scrolledRows(box, body, deps.length, (i) => dependencyRow(deps.at(i), explain, L, encoding));
+  const note = scrolled ? el('p', { class: 'note', text: L.scrolled(deps.length) }) : null;
+  return el('section', { id: 'dependencies' }, el('h2', { text: L.dependencies }), note, box);
 }
 
 // The join is lossless only when the components cover every name; the chase over the union of
@@ -130,9 +108,16 @@ function warningsSection(lines, L, encoding) {
   return el('section', { id: 'warnings' }, el('h2', { text: L.warnings }), list);
 }
 
+// The file is made when the link is first followed, not with the result: a Blob copies its
+// bytes, a few megabytes for a large input, on the page's thread. The click's own default
+// action then reads the address set in its handler.
 function downloadLink(bytes, fileName, text, id) {
-  const url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
-  return el('a', { id, href: url, download: fileName, text });
+  const a = el('a', { id, href: '#', download: fileName, text });
+  a.addEventListener('click', () => {
+    if (a.href.startsWith('blob:')) return;
+    a.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+  });
+  return a;
 }
 
 function concatBytes(...parts) {
@@ -143,6 +128,35 @@ function concatBytes(...parts) {
     at += p.length;
   }
   return out;
+}
+
+// A long console is laid out a block of kBlockLines lines at a time, as each comes into view:
+// a pre of 20,000 lines laid out at once holds the page's thread for most of a second.
+// The text stays whole in the element (its textContent is the console, byte for byte).
+const kBlockLines = 400;
+const kLineHeight = 19; // pixels, about: the height a block takes before it is laid out
+
+function consolePre(text) {
+  const pre = el('pre', { id: 'listing' });
+  let at = 0;
+  while (at < text.length) {
+    let end = at;
+    let lines = 0;
+    while (end < text.length && lines < kBlockLines) {
+      const nl = text.indexOf('\n', end);
+      end = nl < 0 ? text.length : nl + 1;
+      ++lines;
+    }
+    if (at === 0 && end === text.length) {
+      pre.textContent = text;
+      break;
+    }
+    const block = el('span', { class: 'block', text: text.slice(at, end) });
+    block.style.containIntrinsicSize = `auto ${lines * kLineHeight}px`;
+    pre.append(block);
+    at = end;
+  }
+  return pre;
 }
 
 const kLineEnd = new Uint8Array([0x0a]);
@@ -169,7 +183,7 @@ export function renderResult(result, lang, L, encoding) {
     'section',
     { id: 'console' },
     el('h2', { text: L.console }),
-    el('pre', { id: 'listing', text: consoleText }),
+    consolePre(consoleText),
     el(
       'p',
       { class: 'downloads' },

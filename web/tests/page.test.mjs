@@ -899,13 +899,69 @@ describe('a large profiled input', () => {
       assert.equal(await page.evaluate(() => document.getElementById('analyse').disabled), true);
       await page.waitForSelector('#verdict', { timeout: 180000 });
       await expectSameAsNative(page, input);
-      assert.match(await page.textContent('#picture-note'), /No picture: 20001 dependencies/);
-      assert.match(await page.textContent('#dependencies .note'), /The first 500 of 20001 dependencies/);
+      assert.match(await page.textContent('#picture-summary'), /^A summary picture: 20001 dependencies/);
+      // The table is drawn as it scrolls: far fewer rows than dependencies are in the DOM, and
+      // scrolled to its end it shows the last dependency.
+      assert.match(await page.textContent('#dependencies .note'), /^20001 rows, drawn as the list scrolls\.$/);
+      assert.ok((await page.$$eval('#dependencies tbody tr', (rs) => rs.length)) < 200);
+      assert.equal(await page.getAttribute('#dependencies table', 'aria-rowcount'), '20002');
+      await page.$eval('#dependencies .table-box', (b) => (b.scrollTop = b.scrollHeight));
+      const lastLine = String(input.toString('latin1').split('\n').length - 1);
+      await page.waitForFunction((want) => [...document.querySelectorAll('#dependencies tbody tr:not(.spacer)')].at(-1)?.cells[0].textContent === want, lastLine);
+      assert.ok((await page.$$eval('#dependencies tbody tr', (rs) => rs.length)) < 200);
       assert.deepEqual(errors, []);
     } finally {
       await close();
     }
   });
+
+  // The stages as the programs' progress line names them (kit/program_messages.cpp).
+  const kStages = {
+    en: ['reading the input', 'lossless-join test', 'dependency preservation', 'writing the output', 'minimal cover', 'candidate keys', 'normal forms'],
+    hu: ['a bemenet olvasása', 'veszteségmentesség vizsgálata', 'függőségőrzés vizsgálata', 'a kimenet írása', 'minimális fedés', 'kulcsok', 'normálformák'],
+  };
+  for (const lang of ['en', 'hu']) {
+    test(`${lang}: the analysis and the course analyses show the stage they are in, and Cancel stops them`, async () => {
+      const input = execFileSync('python3', [join(root, 'bench/gen.py'), 'profiled', '20000', '--broken'], { maxBuffer: 64 * 1024 * 1024 });
+      const { page, errors, close } = await openPage();
+      try {
+        await page.selectOption('#lang', lang);
+        await giveFile(page, 'profiled.txt', input);
+        await page.click('#analyse');
+        const stage = lang === 'en' ? /^Analysing: (.+?)(?: [\d/%]+)?… \d+\.\d s$/ : /^Elemzés folyamatban: (.+?)(?: [\d/%]+)?… \d+\.\d s$/;
+        await page.waitForFunction((re) => new RegExp(re).test(document.getElementById('busy-text').textContent), stage.source, { timeout: 180000 });
+        const shown = (await page.textContent('#busy-text')).match(stage)[1];
+        assert.ok(kStages[lang].includes(shown), shown);
+        await page.locator('#input-section').screenshot({ path: join(artifacts, `progress-${lang}.png`) });
+        await page.waitForSelector('#verdict', { timeout: 180000 });
+        // Cancel is pressed the moment a stage shows, in the same turn of the event loop: the
+        // run cannot have ended by then.
+        const course = lang === 'en' ? /^Computing: (.+?)(?: [\d/%]+)?…$/ : /^Számolás: (.+?)(?: [\d/%]+)?…$/;
+        const seen = await page.evaluate(
+          (re) =>
+            new Promise((resolve) => {
+              const text = document.getElementById('course-busy-text');
+              const observer = new MutationObserver(() => {
+                if (!new RegExp(re).test(text.textContent)) return;
+                observer.disconnect();
+                resolve(text.textContent);
+                document.getElementById('course-cancel').click();
+              });
+              observer.observe(text, { childList: true, characterData: true, subtree: true });
+              document.getElementById('course-run').click();
+            }),
+          course.source,
+        );
+        assert.ok(kStages[lang].includes(seen.match(course)[1]), seen);
+        assert.equal(await page.isVisible('#course-busy'), false);
+        assert.equal(await page.$('#download-course'), null);
+        assert.equal(await page.isVisible('#course-message'), true);
+        assert.deepEqual(errors, []);
+      } finally {
+        await close();
+      }
+    });
+  }
 
   test('a running analysis can be cancelled, and the next one answers', async () => {
     const input = execFileSync('python3', [join(root, 'bench/gen.py'), 'profiled', '20000'], {
@@ -1066,10 +1122,12 @@ const kRounds = [
     size: 'small',
     number: '7',
     lang: 'hu',
-    right: (a) => ({ 'practice-answer': a.keys.keys.map((k) => k.join(', ')).join('\n') }),
+    right: (a) => ({ 'practice-answer': a.keys.keys.map((k) => k.join(', ')).join('\n'), 'practice-prime': a.keys.prime.join(', ') }),
     // The first key and one more name: a superkey, not a minimal one; and the first key alone.
+    // The prime attributes are right: the keys alone make the answer wrong.
     wrong: (a, doc) => ({
       'practice-answer': `${[...a.keys.keys[0], ...doc.schema.filter((n) => !a.keys.keys[0].includes(n)).slice(0, 1)].sort().join(', ')}\n${a.keys.keys[0].join(', ')}`,
+      'practice-prime': a.keys.prime.join(', '),
     }),
     witness: /nem minimális/,
     // Each line is judged alone; the count is of the answer key's keys among those that hold.
@@ -1197,6 +1255,45 @@ describe('practice', () => {
         }
         // The wrong answer's verdict, to look at.
         await page.locator('#practice-section').screenshot({ path: join(artifacts, `practice-${round.kind}-${round.lang}.png`) });
+        assert.deepEqual(errors, []);
+      } finally {
+        await close();
+      }
+    });
+  }
+
+  // The keys right, the prime attributes typed as given: the sentences that say what is
+  // missing and what is too many, against the answer key of dekompviz-course exercise --answer.
+  const kPrimeCases = [
+    { what: 'right, in another order', lang: 'en', prime: (p) => [...p].reverse(), want: (p) => [`The prime attributes are right: {${p.join(', ')}}.`] },
+    { what: 'one missing', lang: 'hu', prime: (p) => p.slice(1), want: (p) => [`Hiányzó elsődleges attribútumok: {${p[0]}}.`] },
+    { what: 'one too many', lang: 'en', prime: (p, extra) => [...p, extra], want: (p, extra) => [`Too many, not prime: {${extra}}.`] },
+    {
+      what: 'one missing and one too many',
+      lang: 'hu',
+      prime: (p, extra) => [extra, ...p.slice(1)],
+      want: (p, extra) => [`Hiányzó elsődleges attribútumok: {${p[0]}}.`, `Fölösleges, mert nem elsődleges: {${extra}}.`],
+    },
+    { what: 'none', lang: 'en', prime: () => [], want: (p) => [`Prime attributes missing: {${p.join(', ')}}.`] },
+  ];
+  for (const c of kPrimeCases) {
+    test(`keys: the prime attributes ${c.what}, in ${c.lang}`, async () => {
+      const { page, errors, close } = await openPage();
+      try {
+        await page.selectOption('#lang', c.lang);
+        await draw(page, 'keys', 'small', '7');
+        const a = nativeExercise('keys', 'small', '7', true).answer;
+        const schema = nativeExercise('keys', 'small', '7').toString('utf8').split('\n')[0].split(',').map((n) => n.trim());
+        const extra = schema.find((n) => !a.keys.prime.includes(n));
+        assert.ok(extra, 'the exercise has a name that is not prime');
+        await giveAnswer(page, { 'practice-answer': a.keys.keys.map((k) => k.join(', ')).join('\n'), 'practice-prime': c.prime(a.keys.prime, extra).join(', ') });
+        const word = await page.textContent('#practice-result .verdict-box .words');
+        const right = c.what.startsWith('right');
+        assert.equal(word, right ? (c.lang === 'hu' ? 'Jó' : 'Right') : c.lang === 'hu' ? 'Nem jó' : 'Wrong');
+        assert.deepEqual(await page.$$eval('#practice-result .verdict-box .prime', (ps) => ps.map((p) => p.textContent)), c.want(a.keys.prime, extra));
+        if (c.what === 'one missing and one too many') {
+          await page.locator('#practice-section').screenshot({ path: join(artifacts, 'practice-keys-prime.png') });
+        }
         assert.deepEqual(errors, []);
       } finally {
         await close();
@@ -1406,6 +1503,180 @@ describe('practice', () => {
   }
 });
 
+describe('the picture being drawn', () => {
+  // Runs act in the page the moment the picture's worker starts a layout: in the same turn of
+  // the event loop, so the layout cannot have finished. Counts the workers the page terminates.
+  async function whileDrawing(page, act) {
+    await page.evaluate((actText) => {
+      window.terminated = 0;
+      const terminate = Worker.prototype.terminate;
+      Worker.prototype.terminate = function () {
+        ++window.terminated;
+        return terminate.call(this);
+      };
+      return new Promise((resolve) => {
+        const busy = document.getElementById('picture-busy');
+        new MutationObserver((_, observer) => {
+          if (busy.hidden) return;
+          observer.disconnect();
+          new Function(actText)();
+          resolve();
+        }).observe(busy, { attributes: true });
+        document.getElementById('analyse').click();
+      });
+    }, act);
+  }
+
+  test('a new analysis stops the picture being drawn, and its own picture comes', async () => {
+    const { page, errors, close } = await openPage();
+    try {
+      await page.selectOption('#examples', 'cycle.txt');
+      await whileDrawing(
+        page,
+        `const menu = document.getElementById('examples');
+         menu.value = 'lost.txt';
+         menu.dispatchEvent(new Event('change'));
+         document.getElementById('analyse').click();`,
+      );
+      assert.ok((await page.evaluate(() => window.terminated)) >= 1, 'the drawing worker is terminated');
+      await page.waitForSelector('#verdict');
+      const bytes = readFileSync(join(root, 'examples/lost.txt'));
+      await expectSameAsNative(page, bytes);
+      // The text area's input is named "text" on the page, in.txt on the command line.
+      const want = dotTitleAndLegend(nativeExplain(bytes, ['--lang', 'en', '--format', 'dot'])).map((t) => t.replace(/^in\.txt: /, 'text: '));
+      const texts = await pictureTexts(page);
+      assert.deepEqual(want.filter((w) => !texts.includes(w)), [], texts.join(' | '));
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+    }
+  });
+
+  test('Cancel beside the picture stops it; the next analysis draws again', async () => {
+    const { page, errors, close } = await openPage();
+    try {
+      await page.selectOption('#examples', 'lost.txt');
+      await whileDrawing(page, `document.getElementById('picture-cancel').click();`);
+      assert.equal(await page.evaluate(() => window.terminated), 1);
+      assert.equal(await page.isVisible('#picture-busy'), false);
+      assert.equal(await page.textContent('#picture-note'), 'The picture was not drawn: stopped.');
+      assert.equal(await page.$('#picture-image'), null);
+      await analyse(page);
+      await page.waitForSelector('#picture-image', { timeout: 30000 });
+      assert.equal(await page.textContent('#picture-note'), '');
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+    }
+  });
+});
+
+describe('the summary picture', () => {
+  const gen = (...args) => execFileSync('python3', [join(root, 'bench/gen.py'), ...args], { maxBuffer: 64 * 1024 * 1024 });
+  // 60 components {a_i, b_i}; a_i -> b_i holds inside one, b_i -> a_(i+1) is lost: 60 lost.
+  let pairs = '';
+  for (let i = 0; i < 60; ++i) pairs += `a${i}, b${i}\n`;
+  pairs += '\n';
+  for (let i = 0; i < 60; ++i) pairs += `a${i} -> b${i}\nb${i} -> a${(i + 1) % 60}\n`;
+  // summary: null for the full picture; components and lost: the boxes of each the summary
+  // draws; counted: the texts of its dashed boxes.
+  const kCases = [
+    { what: '30 components and dependencies', input: gen('cycle', '30'), summary: null },
+    { what: '31 components', input: gen('cycle', '31'), summary: /^A summary picture: 31 dependencies and 31 components .* No dependency is lost\. .* a dashed box counts the rest\.$/, components: 30, lost: 0, counted: ['… (1)'] },
+    { what: 'a few hundred dependencies, one lost', input: gen('profiled', '300', '--broken'), summary: /^A summary picture: 301 dependencies and 10 components/, components: 10, lost: 1, counted: [] },
+    { what: 'a few hundred dependencies, none lost', input: gen('profiled', '300'), summary: /No dependency is lost\.$/, components: 10, lost: 0, counted: [] },
+    // The first 30 components and those the first 40 lost start from: R1 to R40.
+    { what: '60 lost of 120', input: Buffer.from(pairs), summary: /^A summary picture: 120 dependencies and 60 components .* a dashed box counts the rest\.$/, components: 40, lost: 40, counted: ['… (20)', '… (20)'] },
+  ];
+  for (const c of kCases) {
+    test(`${c.what}: ${c.summary ? 'the summary' : 'the full picture'}`, async () => {
+      const { page, errors, close } = await openPage();
+      try {
+        await giveFile(page, 'in.txt', c.input);
+        await analyse(page);
+        const texts = await pictureTexts(page);
+        const [title] = dotTitleAndLegend(nativeExplain(c.input, ['--lang', 'en', '--format', 'dot']));
+        assert.ok(texts.includes(title), texts.join(" | "));
+        if (!c.summary) {
+          assert.equal(await page.textContent('#picture-summary'), '');
+          return;
+        }
+        assert.match(await page.textContent('#picture-summary'), c.summary);
+        // Each component one box: its label, and no node of its own for each name.
+        assert.equal(texts.filter((t) => /^R\d+: /.test(t)).length, c.components);
+        assert.equal(texts.filter((t) => t.includes(' → ')).length, c.lost);
+        assert.deepEqual(texts.filter((t) => t.startsWith('…')), c.counted);
+        // Nothing else: a node for each component, lost dependency (and its left side, where
+        // no component holds it) and dashed box.
+        const nodes = await page.evaluate(async () => {
+          const svg = await (await fetch(document.getElementById('picture-image').src)).text();
+          return new DOMParser().parseFromString(svg, 'image/svg+xml').querySelectorAll('g.node').length;
+        });
+        assert.ok(nodes >= c.components + c.lost + c.counted.length && nodes <= c.components + 2 * c.lost + c.counted.length, String(nodes));
+        await page.locator('#picture-section').screenshot({ path: join(artifacts, `summary-${c.what.replace(/[ ,]+/g, '-')}.png`) });
+        assert.deepEqual(errors, []);
+      } finally {
+        await close();
+      }
+    });
+  }
+});
+
+describe('analysis and edits', () => {
+  // Each way the input can change, after lost.txt was analysed.
+  const kEdits = [
+    ['typing', (page) => page.fill('#text', 'A, B\n\nA -> B\n')],
+    ['a file', (page) => giveFile(page, 'in.txt', Buffer.from('A, B\n\nA -> B\n'))],
+    ['an example', (page) => page.selectOption('#examples', 'example.txt')],
+    ['a drawn exercise', (page) => draw(page, 'keys', 'small', '7')],
+  ];
+  for (const [what, edit] of kEdits) {
+    test(`${what} takes the analysis and its picture away, with a note; Analyse answers the new input`, async () => {
+      const { page, errors, close } = await openPage();
+      try {
+        await page.selectOption('#examples', 'lost.txt');
+        await analyse(page);
+        await page.waitForSelector('#picture-image', { timeout: 30000 });
+        assert.equal(await page.isVisible('#result-stale'), false);
+        await edit(page);
+        assert.equal(await page.$('#verdict'), null);
+        assert.equal(await page.$('#dependencies'), null);
+        assert.equal(await page.$('#download-report'), null);
+        assert.equal(await page.isVisible('#picture-section'), false);
+        assert.equal(await page.isVisible('#result-stale'), true);
+        assert.equal(await page.getAttribute('#result-stale', 'role'), 'status');
+        assert.match(await page.textContent('#result-stale'), /The input has changed/);
+        if (what !== 'an example') assert.equal(await page.inputValue('#examples'), '');
+        await page.screenshot({ path: join(artifacts, `stale-${what.replace(/ /g, '-')}.png`) });
+        await analyse(page);
+        assert.equal(await page.isVisible('#result-stale'), false);
+        await expectSameAsNative(page, Buffer.from(await page.inputValue('#text')));
+        assert.deepEqual(errors, []);
+      } finally {
+        await close();
+      }
+    });
+  }
+
+  test('an edit while the analysis runs stops it: no answer to the old input arrives', async () => {
+    const input = execFileSync('python3', [join(root, 'bench/gen.py'), 'profiled', '20000'], { maxBuffer: 64 * 1024 * 1024 });
+    const { page, errors, close } = await openPage();
+    try {
+      await giveFile(page, 'profiled.txt', input);
+      await page.click('#analyse');
+      await page.waitForSelector('#busy:not([hidden])');
+      await page.fill('#text', 'A, B\n\nA -> B\n');
+      assert.equal(await page.isVisible('#busy'), false);
+      assert.equal(await page.isVisible('#result-stale'), true);
+      await analyse(page);
+      await expectSameAsNative(page, Buffer.from('A, B\n\nA -> B\n'));
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+    }
+  });
+});
+
 describe('course analyses and edits', () => {
   test('editing the input takes the course analyses away; Analyse computes them for the new input', async () => {
     const { page, errors, close } = await openPage();
@@ -1441,7 +1712,7 @@ describe('course analyses and edits', () => {
     }
   });
 
-  test('long lists are drawn in part, and in full on asking', async () => {
+  test('long lists are drawn as they scroll', async () => {
     // 600 components of two names each: a cover of 600 dependencies, 600 rows of normal forms.
     let text = '';
     for (let i = 0; i < 600; ++i) text += `a${i}, b${i}\n`;
@@ -1452,13 +1723,20 @@ describe('course analyses and edits', () => {
       await giveFile(page, 'wide.txt', Buffer.from(text));
       await page.click('#course-run');
       await page.waitForSelector('#download-course', { timeout: 120000 });
-      assert.equal(await page.$$eval('#course-cover li', (ls) => ls.length), 500);
-      assert.match(await page.textContent('#course-cover .note'), /The first 500 of 600 dependencies are shown/);
-      assert.equal(await page.$$eval('#course-normal-forms tbody tr', (rs) => rs.length), 500);
-      assert.match(await page.textContent('#course-normal-forms .note'), /The first 500 of 600 components are shown/);
-      await page.click('#course-cover .note button');
-      assert.equal(await page.$$eval('#course-cover li', (ls) => ls.length), 600);
-      assert.equal(await page.$('#course-cover .note'), null);
+      const doc = JSON.parse(nativeCourse(Buffer.from(text), null).toString('utf8'));
+      for (const [list, rows, last] of [
+        ['#course-cover', 'li', doc.cover.dependencies.at(-1).left.join(', ') + ' → ' + doc.cover.dependencies.at(-1).right.join(', ')],
+        ['#course-normal-forms', 'tbody tr', 'R600'],
+      ]) {
+        assert.match(await page.textContent(`${list} .note`), /^600 rows, drawn as the list scrolls\.$/);
+        assert.ok((await page.$$eval(`${list} ${rows}`, (rs) => rs.length)) < 150, list);
+        await page.$eval(`${list} .scrolled`, (b) => (b.scrollTop = b.scrollHeight));
+        await page.waitForFunction(
+          ([sel, want]) => [...document.querySelectorAll(sel)].filter((r) => !r.classList.contains('spacer')).at(-1)?.firstChild.textContent === want,
+          [`${list} ${rows}`, last],
+        );
+      }
+      await page.locator('#course-normal-forms').screenshot({ path: join(artifacts, 'course-long-list-scrolled.png') });
       assert.deepEqual(errors, []);
     } finally {
       await close();
