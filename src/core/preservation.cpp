@@ -38,6 +38,11 @@
 //     megorizReszletesen adds the right sides of the group's dependencies to Z as steps of
 //     their own that name the dependency reused, so that an explanation refers to a
 //     derivation it prints once instead of printing it again for every Z that meets a.
+// 10. "repeat ... until Z == W", record only: once a group with left side {a} has grown to its
+//     fixpoint Z({a}) (a dependency of it is lost), a Z that meets a and lies within Z({a})
+//     is Z({a}); a lost dependency then takes that Z in one step that names the dependency,
+//     where walking the components again to their fixpoint is the costliest part of an
+//     explanation with many lost dependencies.
 // megoriz and megorizReszletesen run the same classification (1-3), the same growth of Z (4-8)
 // and the same order of groups for 9, so they agree by construction; megoriz stops at the first
 // lost dependency.
@@ -261,8 +266,8 @@ struct Growth {
   };
   std::vector<Whole> whole_of;
   std::vector<std::vector<AttrId>> whole_Z;  // each ascending
-  std::span<const AttrId> X;
-  std::uint32_t closed_by = kNoGroup;  // the whole_Z that Z is, when a whole gave it
+  std::span<const AttrId> X, target_list;    // of the growth under way
+  std::uint32_t closed_by = kNoGroup;        // the whole_Z that Z is, when a whole gave it
   // Only when the caller asked for the record: step -> Z n R, step -> the names it added.
   bool record = false;
   std::vector<std::vector<AttrId>> step_S;
@@ -310,29 +315,25 @@ void addToZ(Growth& z, const Compiled& K, AttrId b, std::uint32_t step, std::uin
   }
 }
 
-// Shortcut 9 as steps: each dependency of the proven group of a name that joined Z whose right
-// side holds a target still missing adds what that side holds beyond Z; one that would bring
-// only names nobody asked for is left to the components, so that a derivation names no
-// dependency it does not need. The names a reuse adds may bring groups of their own, so this
-// runs until none is left or the targets are reached. Each name joins a Z once, so a growth
-// spends at most the right sides of the groups of its names.
-// The whole Z({a}) of a name a that joined Z, when it holds X and lacks a target still missing:
-// Z(X) is then Z({a}), the dependency is lost, and one step brings Z to its end (true). When
-// Z({a}) holds every missing target it is left alone, so that a preserved dependency is always
-// derived by components and dependencies shown preserved. Costs |Z({a})| + |X| log |Z({a})|.
+// Shortcut 10 (record only): the whole Z({a}) of a name a that joined Z, when it holds X and
+// lacks a target still missing: Z(X) is then Z({a}), the dependency is lost, and one step
+// brings Z to its end (true). When Z({a}) holds every missing target it is left alone, so that
+// a preserved dependency is always derived by components and dependencies shown preserved.
+// Declining costs (|X| + |targets|) log |Z({a})|, so that a growth whose names all bring wholes
+// pays no |Z({a})| for each; the one step taken costs |Z({a})| and ends the growth.
 bool reuseWhole(Growth& z, const Compiled& K, AttrId a) {
   const Growth::Whole& w = z.whole_of[a];
   const std::vector<AttrId>& Za = z.whole_Z[w.Z];
   const auto holds = [&](AttrId b) { return std::binary_search(Za.begin(), Za.end(), b); };
   if (!std::all_of(z.X.begin(), z.X.end(), holds)) return false;
+  const bool lacks_target = std::any_of(z.target_list.begin(), z.target_list.end(), [&](AttrId t) {
+    return z.targets.waiting(t) && !holds(t);
+  });
+  if (!lacks_target) return false;
   z.added.clear();
-  size_t targets_in = 0;
   for (const AttrId b : Za) {
-    if (z.in_Z.marked(b)) continue;
-    z.added.push_back(b);
-    if (z.targets.waiting(b)) ++targets_in;
+    if (!z.in_Z.marked(b)) z.added.push_back(b);
   }
-  if (targets_in == z.targets.left()) return false;
   if (!z.added.empty()) {
     const auto step = static_cast<std::uint32_t>(z.steps.size());
     for (const AttrId b : z.added) addToZ(z, K, b, step, kNoStep);
@@ -346,6 +347,12 @@ bool reuseWhole(Growth& z, const Compiled& K, AttrId a) {
   return true;
 }
 
+// Shortcut 9 as steps: each dependency of the proven group of a name that joined Z whose right
+// side holds a target still missing adds what that side holds beyond Z; one that would bring
+// only names nobody asked for is left to the components, so that a derivation names no
+// dependency it does not need. The names a reuse adds may bring groups of their own, so this
+// runs until none is left or the targets are reached. Each name joins a Z once, so a growth
+// spends at most the right sides of the groups of its names.
 void reuseProven(Growth& z, const Compiled& K) {
   while (!z.arrived.empty() && z.targets.left() > 0 && z.closed_by == kNoGroup) {
     const AttrId a = z.arrived.back();
@@ -386,6 +393,7 @@ bool grow(Growth& z, const Compiled& K, ClosureEngine& engine, std::span<const A
   z.arrived.clear();
   z.steps.clear();
   z.X = X;
+  z.target_list = targets;
   z.closed_by = kNoGroup;
   z.step_S.clear();
   z.step_added.clear();
