@@ -211,7 +211,7 @@ TEST_F(CourseE2E, SynthesesFeedStraightBack) {
       h.err);
 }
 
-// Issue 24: a name that the printed input would read back as another (the format has no
+// A name that the printed input would read back as another (the format has no
 // escape) is named in a note, once, with the reason.
 TEST_F(CourseE2E, SynthesisNamesWhatDoesNotReadBack) {
   const struct {
@@ -309,8 +309,8 @@ TEST_F(CourseE2E, BoundedAnswersSayItAndExitWithOne) {
                  "sets.\n  Keys (1): {A}\n  Prime attributes: {A}\n  Normal form: BCNF\n"))
       << r.out.substr(r.out.size() - 600);
 
-  // Issue 23: a cycle of 2,000 names, where the sets visited are few but their dependencies
-  // too wide to reduce within the limit: bounded at once, where it ran for minutes. Issue 24:
+  // A cycle of 2,000 names, where the sets visited are few but their dependencies
+  // too wide to reduce within the limit: bounded at once, where it ran for minutes. And
   // at the default limit the names the closures bring in (2,000 a set) stop it first.
   std::string kor;
   for (int i = 0; i < 2000; ++i) kor += (i ? ", " : "") + std::string("c") + std::to_string(i);
@@ -475,7 +475,7 @@ TEST_F(CourseE2E, ErrorsExitWithTwoAndOneLine) {
        "dekompviz-course: no subcommand given; the subcommands are closure, cover, keys, "
        "normal-forms, synthesize, check, grade, all, exercise\n"
        "Try 'dekompviz-course --help' for more information.\n"},
-      // Issue 24: the word at fault named, in the language asked for.
+      // The word at fault named, in the language asked for.
       {{"keys", "cover", "in.txt"},
        "dekompviz-course: one subcommand at a time: 'cover' after 'keys'\n"
        "Try 'dekompviz-course --help' for more information.\n"},
@@ -522,7 +522,7 @@ TEST_F(CourseE2E, ErrorsExitWithTwoAndOneLine) {
   }
 }
 
-// Issue 23: dekompviz-course reads like dekompviz-explain and warns about the same lines in the
+// dekompviz-course reads like dekompviz-explain and warns about the same lines in the
 // same words: before the text report, in the JSON document, and on standard error beside a
 // synthesis printed as input. --no-warnings leaves them out.
 TEST_F(CourseE2E, WarnsAboutTheSameLinesAsExplain) {
@@ -579,7 +579,7 @@ TEST_F(CourseE2E, WarnsAboutTheSameLinesAsExplain) {
       s.err);
 }
 
-// Issue 23: names that are not UTF-8 keep every byte in JSON (names.h), as in
+// Names that are not UTF-8 keep every byte in JSON (names.h), as in
 // dekompviz-explain's documents, and show as ISO 8859-2 in the text.
 TEST_F(CourseE2E, JsonKeepsEveryByteOfAName) {
   e2e::writeFile(tmp_.work() / "l2.txt",
@@ -599,7 +599,7 @@ TEST_F(CourseE2E, JsonKeepsEveryByteOfAName) {
       course(tmp_, {"--no-warnings", "cover", "l2.txt"}).out);
 }
 
-// Issue 23: the memory budget of the other programs, with their messages and status 2.
+// The memory budget of the other programs, with their messages and status 2.
 TEST(CourseMemory, BudgetEndsTheRunWithItsMessage) {
   if (!e2e::kCountsMemory) GTEST_SKIP() << "a sanitizer owns the allocator";
   constexpr size_t kCap = size_t{512} << 20;
@@ -618,7 +618,7 @@ TEST(CourseMemory, BudgetEndsTheRunWithItsMessage) {
        {kCap, {{"DEKOMPVIZ_MEMORY_LIMIT", "64M"}}},
        "dekompviz-course: not enough memory for /dev/zero (memory limit 32 MiB, see "
        "--memory-limit)\n"},
-      // Issue 24: below what the message itself takes, which is made before the budget holds.
+      // Below what the message itself takes, which is made before the budget holds.
       {"budget of one byte",
        {"--memory-limit", "1", "keys", "/dev/zero"},
        {},
@@ -647,7 +647,7 @@ TEST(CourseMemory, BudgetEndsTheRunWithItsMessage) {
   e2e::expectErrors(DEKOMPVIZ_COURSE_BIN, kCases);
 }
 
-// Issue 24: counts are decimal whole numbers within their range, and an empty memory limit is
+// Counts are decimal whole numbers within their range, and an empty memory limit is
 // a mistake, not the default; every such mistake names the option and ends with status 2.
 TEST(CourseCommandLine, CountsAreDecimalAndLimitsNotEmpty) {
   const std::string kHelp = "Try 'dekompviz-course --help' for more information.\n";
@@ -672,7 +672,7 @@ TEST(CourseCommandLine, CountsAreDecimalAndLimitsNotEmpty) {
   e2e::expectErrors(DEKOMPVIZ_COURSE_BIN, kCases);
 }
 
-// Issue 23: an option of a subcommand may stand before it, as options of the program may stand
+// An option of a subcommand may stand before it, as options of the program may stand
 // after it: the answer is the same wherever the user puts them.
 TEST_F(CourseE2E, OptionsGoWhereUsersPutThem) {
   e2e::writeFile(tmp_.work() / "pairs.txt", "\nA -> B\nB -> A\nC -> D\nD -> C\n");
@@ -816,7 +816,7 @@ TEST_F(CourseE2E, StrictMakesWarningsAnError) {
   EXPECT_EQ(plain.out, strict.out);
 }
 
-// Issue 24: a name that every component holds is one node, not an edge per pair of components.
+// A name that every component holds is one node, not an edge per pair of components.
 TEST_F(CourseE2E, SynthesisPictureGrowsWithTheDecomposition) {
   e2e::writeFile(tmp_.work() / "s.txt", "A, B, C\n\nA -> B\nB -> C\n");
   EXPECT_EQ(
@@ -857,7 +857,7 @@ TEST_F(CourseE2E, PicturesRenderWithDot) {
   }
 }
 
-// Issue 24: a run that fails while it prints leaves nothing on standard output.
+// A run that fails while it prints leaves nothing on standard output.
 TEST(CourseMemory, FailedRunLeavesNoOutput) {
   if (!e2e::kCountsMemory) GTEST_SKIP() << "a sanitizer owns the allocator";
   std::string names = "n0";

@@ -239,7 +239,7 @@ TEST(CourseNormalForms, SingleClosuresDecideWithoutTheProjection) {
   }
 }
 
-// Issue 23: the minimal cover of what the visits find is work the limit bounds too. A cycle of
+// The minimal cover of what the visits find is work the limit bounds too. A cycle of
 // 60 names in one component: 61 sets visited, then 60 dependencies of 59 names each to reduce.
 TEST(CourseProjection, TheLimitBoundsTheCoverOfWhatWasFound) {
   std::string input;

@@ -191,7 +191,7 @@ TEST(E2eOddBytes, ReadAsNameBytes) {
        "\xC3\x28, -> \xFF\xFE,\n" +
            kIgen + "\nNormal EXIT\n",
        "\xC3\x28, \xFF\xFE, \xE9\n\n\xC3\x28 -> \xFF\xFE\n\xE9 -> \xC3\x28\n\n\n" + kIgen},
-      // Issue 12: a UTF-8 byte order mark before the first line is not part of the first
+      // A UTF-8 byte order mark before the first line is not part of the first
       // name; the echo keeps it. Anywhere else it is an ordinary name byte.
       {"byte order mark",
        "\xEF\xBB\xBF"
@@ -227,7 +227,7 @@ TEST(E2eOddBytes, ReadAsNameBytes) {
   }
 }
 
-// Issue 12: an endless line (/dev/zero) ends in the memory message, whether the system refuses
+// An endless line (/dev/zero) ends in the memory message, whether the system refuses
 // memory (an address-space cap, as ulimit -v sets) or the run's own budget is reached first;
 // never in a read error, and never in the kernel stopping the run.
 TEST(E2eMemory, EndlessLineEndsInMemoryMessage) {
@@ -261,7 +261,7 @@ TEST(E2eMemory, EndlessLineEndsInMemoryMessage) {
   }
 }
 
-// Issue 12: the report is finished before the verdict is printed, so a report that fails
+// The report is finished before the verdict is printed, so a report that fails
 // after the listing (here: a file size cap that the echo fits in but the verdict does not)
 // leaves the listing and the error line, no verdict, and the echo in the report.
 TEST(E2eFaults, ReportFailingAfterListingLeavesNoVerdict) {
@@ -270,7 +270,7 @@ TEST(E2eFaults, ReportFailingAfterListingLeavesNoVerdict) {
   TempDir tmp;
   writeFile(tmp.work() / "in.txt", input);
   const std::string echo = input + "\n";
-  // Issue 24: also when part of the verdict fits, which is cut off again.
+  // Also when part of the verdict fits, which is cut off again.
   for (const size_t room : {0, 1, 5}) {
     SCOPED_TRACE(room);
     ChildT child;
@@ -299,7 +299,7 @@ TEST(E2eMemory, LinesBeforeAnOversizedLineStayInTheReport) {
   EXPECT_EQ("A, B\n\n", readFile(tmp.work() / "out.txt"));
 }
 
-// Issue 24: a cap smaller than anything the run allocates, the copy of a long report name
+// A cap smaller than anything the run allocates, the copy of a long report name
 // included, still ends in the memory message and status 1, never in an abort.
 TEST(E2eMemory, TinyBudgetEndsInMemoryMessage) {
   if (!kCountsMemory) GTEST_SKIP() << "a sanitizer owns the allocator";

@@ -404,7 +404,7 @@ TEST(ExplainStatus, ErrorsUsageAndVerdicts) {
        "dekompviz-explain: --format: 'xml' is not one of text, json, dot\n",
        ""},
       {"unknown option", {"--bogus", "in.txt"}, 2, "dekompviz-explain: ", ""},
-      // Issue 23: a slip of an option's name is named with the option meant.
+      // A slip of an option's name is named with the option meant.
       {"mistyped option",
        {"in.txt", "--only-los"},
        2,
@@ -432,7 +432,7 @@ TEST(ExplainStatus, ErrorsUsageAndVerdicts) {
        2,
        "dekompviz-explain: line 2 of in.txt holds no dependency\n",
        ""},
-      // Issue 24: a line number is decimal, from 1, and never wraps around.
+      // A line number is decimal, from 1, and never wraps around.
       {"--line 0",
        {"--line", "0", "in.txt"},
        2,
@@ -453,7 +453,7 @@ TEST(ExplainStatus, ErrorsUsageAndVerdicts) {
        2,
        "dekompviz-explain: invalid memory limit: ''\n",
        ""},
-      // Issue 24: the word at fault named, in the language asked for.
+      // The word at fault named, in the language asked for.
       {"a second input",
        {"in.txt", "ok.txt"},
        2,
@@ -569,7 +569,7 @@ TEST(Agreement, BothProgramsGiveTheSameVerdict) {
   }
 }
 
-// Issue 12: an endless line ends in "not enough memory" and status 2, whether the system
+// An endless line ends in "not enough memory" and status 2, whether the system
 // refuses memory (an address-space cap) or the budget is reached first.
 TEST(ExplainMemory, EndlessLineEndsInMemoryMessage) {
   if (!e2e::kCountsMemory) GTEST_SKIP() << "a sanitizer owns the allocator";
@@ -589,7 +589,7 @@ TEST(ExplainMemory, EndlessLineEndsInMemoryMessage) {
        {kCap, {{"DEKOMPVIZ_MEMORY_LIMIT", "64M"}}},
        "dekompviz-explain: not enough memory to explain /dev/zero (memory limit 32 MiB, see "
        "--memory-limit)\n"},
-      // Issue 24: below what the message itself takes, which is made before the budget holds.
+      // Below what the message itself takes, which is made before the budget holds.
       {"budget of one byte",
        {"--memory-limit", "1", "/dev/zero"},
        {},
@@ -639,7 +639,7 @@ TEST(ExplainStatus, StrictMakesWarningsAnError) {
   EXPECT_EQ("", r.err);
 }
 
-// Issue 24: a run that fails while it prints leaves nothing on standard output, a file or a
+// A run that fails while it prints leaves nothing on standard output, a file or a
 // pipe; the limits span the window where the explanation is made but its printing fails.
 TEST(ExplainMemory, FailedRunLeavesNoOutput) {
   if (!e2e::kCountsMemory) GTEST_SKIP() << "a sanitizer owns the allocator";

@@ -58,7 +58,7 @@ TEST(Megoriz, TextbookCases) {
   }
 }
 
-// Issue 4: the fuzzer found a witness whose steps went on after Y lay within Z. The closure of
+// The fuzzer found a witness whose steps went on after Y lay within Z. The closure of
 // the empty set used to enter as steps of its own, which replayed as whole steps add more.
 TEST(MegorizReszletesen, WitnessStepsAreWholeStepsUntilYIsReached) {
   const VagasokT v = vagasok("A, B, C | F");
@@ -77,7 +77,7 @@ TEST(MegorizReszletesen, WitnessStepsAreWholeStepsUntilYIsReached) {
 // a preserved dependency and the fixpoint Z of the pass loop for a lost one.
 TEST(MegorizReszletesen, RecordedStepsReplayAsWholeSteps) {
   std::vector<PreservationCase> cases(std::begin(kTextbookCases), std::end(kTextbookCases));
-  cases.push_back({"issue 4 witness", "A, B, C | F", "-> B, F; A -> C, F", true});
+  cases.push_back({"steps after Y was reached", "A, B, C | F", "-> B, F; A -> C, F", true});
   cases.push_back({"group of two right sides", "A, B | B, C | C, D",
                    "A -> B; B -> C; C -> D; A -> C; A -> D", true});
   cases.push_back({"lost after several steps", "A, B | B, C | C, D | E, F",
