@@ -21,13 +21,12 @@ using S = Szoveg;
 
 std::string szam(size_t n) { return std::to_string(n); }
 
-// The lines of the dependencies a derivation reuses, each once, in the order of its steps.
+// The lines of the dependencies a derivation reuses, in the order of its steps. A derivation
+// reuses a dependency at most once, and each has a line of its own, so none repeats.
 std::vector<size_t> atvettSorok(const ForrasT& forras, const MegorzesT& e) {
   std::vector<size_t> sorok;
   for (const LepesT& l : e.lepesek) {
-    if (!l.fuggoseg) continue;
-    const size_t sor = forras.fuggoseg_sorok[*l.fuggoseg];
-    if (std::find(sorok.begin(), sorok.end(), sor) == sorok.end()) sorok.push_back(sor);
+    if (l.fuggoseg) sorok.push_back(forras.fuggoseg_sorok[*l.fuggoseg]);
   }
   return sorok;
 }
