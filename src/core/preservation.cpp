@@ -593,12 +593,19 @@ std::vector<MegorzesT> megorizReszletesen(const Compiled& K, bool naploval,
     if (X.size() != 1) continue;
     if (complete) {
       proven[X[0]] = index;
-    } else if (z.closed_by != kNoGroup) {
-      z.whole_of[X[0]] = {z.closed_by, g.first};
+      continue;
+    }
+    // The step that reuses the whole Z names a lost dependency of the group: the group may hold
+    // preserved ones too, whose right sides lie within Z.
+    const auto lost = std::find_if(g.members.begin(), g.members.end(),
+                                   [&](std::uint32_t d) { return !results[d].megorzott; });
+    assert(lost != g.members.end());
+    if (z.closed_by != kNoGroup) {
+      z.whole_of[X[0]] = {z.closed_by, *lost};
     } else {
       std::vector<AttrId> Z = z.Z;
       std::sort(Z.begin(), Z.end());
-      z.whole_of[X[0]] = {static_cast<std::uint32_t>(z.whole_Z.size()), g.first};
+      z.whole_of[X[0]] = {static_cast<std::uint32_t>(z.whole_Z.size()), *lost};
       z.whole_Z.push_back(std::move(Z));
     }
   }
