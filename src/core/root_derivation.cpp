@@ -1,10 +1,12 @@
-// root_derivation: a derivation is trusted only as far as it is walked: every check walks it back
-// to r and looks at each position on the way, so a mend that is wrong for some later question
-// can only make a check fail, never answer yes where the list says no. A mend keeps the
-// derivations acyclic: the new position's left names are derived without the mended name.
+// root_derivation: the ranks make the checks constant time. A name's derivation goes down in
+// rank (its entry's left names joined before it) and so does a path (each step goes to a name
+// found earlier backwards from r), so neither passes a name twice, and a derivation of a can use
+// p only where a itself joined: p gives a alone. A mend keeps the ranks going down, so it never
+// makes a loop; what it cannot mend is lost, and everything ranked below the lowest lost name is
+// still whole.
 #include "core/root_derivation.h"
 
-#include <span>
+#include <algorithm>
 #include <utility>
 
 namespace dekompviz {
@@ -12,6 +14,8 @@ namespace dekompviz {
 namespace {
 
 constexpr std::uint32_t kAtRoot = UINT32_MAX - 1;  // joined_ and toward_ of r itself
+constexpr std::uint32_t kUnranked = UINT32_MAX;
+constexpr AttrId kNoName = UINT32_MAX;
 
 }  // namespace
 
@@ -32,49 +36,61 @@ RootDerivation::RootDerivation(const ClosureDeps& L, AttrId root) : root_(root) 
 
 void RootDerivation::derive(const ClosureDeps& L) {
   ++derivations_;
-  lost_ = 0;
   computed_ = 0;
+  lowest_ = kUnranked;
+  lowest_path_ = kUnranked;
   joined_.assign(L.n, kNoPosition);
   ClosureCall call;
   call.joined_through = &joined_;
   const AttrId X[1] = {root_};
   counterClosure(L, work_, X, call);
   joined_[root_] = kAtRoot;
+  rank_.assign(L.n, kUnranked);
+  for (size_t i = 0; i < work_.result.size(); ++i) {
+    rank_[work_.result[i]] = static_cast<std::uint32_t>(i);
+  }
   size_ = work_.result.size();
   // Breadth first backwards from r through the live one-name entries; stack_ is the queue.
   toward_.assign(L.n, kNoPosition);
+  path_rank_.assign(L.n, kUnranked);
   toward_[root_] = kAtRoot;
+  path_rank_[root_] = 0;
   stack_.assign(1, root_);
   for (size_t i = 0; i < stack_.size(); ++i) {
     for (const std::uint32_t q : producers_[stack_[i]]) {
       const auto left = L.bal[entry_[q]];
-      if (left.size() != 1 || L.off[q] != 0 || toward_[left[0]] != kNoPosition) continue;
+      if (left.size() != 1 || L.off[q] != 0 || path_rank_[left[0]] != kUnranked) continue;
       toward_[left[0]] = q;
+      path_rank_[left[0]] = static_cast<std::uint32_t>(stack_.size());
       stack_.push_back(left[0]);
     }
   }
   size_ += stack_.size();
 }
 
-bool RootDerivation::live(const ClosureDeps& L, std::uint32_t q, std::uint32_t p) const {
-  return q != p && L.off[q] == 0;
-}
-
-// Whether u's path reaches r through live positions other than p.
-bool RootDerivation::toRoot(const ClosureDeps& L, AttrId u, std::uint32_t p, size_t& looks) const {
+// Whether u's path to r is whole and does not take p, the step of x (kNoName: p is no step).
+// A path goes down in rank below the lowest mark, so once it is there, and below x, it is whole
+// and stays off x.
+bool RootDerivation::pathWhole(const ClosureDeps& L, AttrId u, AttrId x, std::uint32_t p,
+                               size_t& looks) const {
   for (; looks > 0; --looks) {
+    if (u == x && toward_[x] == p) return false;
+    if (path_rank_[u] < lowest_path_ && (x == kNoName || u == x || path_rank_[u] < path_rank_[x])) {
+      return true;
+    }
     const std::uint32_t q = toward_[u];
+    if (q == kNoPosition) return false;
     if (q == kAtRoot) return true;
-    if (q == kNoPosition || !live(L, q, p)) return false;
     u = L.jobb.ids[q];
   }
   return false;
 }
 
-// Whether every name of names has a derivation from r through live positions other than p.
-// Uses the round of seen_ that the caller started: names marked in it count as derived.
-bool RootDerivation::derived(const ClosureDeps& L, std::span<const AttrId> names, std::uint32_t p,
-                             size_t& looks) {
+// Whether every name of names has a whole derivation that does not pass avoid: names ranked
+// below cutoff are whole and do not. REQUIRES: cutoff <= lowest_, and cutoff <= avoid's rank.
+bool RootDerivation::derivationsWhole(const ClosureDeps& L, std::span<const AttrId> names,
+                                      AttrId avoid, std::uint32_t cutoff, size_t& looks) {
+  seen_.nextRound();
   stack_.clear();
   for (const AttrId z : names) {
     if (seen_.mark(z)) stack_.push_back(z);
@@ -82,9 +98,10 @@ bool RootDerivation::derived(const ClosureDeps& L, std::span<const AttrId> names
   while (!stack_.empty()) {
     const AttrId y = stack_.back();
     stack_.pop_back();
+    if (rank_[y] < cutoff) continue;
     const std::uint32_t q = joined_[y];
+    if (y == avoid || q == kNoPosition) return false;
     if (q == kAtRoot) continue;
-    if (q == kNoPosition || !live(L, q, p)) return false;
     for (const AttrId z : L.bal[entry_[q]]) {
       if (looks == 0) return false;
       --looks;
@@ -94,16 +111,20 @@ bool RootDerivation::derived(const ClosureDeps& L, std::span<const AttrId> names
   return true;
 }
 
-// A live position other than p that gives a from left names derived without p, or kNoPosition.
-// REQUIRES: a's own derivation goes through p or breaks, so that a derivation passing a fails.
+// A live position other than p that gives a from left names whose derivations are whole and do
+// not pass a, or kNoPosition. below says whether those names all joined before a.
 std::uint32_t RootDerivation::otherPosition(const ClosureDeps& L, AttrId a, std::uint32_t p,
-                                            size_t& looks) {
+                                            size_t& looks, bool& below) {
+  const std::uint32_t cutoff = std::min(lowest_, rank_[a]);
   for (const std::uint32_t q : producers_[a]) {
     if (looks == 0) break;
     --looks;
-    if (!live(L, q, p)) continue;
-    seen_.nextRound();
-    if (derived(L, L.bal[entry_[q]], p, looks)) return q;
+    if (q == p || L.off[q] != 0) continue;
+    const auto left = L.bal[entry_[q]];
+    if (derivationsWhole(L, left, a, cutoff, looks)) {
+      below = std::all_of(left.begin(), left.end(), [&](AttrId z) { return rank_[z] < rank_[a]; });
+      return q;
+    }
   }
   return kNoPosition;
 }
@@ -111,54 +132,74 @@ std::uint32_t RootDerivation::otherPosition(const ClosureDeps& L, AttrId a, std:
 bool RootDerivation::shows(const ClosureDeps& L, std::uint32_t p) {
   const std::uint32_t e = entry_[p];
   const AttrId a = L.jobb.ids[p];
+  const auto X = L.bal[e];
+  const AttrId x = X.size() == 1 ? X[0] : kNoName;  // p is x's step only with one name on the left
   size_t looks = kDerivationLooks;
-  // 1. r follows: from X, or from a live name of X's entry other than a, which X gives at once.
-  bool root = false;
-  for (const AttrId x : L.bal[e]) {
-    if ((root = toRoot(L, x, p, looks))) break;
-  }
+  // 1. r follows without p from X, or from a live name of X's entry other than a, which X
+  // gives at once.
+  const auto reaches = [&](AttrId u) {
+    return path_rank_[u] != kUnranked && pathWhole(L, u, x, p, looks);
+  };
+  bool root = std::any_of(X.begin(), X.end(), reaches);
   for (std::uint32_t q = L.jobb.start[e]; !root && q < L.jobb.start[e + 1]; ++q) {
-    root = live(L, q, p) && toRoot(L, L.jobb.ids[q], p, looks);
+    root = q != p && L.off[q] == 0 && reaches(L.jobb.ids[q]);
   }
   if (!root) return false;
-  // 2. a follows from r without p: through its own derivation, or through another position.
-  seen_.nextRound();
-  const AttrId one[1] = {a};
-  if (joined_[a] != p && derived(L, one, p, looks)) return true;
-  return otherPosition(L, a, p, looks) != kNoPosition;
+  // 2. a follows from r without p: through its own derivation when that does not end with p
+  // (p gives a alone, and a derivation never passes the name it derives), or through another
+  // position.
+  if (joined_[a] == kNoPosition) return false;
+  if (joined_[a] != p) {
+    const AttrId names[1] = {a};
+    return derivationsWhole(L, names, kNoName, lowest_, looks);
+  }
+  bool below = false;
+  return otherPosition(L, a, p, looks, below) != kNoPosition;
 }
 
 void RootDerivation::switchedOff(const ClosureDeps& L, std::uint32_t p) {
   const AttrId a = L.jobb.ids[p];
   if (joined_[a] == p) {
+    joined_[a] = kNoPosition;
     size_t looks = kDerivationLooks;
-    joined_[a] = otherPosition(L, a, p, looks);
-    if (joined_[a] == kNoPosition) ++lost_;
+    bool below = false;
+    joined_[a] = otherPosition(L, a, p, looks, below);
+    if (!below) lowest_ = std::min(lowest_, rank_[a]);
   }
   const auto left = L.bal[entry_[p]];
   if (left.size() != 1 || toward_[left[0]] != p) return;
-  // x's first step towards r is gone: another one-name entry of x with a path. With x's own
-  // step cleared first, a path through x ends there, so none found passes x.
+  // x's first step towards r is gone: another one-name entry of x, at best to a name found
+  // before x. Else one with a whole path, looked for with x marked and its step cleared, so
+  // that a path through x ends there and none found passes x.
   const AttrId x = left[0];
   toward_[x] = kNoPosition;
   size_t looks = kDerivationLooks;
-  for (const std::uint32_t e : L.elofordul[x]) {
-    if (L.bal[e].size() != 1) continue;
-    for (std::uint32_t q = L.jobb.start[e]; q < L.jobb.start[e + 1] && looks > 0; ++q) {
-      --looks;
-      if (L.off[q] == 0 && toRoot(L, L.jobb.ids[q], kNoPosition, looks)) {
-        toward_[x] = q;
-        return;
+  const auto each = [&](auto take) {
+    for (const std::uint32_t e : L.elofordul[x]) {
+      if (L.bal[e].size() != 1) continue;
+      for (std::uint32_t q = L.jobb.start[e]; q < L.jobb.start[e + 1]; ++q) {
+        if (looks == 0) return;
+        --looks;
+        if (L.off[q] == 0 && take(L.jobb.ids[q])) {
+          toward_[x] = q;
+          return;
+        }
       }
     }
-    if (looks == 0) break;
-  }
-  ++lost_;
+  };
+  each([&](AttrId head) { return path_rank_[head] < path_rank_[x]; });
+  if (toward_[x] != kNoPosition) return;
+  lowest_path_ = std::min(lowest_path_, path_rank_[x]);
+  looks = kDerivationLooks;
+  each([&](AttrId head) {
+    return path_rank_[head] != kUnranked && pathWhole(L, head, kNoName, kNoPosition, looks);
+  });
 }
 
 void RootDerivation::closureComputed(const ClosureDeps& L, size_t names) {
   computed_ += names;
-  if (lost_ > 0 && computed_ >= size_) derive(L);
+  const bool marked = lowest_ != kUnranked || lowest_path_ != kUnranked;
+  if (marked && computed_ >= size_) derive(L);
 }
 
 }  // namespace dekompviz

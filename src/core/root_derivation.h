@@ -1,35 +1,37 @@
 // root_derivation: kept derivations that answer "yes" to the minimal cover's question, whether
-// the name at one position of a right side still follows from its entry's left side X when that
-// position is left out, without a closure. Under a list kept as given (closure.h, kAsGiven)
-// whose positions an analysis switches off for good as it finds them redundant, it keeps, for
-// one root name r:
-//  - a derivation of every name of r's closure: per name, the position it joined through, whose
-//    entry's left names joined before it (a closure that records them, ClosureCall's
-//    joined_through);
+// the name a at position p of a right side still follows from its entry's left side X when p is
+// left out, without a closure. Under a list kept as given (closure.h, kAsGiven) whose positions
+// an analysis switches off for good as it finds them redundant, it keeps, for one root name r:
+//  - a derivation of every name of r's closure: the position each joined through (ClosureCall's
+//    joined_through) and its rank, when it joined: the left names of that position's entry
+//    joined before it;
 //  - a path towards r through one-name left sides: per name that reaches r that way, the
-//    position of the first step (a search backwards from r).
-// X -> a at position p then follows without p when some name that X gives at once (X itself, or
-// the live names of its entry but a) walks its path to r, and a's derivation from r, walked back
-// to r, uses neither p nor a switched-off position: every step checked is a step of the list
-// without p, so the answer is exact. When a joined through p itself, a's other positions are
-// tried, each with its left names derived without a. A check that fails says nothing, and the
-// caller computes the closure; "no" is never answered here.
-// A switched-off position breaks the derivations through it: switchedOff mends the name that
-// used it with another position whose derivation avoids it (every switched-off position was
-// redundant, so one often exists), or counts the name lost. Derivations are computed afresh
-// once a name is lost and the closures that the caller computed since cost as much as that.
+//    position of its first step and its path rank, when a search backwards from r found it.
+// X -> a at p follows without p when a name that X gives at once (X, or the live names of its
+// entry but a) has a path to r that does not take p, and a's derivation does not end with p
+// (p gives a alone, and a derivation never passes the name it derives) or another live
+// position gives a from names whose derivations do not pass a. A check that fails says
+// nothing, and the caller computes the closure: "no" is never answered here.
+// Invariant: every position kept is live (switchedOff mends or drops the ones switched off),
+// and below the lowest rank mended upwards or lost, ranks go down along every derivation and
+// path. So a name ranked below that mark has a whole derivation (or path) without a look, and
+// one that does not pass any name ranked above it; above the mark a check walks, at most
+// kDerivationLooks steps. A mend takes another position whose left names (or next name) rank
+// lower, else one whose derivation (path) it walks whole, which lowers the mark.
 // r is a name of the largest strongly connected part of the one-name left sides
 // (strong_parts.h): in a list where most names lie in or above one large part, most closures
-// hold r's closure, and most names of a right side that are redundant follow through it.
-// Cost: deriving afresh is one closure and one backward search, linear in the list, and happens
-// only once the caller's closures since the last time cost as much (so it at most doubles what
-// they cost); a check or a mend looks at most at kDerivationLooks positions and names.
-// Memory: three words per name and two per position of a right side.
-// Tested by tests/course_test.cpp (the cover against the plain one of tests/reference).
+// hold r's closure, and most redundant names follow through it.
+// Cost: deriving afresh is one closure and one backward search, linear in the list; it happens
+// once something was lost or mended upwards and the caller's closures since have cost as much
+// (so it at most doubles what they cost). A check or a mend looks at most at about
+// 2 * kDerivationLooks positions and names. Memory: six 32-bit words per name and two per
+// position, and a closure's scratch space.
+// Tested by tests/course_test.cpp (the cover against the plain steps of tests/reference).
 #ifndef DEKOMPVIZ_CORE_ROOT_DERIVATION_H_
 #define DEKOMPVIZ_CORE_ROOT_DERIVATION_H_
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "core/closure.h"
@@ -48,14 +50,14 @@ class RootDerivation {
 
   // Whether the derivations show that the name at position p follows, under L without p, from
   // the left side of p's entry. REQUIRES: L is the list given to the constructor (positions may
-  // have been switched off since, each followed by switchedOff), p live.
+  // have been switched off since, each followed at once by switchedOff), p live.
   bool shows(const ClosureDeps& L, std::uint32_t p);
 
   // Position p of L has just been switched off: mends or counts the derivations through it.
   void switchedOff(const ClosureDeps& L, std::uint32_t p);
 
-  // The caller computed a closure under L that held `names` names: derives afresh when a
-  // derivation is lost and such closures have cost, since the last time, as much as that.
+  // The caller computed a closure under L that held `names` names: derives afresh when a mark
+  // was set and such closures have cost, since the last derivation, as much as deriving.
   void closureComputed(const ClosureDeps& L, size_t names);
 
   // How many times the derivations were computed, for tests and benchmarks.
@@ -63,21 +65,28 @@ class RootDerivation {
 
  private:
   void derive(const ClosureDeps& L);
-  bool live(const ClosureDeps& L, std::uint32_t q, std::uint32_t p) const;
-  bool toRoot(const ClosureDeps& L, AttrId u, std::uint32_t p, size_t& looks) const;
-  bool derived(const ClosureDeps& L, std::span<const AttrId> names, std::uint32_t p, size_t& looks);
-  std::uint32_t otherPosition(const ClosureDeps& L, AttrId a, std::uint32_t p, size_t& looks);
+  bool pathWhole(const ClosureDeps& L, AttrId u, AttrId x, std::uint32_t p, size_t& looks) const;
+  bool derivationsWhole(const ClosureDeps& L, std::span<const AttrId> names, AttrId avoid,
+                        std::uint32_t cutoff, size_t& looks);
+  std::uint32_t otherPosition(const ClosureDeps& L, AttrId a, std::uint32_t p, size_t& looks,
+                              bool& below);
 
   AttrId root_;
-  std::vector<std::uint32_t> entry_;   // position -> its entry
-  IdLists producers_;                  // name -> the positions that give it
-  std::vector<std::uint32_t> joined_;  // name -> position it joined r's closure through
-  std::vector<std::uint32_t> toward_;  // name -> position of its first step towards r
+  std::vector<std::uint32_t> entry_;      // position -> its entry
+  IdLists producers_;                     // name -> the positions that give it
+  std::vector<std::uint32_t> joined_;     // name -> position it joined r's closure through
+  std::vector<std::uint32_t> rank_;       // name -> when it joined r's closure
+  std::vector<std::uint32_t> toward_;     // name -> position of its first step towards r
+  std::vector<std::uint32_t> path_rank_;  // name -> when the search backwards found it
+  // The lowest rank whose derivation, and the lowest path rank whose path, was lost or mended
+  // through names of a higher rank since the last derivation: below them, ranks go down along
+  // every derivation and path.
+  std::uint32_t lowest_ = 0;
+  std::uint32_t lowest_path_ = 0;
   ClosureWork work_;
   RoundStamps seen_;
   std::vector<AttrId> stack_;
   size_t size_ = 0;      // names derived and names with a path, at the last derivation
-  size_t lost_ = 0;      // names whose derivation or path broke since then
   size_t computed_ = 0;  // names of the caller's closures since then
   size_t derivations_ = 0;
 };
