@@ -3,6 +3,7 @@
 
     bench/course.py            # every table (a few minutes on 2 cores)
     bench/course.py --quick    # the smallest rows only, a smoke run (seconds)
+    bench/course.py --cover-only   # the table of closure and minimal cover alone
 
 It builds build-release/ (Release) unless --no-build, writes the inputs into a temporary
 directory, and times whole-process runs of build-release/src/course/dekompviz-course (the median
@@ -212,6 +213,8 @@ def submissions(problem, cover, n, rng):
 def main():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawTextHelpFormatter)
     p.add_argument("--quick", action="store_true")
+    p.add_argument("--cover-only", action="store_true",
+                   help="the table of closure and minimal cover alone")
     p.add_argument("--no-build", action="store_true")
     p.add_argument("--build-dir", default=os.path.join(ROOT, "build-release"))
     a = p.parse_args()
@@ -263,6 +266,9 @@ def main():
             print(f"| {fam} | {size} | {os.path.getsize(path)} | {tt:.3f} | {tc:.3f} | {tv:.3f} "
                   f"| {ndeps} "
                   f"| {'-' if kib is None else f'{kib / 1024:.1f}'} |")
+
+        if a.cover_only:
+            return 0
 
         print("\n### keys\n")
         print("| input | keys | seconds | keys/s | status |")

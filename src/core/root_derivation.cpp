@@ -50,6 +50,7 @@ void RootDerivation::derive(const ClosureDeps& L) {
     rank_[work_.result[i]] = static_cast<std::uint32_t>(i);
   }
   size_ = work_.result.size();
+  next_rank_ = static_cast<std::uint32_t>(size_);
   // Breadth first backwards from r through the live one-name entries; stack_ is the queue.
   toward_.assign(L.n, kNoPosition);
   path_rank_.assign(L.n, kUnranked);
@@ -112,10 +113,11 @@ bool RootDerivation::derivationsWhole(const ClosureDeps& L, std::span<const Attr
 }
 
 // A live position other than p that gives a from left names whose derivations are whole and do
-// not pass a, or kNoPosition. below says whether those names all joined before a.
+// not pass a, or kNoPosition. below says whether those names all joined before a. A name on no
+// left side is on no derivation but its own, so nothing needs to be walked to keep off it.
 std::uint32_t RootDerivation::otherPosition(const ClosureDeps& L, AttrId a, std::uint32_t p,
                                             size_t& looks, bool& below) {
-  const std::uint32_t cutoff = std::min(lowest_, rank_[a]);
+  const std::uint32_t cutoff = L.elofordul[a].empty() ? lowest_ : std::min(lowest_, rank_[a]);
   for (const std::uint32_t q : producers_[a]) {
     if (looks == 0) break;
     --looks;
@@ -164,7 +166,14 @@ void RootDerivation::switchedOff(const ClosureDeps& L, std::uint32_t p) {
     size_t looks = kDerivationLooks;
     bool below = false;
     joined_[a] = otherPosition(L, a, p, looks, below);
-    if (!below) lowest_ = std::min(lowest_, rank_[a]);
+    if (!below) {
+      // No derivation passes a name on no left side: ranked above all, it keeps the order.
+      if (joined_[a] != kNoPosition && L.elofordul[a].empty()) {
+        rank_[a] = next_rank_++;
+      } else {
+        lowest_ = std::min(lowest_, rank_[a]);
+      }
+    }
   }
   const auto left = L.bal[entry_[p]];
   if (left.size() != 1 || toward_[left[0]] != p) return;

@@ -17,7 +17,8 @@
 // path. So a name ranked below that mark has a whole derivation (or path) without a look, and
 // one that does not pass any name ranked above it; above the mark a check walks, at most
 // kDerivationLooks steps. A mend takes another position whose left names (or next name) rank
-// lower, else one whose derivation (path) it walks whole, which lowers the mark.
+// lower, else one whose derivation (path) it walks whole, which lowers the mark; a name on no
+// left side, which no other derivation passes, is ranked above all instead.
 // r is a name of the largest strongly connected part of the one-name left sides
 // (strong_parts.h): in a list where most names lie in or above one large part, most closures
 // hold r's closure, and most redundant names follow through it.
@@ -83,6 +84,7 @@ class RootDerivation {
   // every derivation and path.
   std::uint32_t lowest_ = 0;
   std::uint32_t lowest_path_ = 0;
+  std::uint32_t next_rank_ = 0;  // above every rank given
   ClosureWork work_;
   RoundStamps seen_;
   std::vector<AttrId> stack_;
