@@ -1,9 +1,9 @@
 // root_derivation: the ranks make the checks constant time. A name's derivation goes down in
 // rank (its entry's left names joined before it) and so does a path (each step goes to a name
 // found earlier backwards from r), so neither passes a name twice, and a derivation of a can use
-// p only where a itself joined: p gives a alone. A mend keeps the ranks going down, so it never
-// makes a loop; what it cannot mend is lost, and everything ranked below the lowest lost name is
-// still whole.
+// p only where a itself joined: p gives a alone. A mend either keeps the ranks going down or
+// walks the new derivation (path) whole without the mended name, so it never makes a loop; what
+// it cannot mend is lost, and everything ranked below the lowest mark is still whole.
 #include "core/root_derivation.h"
 
 #include <algorithm>

@@ -24,10 +24,10 @@
 // hold r's closure, and most redundant names follow through it.
 // Cost: deriving afresh is one closure and one backward search, linear in the list; it happens
 // once something was lost or mended upwards and the caller's closures since have cost as much
-// (so it at most doubles what they cost). A check or a mend looks at most at about
-// 2 * kDerivationLooks positions and names. Memory: six 32-bit words per name and two per
-// position, and a closure's scratch space.
-// Tested by tests/course_test.cpp (the cover against the plain steps of tests/reference).
+// (so it at most doubles what they cost). A check looks at most at kDerivationLooks positions
+// and names beside those of its own entry, a mend at three times that. Memory: six 32-bit words per
+// name and two per position, and a closure's scratch space. Tested by tests/course_test.cpp (the
+// cover against the plain steps of tests/reference).
 #ifndef DEKOMPVIZ_CORE_ROOT_DERIVATION_H_
 #define DEKOMPVIZ_CORE_ROOT_DERIVATION_H_
 
