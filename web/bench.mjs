@@ -104,7 +104,7 @@ async function timePage(file) {
           document.getElementById('analyse').click();
         }),
     );
-    const note = await page.textContent('#console .note');
+    const note = await page.textContent('#millis');
     if (i > 0) {
       wall.push(ms);
       longest.push(held);

@@ -21,7 +21,6 @@
 // memory past its ceiling) is unusable, so it is dropped and the next run starts a fresh one.
 // Tested by web/tests/page.test.mjs.
 import { fromEscaped } from './bytes.js';
-import { toJsonRows } from './json_rows.js';
 
 /* global createEngine */
 let engine = null;
@@ -34,20 +33,22 @@ function cString(M, text) {
   return at;
 }
 
-// The engine's answer at a, as text.
+// The engine's answer at a, as text. Addresses and sizes are unsigned: past 2 GB of memory
+// they would read as negative numbers.
 function answer(M, at) {
-  const size = M._dekompviz_result_size();
-  return new TextDecoder().decode(M.HEAPU8.subarray(at, at + size));
+  const start = at >>> 0;
+  return new TextDecoder().decode(M.HEAPU8.subarray(start, start + (M._dekompviz_result_size() >>> 0)));
 }
 
-function course(M, bytes, name, attrs) {
+// The course document's address; its size is dekompviz_result_size().
+function courseAt(M, bytes, name, attrs) {
   const input = M._malloc(bytes.length + 1);
   const namePtr = cString(M, name);
   const attrsPtr = attrs ? M._malloc(attrs.length + 1) : 0;
   try {
     M.HEAPU8.set(bytes, input);
     if (attrs) M.HEAPU8.set(attrs, attrsPtr);
-    return answer(M, M._dekompviz_course(input, bytes.length, namePtr, attrsPtr, attrs ? attrs.length : 0));
+    return M._dekompviz_course(input, bytes.length, namePtr, attrsPtr, attrs ? attrs.length : 0);
   } finally {
     M._free(input);
     M._free(namePtr);
@@ -95,18 +96,109 @@ function check(M, c) {
   }
 }
 
-function analyse(M, bytes, name, maxDot, maxComponents, lang) {
+function analyse(M, bytes, name, maxDot, maxComponents, lang, dotOnly) {
   const input = M._malloc(bytes.length + 1);
   const namePtr = cString(M, name);
   const langPtr = cString(M, lang);
   try {
     M.HEAPU8.set(bytes, input);
-    return answer(M, M._dekompviz_analyse(input, bytes.length, namePtr, maxDot, maxComponents, langPtr));
+    return answer(M, M._dekompviz_analyse(input, bytes.length, namePtr, maxDot, maxComponents, langPtr, dotOnly ? 1 : 0));
   } finally {
     M._free(input);
     M._free(namePtr);
     M._free(langPtr);
   }
+}
+
+// The bytes the engine returned in place (at, of dekompviz_result_size()), as a list of copies of
+// at most kChunk bytes: a Blob is made of them without one copy the size of the whole.
+const kChunk = 8 << 20;
+
+function chunksAt(M, at) {
+  const start = at >>> 0;
+  const size = M._dekompviz_result_size() >>> 0;
+  const chunks = [];
+  for (let off = 0; off < size; off += kChunk) chunks.push(M.HEAPU8.slice(start + off, start + Math.min(size, off + kChunk)));
+  return chunks;
+}
+
+// A listing up to this size goes to the page whole, as one array of bytes; a larger one the
+// page reads a range of lines at a time as its console scrolls.
+const kWholeListing = 4 << 20;
+const kNormalExit = new TextEncoder().encode('Normal EXIT\n');
+
+// The run id of the analysis the engine keeps (the last answer's), which row requests name.
+let keptId = null;
+
+// The analysis on the page: the engine's answer with its byte fields as Uint8Arrays, the
+// listing whole when it is small, and the two downloads as Blobs made here.
+function answerAnalysis(M, id, text, millis) {
+  const result = JSON.parse(text);
+  result.millis = millis;
+  if (result.error) return { result, transfer: [] };
+  keptId = id;
+  result.explain.first = withComponents(result.explain.first);
+  result.verdict = fromEscaped(result.verdict);
+  result.dot = fromEscaped(result.dot);
+  const listing = chunksAt(M, M._dekompviz_listing(0, result.listing_lines));
+  result.listing = result.listing_size <= kWholeListing ? concat(listing) : null;
+  result.console = new Blob([...listing, result.verdict, new Uint8Array([0x0a]), kNormalExit], { type: 'application/octet-stream' });
+  result.report = new Blob(chunksAt(M, M._dekompviz_report()), { type: 'application/octet-stream' });
+  const transfer = [result.verdict.buffer, result.dot.buffer];
+  if (result.listing) transfer.push(result.listing.buffer);
+  return { result, transfer };
+}
+
+function concat(parts) {
+  const out = new Uint8Array(parts.reduce((n, p) => n + p.length, 0));
+  let at = 0;
+  for (const p of parts) {
+    out.set(p, at);
+    at += p.length;
+  }
+  return out;
+}
+
+// The dependencies of the engine's rows answer, each with the component that its "inside"
+// witness names as d.inside.
+function withComponents({ dependencies, components }) {
+  const byNumber = new Map(components.map((c) => [c.component, c]));
+  for (const d of dependencies) if (d.witness.kind === 'inside') d.inside = byNumber.get(d.witness.component);
+  return dependencies;
+}
+
+// Rows [first, last) of what of the kept analysis: 'dependencies' (withComponents),
+// 'components', or 'listing' (the bytes of those lines).
+function rowsOf(M, what, first, last) {
+  if (what === 'listing') return concat(chunksAt(M, M._dekompviz_listing(first, last)));
+  const rows = JSON.parse(answer(M, M._dekompviz_rows(what === 'dependencies' ? 0 : 1, first, last)));
+  return what === 'dependencies' ? withComponents(rows) : rows;
+}
+
+// The course analyses' lists that the page reads a range at a time, by their path in the
+// document, and the rows of each that the first answer carries.
+const kCourseLists = { cover: ['cover', 'dependencies'], keys: ['keys', 'keys'], forms: ['normal_forms', 'components'] };
+const kFirstRows = 200;
+let course = null; // { id, doc } of the course analyses on the page
+
+// The course document for the page: each long list replaced by { count, first }, the document's
+// bytes as a Blob.
+function answerCourse(id, text, bytes) {
+  const doc = JSON.parse(text);
+  if (doc.error) return doc;
+  course = { id, doc };
+  const head = { ...doc, download: new Blob([bytes], { type: 'application/json' }), lists: {} };
+  for (const [list, [part, key]] of Object.entries(kCourseLists)) {
+    const rows = doc[part][key];
+    head[part] = { ...doc[part], [key]: null };
+    head.lists[list] = { count: rows.length, first: rows.slice(0, kFirstRows) };
+  }
+  return head;
+}
+
+function courseRows(what, first, last) {
+  const [part, key] = kCourseLists[what];
+  return course.doc[part][key].slice(first, last);
 }
 
 self.onmessage = async (event) => {
@@ -115,6 +207,14 @@ self.onmessage = async (event) => {
     engine ??= createEngine();
     const M = await engine;
     M.onProgress = (en, hu) => self.postMessage({ id, purpose: 'progress', of: purpose, text: { en, hu } });
+    if (purpose === 'rows') {
+      const { req, what, first, last, of } = event.data;
+      const current = of === 'course' ? course?.id : keptId;
+      if (id !== current) return self.postMessage({ id, purpose, req, error: 'gone' });
+      const rows = of === 'course' ? courseRows(what, first, last) : rowsOf(M, what, first, last);
+      self.postMessage({ id, purpose, req, rows }, rows instanceof Uint8Array ? [rows.buffer] : []);
+      return;
+    }
     if (purpose === 'exercise') {
       const { kind, size, number } = event.data;
       const result = JSON.parse(exercise(M, kind, size, number));
@@ -127,33 +227,33 @@ self.onmessage = async (event) => {
       return;
     }
     if (purpose === 'course') {
-      const text = course(M, new Uint8Array(bytes), name, attrs && new Uint8Array(attrs));
-      const result = JSON.parse(text);
-      result.text = text;
+      course = null;
+      const at = courseAt(M, new Uint8Array(bytes), name, attrs && new Uint8Array(attrs));
+      const text = new TextDecoder().decode(M.HEAPU8.subarray(at >>> 0, (at >>> 0) + (M._dekompviz_result_size() >>> 0)));
+      const result = answerCourse(id, text, M.HEAPU8.slice(at >>> 0, (at >>> 0) + (M._dekompviz_result_size() >>> 0)));
       self.postMessage({ id, purpose, result });
+      return;
+    }
+    if (purpose === 'picture') {
+      // The picture in names read as ISO 8859-2 comes from the input turned into UTF-8 (main.js
+      // drawPicture); turned here, so that the page's thread never decodes a large input.
+      let input = new Uint8Array(bytes);
+      if (event.data.toUtf8) input = new TextEncoder().encode(new TextDecoder('iso-8859-2').decode(input));
+      const result = JSON.parse(analyse(M, input, name, maxDot, maxComponents, lang, true));
+      if (!result.error) result.dot = fromEscaped(result.dot);
+      self.postMessage({ id, purpose, result }, result.error ? [] : [result.dot.buffer]);
       return;
     }
     // The time of the WebAssembly call alone, to compare with the native tools.
     const started = performance.now();
-    const text = analyse(M, new Uint8Array(bytes), name, maxDot, maxComponents, lang);
+    const text = analyse(M, new Uint8Array(bytes), name, maxDot, maxComponents, lang, false);
     const millis = performance.now() - started;
-    const result = JSON.parse(text);
-    result.millis = millis;
-    const transfer = [];
-    if (!result.error) {
-      // The explanation's dependencies, one per row of the page's table, and its components,
-      // which the rows name: parsed there when a row is drawn.
-      result.explain.dependencies = toJsonRows(result.explain.dependencies);
-      result.explain.components = toJsonRows(result.explain.components);
-      for (const key of ['listing', 'verdict', 'report', 'dot']) {
-        if (result[key] === null) continue;
-        result[key] = fromEscaped(result[key]);
-        transfer.push(result[key].buffer);
-      }
-    }
+    const { result, transfer } = answerAnalysis(M, id, text, millis);
     self.postMessage({ id, purpose, result }, transfer);
   } catch (err) {
     engine = null;
+    keptId = null;
+    course = null;
     self.postMessage({ id, purpose, error: String((err && err.message) || err) });
   }
 };

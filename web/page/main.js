@@ -10,9 +10,9 @@
 // (inputChanged), so that they never stand beside an input they were not computed for. The practice draws its exercise
 // into the text area like any other input, and keeps the exercise it checks answers against.
 // Tested by web/tests/page.test.mjs in headless Chromium.
-import { decode, encode, firstNul, fromEscaped, guessEncoding, isEmptyInput } from './bytes.js';
+import { decode, encode, firstNul, fromEscaped, guessEncoding, guessEncodingSliced, isEmptyInput, splitLines } from './bytes.js';
 import { renderCourse } from './course.js';
-import { JsonRows } from './json_rows.js';
+import { PagedRows } from './paged_rows.js';
 import { kLabels } from './labels.js';
 import { answerValues, checksFor, exerciseOf, renderExercise, renderMistake, renderVerdicts } from './practice.js';
 import { renderResult } from './render.js';
@@ -21,10 +21,15 @@ import engineWorkerSource from 'bundled:engine-worker';
 import pictureWorkerSource from 'bundled:picture-worker';
 import examples from 'bundled:examples';
 
-// The largest file the page takes. A 20,000-dependency profiled input is about 1.3 MB; the
-// engine's answer is about seven times its input, all of it held by the page at once.
-const kMaxMegabytes = 8;
+// The largest file the page takes. The engine's WebAssembly memory ends at 4 GB, and the
+// analysis holds about nine times its input there (the input, what is read from it, the
+// explanation, the listing and the report that the page reads in parts); the course analyses
+// run beside it in a second engine. A 20,000-dependency profiled input is about 1.3 MB.
+const kMaxMegabytes = 256;
 const kMaxBytes = kMaxMegabytes * 1024 * 1024;
+// A file larger than this shows only its beginning in the text area: a text area of hundreds of
+// megabytes holds the page's thread for seconds at every layout.
+const kShownBytes = 1024 * 1024;
 // Above this many dependencies or components the full picture is not drawn: it is not
 // readable, and dot needs minutes to lay out a few hundred dependencies. The engine writes a
 // summary picture instead (explain_dot.h's kiirOsszegzoDot), which dot lays out quickly.
@@ -72,7 +77,10 @@ const state = {
   verdict: null, // { which, values, checks, results } or { mistake } of the practice's last check
   pendingCheck: null, // { which, values, checks } of the checks in the worker
   checkId: 0,
-  engine: null,
+  engine: null, // the worker of the analysis (its rows are read from there) and of the practice
+  courseEngine: null, // the worker of the course analyses, which keeps their long lists
+  asked: new Map(), // request number -> { resolve, reject } of the rows asked of a worker
+  askedId: 0,
   picture: null,
   pictureDrawing: false, // the picture worker is busy with a layout
   timer: null,
@@ -128,9 +136,10 @@ function showProgress({ id, of, text }) {
   if (of === 'course' && id === state.courseId) $('course-busy-text').textContent = labels().courseBusyIn(text[state.lang]);
 }
 
-function stopEngine() {
-  if (state.engine) state.engine.terminate();
-  state.engine = null;
+// which: 'engine' or 'courseEngine'.
+function stopEngine(which) {
+  if (state[which]) state[which].terminate();
+  state[which] = null;
 }
 
 // A layout in Graphviz runs to its end once begun: a picture no longer wanted is stopped with
@@ -175,15 +184,19 @@ function applyLabels() {
 function showSource() {
   const L = labels();
   $('source').textContent = state.file
-    ? L.fromFile(state.file.name, state.file.bytes.length, guessEncoding(state.file.bytes).toUpperCase())
+    ? L.fromFile(state.file.name, state.file.bytes.length, state.file.encoding.toUpperCase()) +
+      (state.file.bytes.length > kShownBytes ? ' ' + L.shownPart(kShownBytes / 1024 / 1024) : '')
     : L.fromText;
 }
 
 // --- Input -------------------------------------------------------------------------------
 
+// The input: the file's bytes, or the text area's as UTF-8; encoding: the one its names are
+// shown in when the menu says "automatic" (a file's is found once, when it is opened).
 function inputBytes() {
-  if (state.file) return { bytes: state.file.bytes, name: state.file.name };
-  return { bytes: new TextEncoder().encode($('text').value), name: 'text' };
+  if (state.file) return { bytes: state.file.bytes, name: state.file.name, encoding: state.file.encoding };
+  const bytes = new TextEncoder().encode($('text').value);
+  return { bytes, name: 'text', encoding: guessEncoding(bytes) };
 }
 
 async function takeFile(file) {
@@ -205,8 +218,9 @@ async function takeFile(file) {
     showMessage(L.errBinary(nul));
     return;
   }
-  state.file = { name: file.name, bytes };
-  $('text').value = decode(bytes, guessEncoding(bytes));
+  const encoding = await guessEncodingSliced(bytes);
+  state.file = { name: file.name, bytes, encoding };
+  $('text').value = decode(bytes.subarray(0, kShownBytes), encoding);
   $('examples').value = '';
   showSource();
   inputChanged();
@@ -229,7 +243,7 @@ function inputChanged() {
 // finish work whose answer nobody will see, which would hold up the next run.
 function analysisGone() {
   if (!state.result && $('busy').hidden) return;
-  if (!$('busy').hidden) stopAll();
+  if (!$('busy').hidden) stopAnalysis();
   ++state.runId;
   stopPicture();
   state.result = null;
@@ -254,7 +268,7 @@ function loadInput(bytes, fileName) {
     state.file = null;
     $('text').value = decode(bytes, 'utf-8');
   } else {
-    state.file = { name: fileName, bytes };
+    state.file = { name: fileName, bytes, encoding: 'iso-8859-2' };
     $('text').value = decode(bytes, 'iso-8859-2');
   }
   $('examples').value = '';
@@ -269,7 +283,7 @@ function loadInput(bytes, fileName) {
 function analyse() {
   const L = labels();
   showMessage('');
-  const { bytes, name } = inputBytes();
+  const { bytes, name, encoding } = inputBytes();
   if (isEmptyInput(bytes)) {
     showMessage(L.errEmpty);
     return;
@@ -292,7 +306,7 @@ function analyse() {
   $('picture-section').hidden = true;
   $('result-stale').hidden = true;
   setBusy(true);
-  state.pending = { bytes, name, encoding: guessEncoding(bytes), lang: state.lang };
+  state.pending = { bytes, name, encoding, lang: state.lang };
   const copy = bytes.slice();
   state.engine.postMessage(
     { id, purpose: 'answer', bytes: copy.buffer, name, maxDot: kMaxPictureDependencies, maxComponents: kMaxPictureComponents, lang: state.lang },
@@ -302,11 +316,44 @@ function analyse() {
   if (state.courseAsked && !state.course) runCourse();
 }
 
-function startEngine() {
+// Rows of what of the answer of run id (of: 'answer' or 'course') from the worker that keeps
+// them; a promise of their array.
+function askRows(which, of, id, what, first, last) {
+  const worker = state[which];
+  if (!worker) return Promise.reject(new Error('gone'));
+  const req = ++state.askedId;
+  const promise = new Promise((resolve, reject) => state.asked.set(req, { resolve, reject }));
+  worker.postMessage({ id, purpose: 'rows', of, req, what, first, last });
+  return promise;
+}
+
+function rowsAnswer({ req, rows, error }) {
+  const asked = state.asked.get(req);
+  if (!asked) return;
+  state.asked.delete(req);
+  if (error) asked.reject(new Error(error));
+  else asked.resolve(rows);
+}
+
+// The analysis's long lists, read from the worker as they scroll into view.
+function pagedAnalysis(result, id) {
+  const x = result.explain;
+  x.dependencies = new PagedRows(x.dependency_count, x.first, (first, last) =>
+    askRows('engine', 'answer', id, 'dependencies', first, last),
+  );
+  if (!result.listing) {
+    result.listingLines = new PagedRows(result.listing_lines, [], (first, last) =>
+      askRows('engine', 'answer', id, 'listing', first, last).then(splitLines),
+    );
+  }
+}
+
+function startEngine(which = 'engine') {
   const worker = workerFrom(engineWorkerSource);
   worker.onmessage = (event) => {
     const { id, purpose, result, error } = event.data;
     if (purpose === 'progress') return showProgress(event.data);
+    if (purpose === 'rows') return rowsAnswer(event.data);
     if (purpose === 'course') return id === state.courseId && courseAnswer(result, error);
     if (purpose === 'exercise') return id === state.exerciseId && exerciseAnswer(result, error);
     if (purpose === 'check') return id === state.checkId && checkAnswer(result, error);
@@ -317,8 +364,7 @@ function startEngine() {
     if (error) return showMessage(L.errInternal(error));
     if (result.error === 'memory') return showMessage(L.errMemory);
     if (result.error) return showMessage(L.errInternal(result.error));
-    result.explain.dependencies = new JsonRows(result.explain.dependencies);
-    result.explain.components = new JsonRows(result.explain.components);
+    pagedAnalysis(result, id);
     state.result = result;
     state.input = state.pending;
     state.inputEncoding = state.input.encoding;
@@ -327,32 +373,40 @@ function startEngine() {
   };
   worker.onerror = (event) => {
     event.preventDefault();
-    stopEngine();
+    stopEngine(which);
+    if (which === 'courseEngine') {
+      setCourseBusy(false);
+      showCourseMessage(labels().errInternal(event.message || 'worker'));
+      return;
+    }
     setBusy(false);
-    setCourseBusy(false);
     $('practice-busy').hidden = true;
     showMessage(labels().errInternal(event.message || 'worker'));
   };
   return worker;
 }
 
-// Stops the engine worker, and with it whatever runs there: the analysis, the course analyses.
-function cancel() {
-  const L = labels();
-  if (!$('busy').hidden) showMessage(L.cancelled);
-  if (!$('course-busy').hidden) showCourseMessage(L.cancelled);
-  stopAll();
+// Each Cancel stops its own worker, and with it what runs there: the analysis's (with the
+// practice's), or the course analyses'. The other worker keeps what it holds for the page.
+function cancelAnalysis() {
+  if (!$('busy').hidden) showMessage(labels().cancelled);
+  stopAnalysis();
 }
 
-function stopAll() {
+function cancelCourse() {
+  if (!$('course-busy').hidden) showCourseMessage(labels().cancelled);
+  ++state.courseId;
+  stopEngine('courseEngine');
+  setCourseBusy(false);
+}
+
+function stopAnalysis() {
   ++state.runId;
   stopPicture();
-  ++state.courseId;
   ++state.exerciseId;
   ++state.checkId;
-  stopEngine();
+  stopEngine('engine');
   setBusy(false);
-  setCourseBusy(false);
   $('practice-busy').hidden = true;
 }
 
@@ -363,8 +417,8 @@ function showCourseMessage(text) {
   $('course-message').hidden = !text;
 }
 
-// The course analyses share the engine worker: they run after an analysis that is still
-// running, and a Cancel stops both. The focus moves as in setBusy.
+// The course analyses have a worker of their own: they run beside an analysis, and their
+// Cancel stops them alone. The focus moves as in setBusy.
 function setCourseBusy(busy) {
   const focused = document.activeElement;
   const hadFocus = focused === $('course-run') || focused === $('course-cancel');
@@ -374,22 +428,16 @@ function setCourseBusy(busy) {
   if (hadFocus) $(busy ? 'course-cancel' : 'course-run').focus();
 }
 
-// The encoding names of the input are shown in: the menu's, or the input's own.
-function inputEncoding(bytes) {
-  const chosen = $('encoding').value;
-  return chosen === 'auto' ? guessEncoding(bytes) : chosen;
-}
-
 function runCourse() {
   const L = labels();
   showCourseMessage('');
-  const { bytes, name } = inputBytes();
+  const { bytes, name, encoding: guessed } = inputBytes();
   if (isEmptyInput(bytes)) return showCourseMessage(L.errEmpty);
   if (firstNul(bytes) >= 0) return showCourseMessage(L.errBinary(firstNul(bytes)));
   if (bytes.length > kMaxBytes) {
     return showCourseMessage(L.errTooLarge((bytes.length / 1024 / 1024).toFixed(1), kMaxMegabytes));
   }
-  const encoding = inputEncoding(bytes);
+  const encoding = $('encoding').value === 'auto' ? guessed : $('encoding').value;
   // The names typed for the closure are written in the input's own encoding, so that they
   // name the same bytes as the input's names.
   const typed = $('closure-attrs').value.trim();
@@ -400,10 +448,10 @@ function runCourse() {
   $('course-result').replaceChildren();
   $('course-stale').hidden = true;
   state.pendingCourseEncoding = encoding;
-  state.engine ??= startEngine();
+  state.courseEngine ??= startEngine('courseEngine');
   setCourseBusy(true);
   const copy = bytes.slice();
-  state.engine.postMessage({ id, purpose: 'course', bytes: copy.buffer, name, attrs: attrs && attrs.buffer }, [
+  state.courseEngine.postMessage({ id, purpose: 'course', bytes: copy.buffer, name, attrs: attrs && attrs.buffer }, [
     copy.buffer,
     ...(attrs ? [attrs.buffer] : []),
   ]);
@@ -417,6 +465,10 @@ function courseAnswer(result, error) {
   if (result.error === 'unknown') return showCourseMessage(L.courseUnknown(decode(fromEscaped(result.name), state.pendingCourseEncoding)));
   if (result.error === 'memory') return showCourseMessage(L.errMemory);
   if (result.error) return showCourseMessage(L.errInternal(result.error));
+  const id = state.courseId;
+  for (const [list, { count, first }] of Object.entries(result.lists)) {
+    result.lists[list] = new PagedRows(count, first, (from, to) => askRows('courseEngine', 'course', id, list, from, to));
+  }
   state.course = { doc: result, encoding: state.pendingCourseEncoding };
   showCourse();
 }
@@ -517,8 +569,8 @@ async function openLink() {
   $('lang').value = shared.lang;
   $('encoding').value = shared.names;
   $('closure-attrs').value = shared.closure;
-  state.file = shared.file === null ? null : { name: shared.file, bytes: shared.bytes };
-  $('text').value = decode(shared.bytes, state.file ? guessEncoding(shared.bytes) : 'utf-8');
+  state.file = shared.file === null ? null : { name: shared.file, bytes: shared.bytes, encoding: guessEncoding(shared.bytes) };
+  $('text').value = decode(shared.bytes, state.file ? state.file.encoding : 'utf-8');
   $('examples').value = '';
   applyLabels();
   inputChanged();
@@ -659,7 +711,7 @@ function drawPicture() {
     renderPicture(null, result.dot);
     return;
   }
-  const bytes = utf8 ? state.input.bytes.slice() : new TextEncoder().encode(decode(state.input.bytes, 'iso-8859-2'));
+  const bytes = state.input.bytes.slice();
   // Engine and picture worker answer in the order they are asked: the last request is drawn last.
   state.engine ??= startEngine();
   state.engine.postMessage(
@@ -667,6 +719,7 @@ function drawPicture() {
       id: state.runId,
       purpose: 'picture',
       bytes: bytes.buffer,
+      toUtf8: !utf8,
       name: state.input.name,
       maxDot: kMaxPictureDependencies,
       maxComponents: kMaxPictureComponents,
@@ -679,8 +732,8 @@ function drawPicture() {
 // The line over a summary picture: that it is one, why, and what it leaves out (picture: the
 // engine's bounds of the summary).
 function summaryNote(explain, picture, L) {
-  const n = explain.dependencies.length;
-  const k = explain.components.length;
+  const n = explain.dependency_count;
+  const k = explain.component_count;
   return [
     L.pictureSummary(n, k, kMaxPictureDependencies, kMaxPictureComponents),
     explain.lost === 0 ? L.summaryNothingLost : null,
@@ -787,7 +840,7 @@ function wire() {
   $('analyse').addEventListener('click', analyse);
   $('share').addEventListener('click', share);
   $('course-run').addEventListener('click', runCourse);
-  $('course-cancel').addEventListener('click', cancel);
+  $('course-cancel').addEventListener('click', cancelCourse);
   $('closure-attrs').addEventListener('keydown', (e) => {
     if (e.key === 'Enter') runCourse();
   });
@@ -813,7 +866,7 @@ function wire() {
   // A link pasted into the address bar of the open page changes only the fragment.
   window.addEventListener('hashchange', openLink);
   window.addEventListener('resize', fitPicture);
-  $('cancel').addEventListener('click', cancel);
+  $('cancel').addEventListener('click', cancelAnalysis);
   $('picture-cancel').addEventListener('click', cancelPicture);
   document.addEventListener('dragover', (e) => {
     e.preventDefault();

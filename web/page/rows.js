@@ -5,6 +5,8 @@
 // The trap: rows differ in height (a long reason wraps), and the box has no height until it is
 // on the page; the first rows drawn while it is on the page give the average height that maps
 // a scroll position to a row, so a scroll bar is close, not exact, which a list can afford.
+// Rows that come from the engine worker (paged_rows.js) are asked for before they are drawn;
+// until they arrive the rows drawn before stay.
 // Tested by web/tests/page.test.mjs (the large inputs, the course analyses' long lists).
 
 const kAllAtOnce = 200;
@@ -28,9 +30,11 @@ function spacer(list) {
 }
 
 // Fills list (a tbody or a ul inside box) with the rows row(0) ... row(count - 1): all of them
-// when they are few, otherwise as box scrolls. Returns whether the list scrolls; box then has
-// the class "scrolled", which bounds its height.
-export function scrolledRows(box, list, count, row) {
+// when they are few, otherwise as box scrolls. load(first, last), when given, is called before
+// rows [first, last) are drawn: null when they are there, or a promise of them (a list of
+// kAllAtOnce rows or fewer must be there at once). Returns whether the list scrolls; box then
+// has the class "scrolled", which bounds its height.
+export function scrolledRows(box, list, count, row, load = null) {
   if (count <= kAllAtOnce) {
     const rows = document.createDocumentFragment();
     for (let i = 0; i < count; ++i) rows.append(row(i));
@@ -62,6 +66,15 @@ export function scrolledRows(box, list, count, row) {
     const first = Math.min(Math.max(0, Math.floor(box.scrollTop / h) - kOverscan), Math.max(0, count - 1));
     const last = Math.min(count, first + (view ? Math.ceil(view / h) + 2 * kOverscan : kFirstWindow));
     if (first === drawn[0] && last === drawn[1]) return;
+    const waiting = load && load(first, last);
+    if (waiting) {
+      waiting.then(() => {
+        if (queued) return;
+        queued = true;
+        requestAnimationFrame(draw);
+      }, () => {});
+      return;
+    }
     drawn = [first, last];
     const rows = document.createDocumentFragment();
     rows.append(top.element);
