@@ -5,8 +5,9 @@
 //                page's engine (it also explains every dependency and runs the lossless-join
 //                chase), without the listing and the report;
 //   engine       the page's WebAssembly call in its worker (the "Analysis: N ms" on the page);
-//   page         from the button press to the verdict on the page: the engine, moving the
-//                answer to the page and building the first rows;
+//   page         from the button press to the verdict on the page: reading the file in the
+//                worker, the engine, the downloads made there, moving the answer to the page
+//                and building the first rows;
 //   longest run  the longest the page's own thread was held at a stretch, from the press to
 //                half a second after the verdict (Chromium's PerformanceObserver of the
 //                'longtask' type, which sees stretches over 50 ms): what a user waits for the
@@ -43,6 +44,8 @@ const rows = quick
       ['profiled', 20000, false],
       ['profiled', 20000, true],
       ['profiled', 50000, true],
+      // About 21 MB: past what the page once took, and a long console read in parts.
+      ['profiled', 300000, true],
       ['cycle', 300, false],
     ];
 

@@ -83,8 +83,7 @@ void kiirFuggoseg(JsonWriter& w, const ForrasT& forras, const MagyarazatT& m, si
   w.endObject();
 }
 
-void kiirOsszekapcsolas(JsonWriter& w, const ForrasT& forras, const MagyarazatT& m,
-                        bool nyommal) {
+void kiirOsszekapcsolas(JsonWriter& w, const ForrasT& forras, const MagyarazatT& m, bool nyommal) {
   const ChaseT& c = m.osszekapcsolas;
   w.beginObject();
   w.key("lossless");

@@ -1,23 +1,28 @@
-// web_engine: the page's whole analysis, one call from JavaScript to the WebAssembly build of
-// the library (core, analyses, kit); a front door like the programs. It takes the input bytes and
-// returns one JSON document: what dekompviz would print (the listing and the verdict) and write
-// (the report), the DOT picture in the page's language, the input warnings as the programs say
-// them in both languages, and the document of `dekompviz-explain --format json`, embedded as it
-// is.
+// web_engine: the page's whole analysis, calls from JavaScript to the WebAssembly build of the
+// library (core, analyses, kit); a front door like the programs. dekompviz_analyse takes the
+// input bytes, computes what dekompviz prints (the listing and the verdict) and writes (the
+// report) and what `dekompviz-explain --format json` says, and keeps all of it here; it returns
+// a JSON document of bounded size: the verdict, the DOT picture in the page's language, the
+// input warnings as the programs say them in both languages, the explanation's summary and its
+// first rows, and the sizes of the rest. The page reads the rest as it needs it:
+// dekompviz_rows (rows of the dependencies and components, as the explanation's document writes
+// them), dekompviz_listing (lines of the listing) and dekompviz_report (the report's bytes),
+// both in place, from the engine's memory.
 //
 // The trap: the listing, the verdict and the report are bytes, not text (the verdict is ISO
 // 8859-2, names are whatever the file holds), and a JSON string cannot carry arbitrary bytes.
-// They travel through jsonNev, the lossless escape that the JSON report already uses for
+// The listing and the report are read in place as bytes; the verdict and the DOT travel
+// through jsonNev, the lossless escape that the JSON report already uses for
 // names (a byte that is not UTF-8 becomes U+F700 + byte), and the page undoes it byte for byte.
 // The warnings are sentences of the programs' catalogs around names; inside them every byte of a
 // name is U+E000 + byte (nevJelolt), so the page finds each name and decodes it as it decodes
 // every other name, whatever the sentence's own letters are.
 // Everything is computed by the library functions that the programs call, so the page cannot
-// disagree with them; this file only gathers their output. A second call, dekompviz_course,
-// returns the document of `dekompviz-course --format json all` for the same input; a third,
+// disagree with them; this file only gathers their output. Another call, dekompviz_course,
+// returns the document of `dekompviz-course --format json all` for the same input; another,
 // dekompviz_exercise, the document of `dekompviz-course --format json exercise ... --answer`
 // with the answer key's text in both languages;
-// a fourth, dekompviz_check, the document of `dekompviz-course --format json check ...` on the
+// and dekompviz_check, the document of `dekompviz-course --format json check ...` on the
 // page's bytes, with the report's text in both languages beside it.
 //
 // While a call runs, the worker that made it is busy: the progress of the work (core/
@@ -25,7 +30,9 @@
 // most every kProgressMillis.
 //
 // Cost: linear in the input beyond what the analysis costs; the input is read once, for the
-// explanation, its line numbers and the report's echo together.
+// explanation, its line numbers and the report's echo together. The kept analysis holds the
+// listing and the report beside the explanation, about nine times the input in all; a row
+// request costs what its rows cost to write.
 // Tested by web/tests/page.test.mjs against the dekompviz binary, in headless Chromium.
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
@@ -600,8 +607,8 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* dekompviz_analyse(const char* data, size_t n,
                                                    const char* input_nev,
                                                    size_t max_picture_dependencies,
-                                                   size_t max_picture_components,
-                                                   const char* nyelv, int dot_only) {
+                                                   size_t max_picture_components, const char* nyelv,
+                                                   int dot_only) {
   const dekompviz::NyelvT L =
       std::string_view(nyelv) == "hu" ? dekompviz::NyelvT::kMagyar : dekompviz::NyelvT::kAngol;
   // The last analysis goes first: two large ones side by side would need twice the memory.
@@ -619,10 +626,11 @@ constexpr int kComponentRows = 1;
 // Rows [first, last) of the last analysis (not a dot_only one), cut at the list's end: of the
 // dependencies shown ({"dependencies": [...], "components": [...]}, the second holding the
 // components that their "inside" witnesses name, dependencyRows), or of the components
-// ([...]), each row as the explanation's document writes it. {"error": "none"} before any analysis. Valid until
-// the next call.
+// ([...]), each row as the explanation's document writes it. {"error": "none"} before any analysis.
+// Valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* dekompviz_rows(int what, size_t first, size_t last) {
-  if (!dekompviz::kept) return dekompviz::answer([](std::string& out) { out = "{\"error\": \"none\"}"; });
+  if (!dekompviz::kept)
+    return dekompviz::answer([](std::string& out) { out = "{\"error\": \"none\"}"; });
   const dekompviz::Kept& k = *dekompviz::kept;
   return dekompviz::answer([&](std::string& out) {
     if (what == kDependencyRows) dekompviz::dependencyRows(out, k, first, last);

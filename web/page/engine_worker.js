@@ -2,11 +2,16 @@
 // (createEngine, with its WebAssembly inside) in front of this file, and the page starts the
 // whole text as a Worker from a Blob, which also works from file://.
 //
-// Message in: { id, purpose, bytes: ArrayBuffer, name, maxDot, maxComponents, lang } (maxDot
+// Message in: { id, purpose, bytes: ArrayBuffer or a File, name, maxDot, maxComponents, lang } (maxDot
 // and maxComponents: the most dependencies and components that get the full picture, a larger
-// input gets the summary; lang: "hu" or "en", the picture's language), or with
-// purpose "course" { id, purpose, bytes, name, attrs: ArrayBuffer or null } for the document
-// of dekompviz-course, which comes back parsed, its text beside it; with purpose "exercise"
+// input gets the summary; lang: "hu" or "en", the picture's language); with purpose
+// "picture" the same and toUtf8 (the bytes are ISO 8859-2, to be turned into UTF-8) for a
+// picture alone, the kept analysis left as it is; with purpose "rows" { id, purpose, of:
+// 'answer' or 'course', req, what, first, last } for rows [first, last) of the answer of run id
+// kept here (what: 'dependencies' or 'listing' of an analysis, 'cover', 'keys' or 'forms' of
+// the course analyses), answered { id, purpose, req, rows } or, when that answer is no longer
+// kept, { id, purpose, req, error: 'gone' }; with purpose "course" { id, purpose, bytes, name,
+// attrs: ArrayBuffer or null } for the document of dekompviz-course; with purpose "exercise"
 // { id, purpose, kind, size, number } (number in decimal digits) for an exercise with its
 // answer key, its document parsed (doc) beside its text; with purpose "check" { id,
 // purpose, checks: [...] }, each check { claim, input, inputName, other, otherName, attrs,
@@ -15,10 +20,12 @@
 // Message out: { id, purpose, result } or { id, purpose, error }; purpose comes back as it
 // went, so the page can tell its runs apart. While a run works, also { id, purpose:
 // 'progress', of: its purpose, text: { en, hu } }, the stage it is in, at most every 100 ms.
-// result holds the engine's JSON with its byte fields (listing, verdict, report, dot) turned
-// into Uint8Arrays and moved, not copied, to the page, and explain.dependencies and
-// explain.components as one JSON text per element (json_rows.js). The trap: an engine that aborted (out of
-// memory past its ceiling) is unusable, so it is dropped and the next run starts a fresh one.
+// An analysis's result is the engine's answer (web_engine.cpp analyse) with verdict and dot as
+// Uint8Arrays, explain.first as the first rows, listing (the listing's bytes, when it is small)
+// and the downloads console and report as Blobs; a course result is its document with its
+// long lists in lists ({ count, first }) and its bytes in download, a Blob.
+// The trap: an engine that aborted (out of memory past its ceiling) is unusable, so it is
+// dropped with what it kept, and the next run starts a fresh one.
 // Tested by web/tests/page.test.mjs.
 import { fromEscaped } from './bytes.js';
 
@@ -206,6 +213,8 @@ self.onmessage = async (event) => {
   try {
     engine ??= createEngine();
     const M = await engine;
+    // An opened file comes as its File, read here; other input as its bytes.
+    const input = bytes instanceof Blob ? new Uint8Array(await bytes.arrayBuffer()) : bytes && new Uint8Array(bytes);
     M.onProgress = (en, hu) => self.postMessage({ id, purpose: 'progress', of: purpose, text: { en, hu } });
     if (purpose === 'rows') {
       const { req, what, first, last, of } = event.data;
@@ -228,7 +237,7 @@ self.onmessage = async (event) => {
     }
     if (purpose === 'course') {
       course = null;
-      const at = courseAt(M, new Uint8Array(bytes), name, attrs && new Uint8Array(attrs));
+      const at = courseAt(M, input, name, attrs && new Uint8Array(attrs));
       const text = new TextDecoder().decode(M.HEAPU8.subarray(at >>> 0, (at >>> 0) + (M._dekompviz_result_size() >>> 0)));
       const result = answerCourse(id, text, M.HEAPU8.slice(at >>> 0, (at >>> 0) + (M._dekompviz_result_size() >>> 0)));
       self.postMessage({ id, purpose, result });
@@ -237,16 +246,15 @@ self.onmessage = async (event) => {
     if (purpose === 'picture') {
       // The picture in names read as ISO 8859-2 comes from the input turned into UTF-8 (main.js
       // drawPicture); turned here, so that the page's thread never decodes a large input.
-      let input = new Uint8Array(bytes);
-      if (event.data.toUtf8) input = new TextEncoder().encode(new TextDecoder('iso-8859-2').decode(input));
-      const result = JSON.parse(analyse(M, input, name, maxDot, maxComponents, lang, true));
+      const utf8 = event.data.toUtf8 ? new TextEncoder().encode(new TextDecoder('iso-8859-2').decode(input)) : input;
+      const result = JSON.parse(analyse(M, utf8, name, maxDot, maxComponents, lang, true));
       if (!result.error) result.dot = fromEscaped(result.dot);
       self.postMessage({ id, purpose, result }, result.error ? [] : [result.dot.buffer]);
       return;
     }
     // The time of the WebAssembly call alone, to compare with the native tools.
     const started = performance.now();
-    const text = analyse(M, new Uint8Array(bytes), name, maxDot, maxComponents, lang, false);
+    const text = analyse(M, input, name, maxDot, maxComponents, lang, false);
     const millis = performance.now() - started;
     const { result, transfer } = answerAnalysis(M, id, text, millis);
     self.postMessage({ id, purpose, result }, transfer);

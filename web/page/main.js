@@ -1,7 +1,9 @@
 // main: the page's wiring. The input is the text area (sent as UTF-8) or the bytes of an
 // opened or dropped file, untouched until the text is edited; the analysis runs in the engine
-// worker while the page shows a busy state that can be cancelled; the picture is drawn in a
-// second worker once the result is on the page.
+// worker while the page shows a busy state that can be cancelled, and stays there: the page
+// asks it for the rows it draws (paged_rows.js). The course analyses run in a worker of their
+// own, which keeps their long lists likewise; the picture is drawn in a third worker once the
+// result is on the page.
 //
 // The traps: files are checked for size before they are read (a 50 MB file must not be
 // loaded to be refused), a worker that was cancelled or crashed is replaced rather than reused,
@@ -27,6 +29,10 @@ import examples from 'bundled:examples';
 // run beside it in a second engine. A 20,000-dependency profiled input is about 1.3 MB.
 const kMaxMegabytes = 256;
 const kMaxBytes = kMaxMegabytes * 1024 * 1024;
+// The most input a link carries. A link the page makes is under 64 KB (share.js) and deflate
+// packs text a hundredfold at most in practice; a link past this is damaged, or made to fill
+// the page's memory as it is unpacked.
+const kMaxLinkBytes = 8 * 1024 * 1024;
 // A file larger than this shows only its beginning in the text area: a text area of hundreds of
 // megabytes holds the page's thread for seconds at every layout.
 const kShownBytes = 1024 * 1024;
@@ -84,6 +90,7 @@ const state = {
   picture: null,
   pictureDrawing: false, // the picture worker is busy with a layout
   timer: null,
+  tick: null, // redraws the busy line while the analysis runs
   stage: null, // { en, hu }: the stage the analysis is in, as the engine last told it
 };
 
@@ -125,14 +132,18 @@ function setBusy(busy) {
     };
     tick();
     state.timer = setInterval(tick, 200);
+    state.tick = tick;
   }
 }
 
-// The stage the engine is in, shown beside the clock at its next tick (the clock runs on this
-// thread; the engine tells its stage when it changes, at most every 100 ms); the course
-// analyses show theirs at once.
+// The stage the engine is in, shown beside the clock at once (the engine tells its stage when it
+// changes, at most every 100 ms: an analysis that ends sooner shows its first stage all the
+// same); the course analyses show theirs at once too.
 function showProgress({ id, of, text }) {
-  if (of === 'answer' && id === state.runId) state.stage = text;
+  if (of === 'answer' && id === state.runId && !$('busy').hidden) {
+    state.stage = text;
+    state.tick();
+  }
   if (of === 'course' && id === state.courseId) $('course-busy-text').textContent = labels().courseBusyIn(text[state.lang]);
 }
 
@@ -194,7 +205,7 @@ function showSource() {
 // The input: the file's bytes, or the text area's as UTF-8; encoding: the one its names are
 // shown in when the menu says "automatic" (a file's is found once, when it is opened).
 function inputBytes() {
-  if (state.file) return { bytes: state.file.bytes, name: state.file.name, encoding: state.file.encoding };
+  if (state.file) return { ...state.file };
   const bytes = new TextEncoder().encode($('text').value);
   return { bytes, name: 'text', encoding: guessEncoding(bytes) };
 }
@@ -219,7 +230,7 @@ async function takeFile(file) {
     return;
   }
   const encoding = await guessEncodingSliced(bytes);
-  state.file = { name: file.name, bytes, encoding };
+  state.file = { name: file.name, bytes, encoding, blob: file };
   $('text').value = decode(bytes.subarray(0, kShownBytes), encoding);
   $('examples').value = '';
   showSource();
@@ -230,6 +241,15 @@ function takeText() {
   state.file = null;
   showSource();
   inputChanged();
+}
+
+// The input's bytes as a message carries them: an opened file as its File, which a worker reads
+// for itself (passed by reference: no copy of a large file on this thread), other bytes as a
+// copy that is moved.
+function carried(input) {
+  if (input.blob) return { bytes: input.blob, transfer: [] };
+  const copy = input.bytes.slice();
+  return { bytes: copy.buffer, transfer: [copy.buffer] };
 }
 
 // The results answer the input they were computed for: when it changes, they go, a run still
@@ -283,7 +303,8 @@ function loadInput(bytes, fileName) {
 function analyse() {
   const L = labels();
   showMessage('');
-  const { bytes, name, encoding } = inputBytes();
+  const input = inputBytes();
+  const { bytes, name, encoding } = input;
   if (isEmptyInput(bytes)) {
     showMessage(L.errEmpty);
     return;
@@ -306,11 +327,11 @@ function analyse() {
   $('picture-section').hidden = true;
   $('result-stale').hidden = true;
   setBusy(true);
-  state.pending = { bytes, name, encoding, lang: state.lang };
-  const copy = bytes.slice();
+  state.pending = { ...input, lang: state.lang };
+  const sent = carried(input);
   state.engine.postMessage(
-    { id, purpose: 'answer', bytes: copy.buffer, name, maxDot: kMaxPictureDependencies, maxComponents: kMaxPictureComponents, lang: state.lang },
-    [copy.buffer],
+    { id, purpose: 'answer', bytes: sent.bytes, name, maxDot: kMaxPictureDependencies, maxComponents: kMaxPictureComponents, lang: state.lang },
+    sent.transfer,
   );
   // Course analyses asked for before answer the input of this analysis too.
   if (state.courseAsked && !state.course) runCourse();
@@ -431,7 +452,8 @@ function setCourseBusy(busy) {
 function runCourse() {
   const L = labels();
   showCourseMessage('');
-  const { bytes, name, encoding: guessed } = inputBytes();
+  const input = inputBytes();
+  const { bytes, name, encoding: guessed } = input;
   if (isEmptyInput(bytes)) return showCourseMessage(L.errEmpty);
   if (firstNul(bytes) >= 0) return showCourseMessage(L.errBinary(firstNul(bytes)));
   if (bytes.length > kMaxBytes) {
@@ -450,9 +472,9 @@ function runCourse() {
   state.pendingCourseEncoding = encoding;
   state.courseEngine ??= startEngine('courseEngine');
   setCourseBusy(true);
-  const copy = bytes.slice();
-  state.courseEngine.postMessage({ id, purpose: 'course', bytes: copy.buffer, name, attrs: attrs && attrs.buffer }, [
-    copy.buffer,
+  const sent = carried(input);
+  state.courseEngine.postMessage({ id, purpose: 'course', bytes: sent.bytes, name, attrs: attrs && attrs.buffer }, [
+    ...sent.transfer,
     ...(attrs ? [attrs.buffer] : []),
   ]);
 }
@@ -555,7 +577,7 @@ async function openLink() {
   let shared = null;
   try {
     parts = splitFragment(fragment);
-    if (parts.input !== null) shared = await readFragment(parts.input, kMaxBytes);
+    if (parts.input !== null) shared = await readFragment(parts.input, kMaxLinkBytes);
   } catch {
     showMessage(labels().shareBroken);
     return;
@@ -711,21 +733,21 @@ function drawPicture() {
     renderPicture(null, result.dot);
     return;
   }
-  const bytes = state.input.bytes.slice();
+  const sent = carried(state.input);
   // Engine and picture worker answer in the order they are asked: the last request is drawn last.
   state.engine ??= startEngine();
   state.engine.postMessage(
     {
       id: state.runId,
       purpose: 'picture',
-      bytes: bytes.buffer,
+      bytes: sent.bytes,
       toUtf8: !utf8,
       name: state.input.name,
       maxDot: kMaxPictureDependencies,
       maxComponents: kMaxPictureComponents,
       lang: state.lang,
     },
-    [bytes.buffer],
+    sent.transfer,
   );
 }
 
