@@ -107,7 +107,7 @@ async function timePage(file) {
           document.getElementById('analyse').click();
         }),
     );
-    const note = await page.textContent('#millis');
+    const note = await page.textContent('#console > p.note:last-child');
     if (i > 0) {
       wall.push(ms);
       longest.push(held);

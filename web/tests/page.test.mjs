@@ -1071,7 +1071,7 @@ describe('a file over 8 MB', () => {
     const doc = JSON.parse(nativeCourse(input, null).toString('utf8'));
     const { page, errors, close } = await openPage();
     try {
-      await giveFile(page, 'wide.txt', input);
+      await giveFile(page, 'in.txt', input);
       await page.click('#course-run');
       await page.waitForSelector('#download-course', { timeout: 120000 });
       const dep = (d) => d.left.join(', ') + ' → ' + d.right.join(', ');
