@@ -31,7 +31,7 @@
 //
 // Cost: linear in the input beyond what the analysis costs; the input is read once, for the
 // explanation, its line numbers and the report's echo together. The kept analysis holds the
-// listing and the report beside the explanation, about nine times the input in all; a row
+// listing and the report beside the explanation, about seven times the input in all; a row
 // request costs what its rows cost to write.
 // Tested by web/tests/page.test.mjs against the dekompviz binary, in headless Chromium.
 #ifdef __EMSCRIPTEN__
@@ -276,6 +276,16 @@ void dependencyRows(std::string& out, const Kept& k, size_t first, size_t last) 
   out += "}";
 }
 
+// Warnings [first, last) of the input, as warningLines writes them: a file of repeated lines
+// has as many warnings as lines.
+void warningRows(std::string& out, const Kept& k, size_t first, size_t last) {
+  const std::vector<FigyelmeztetesT>& all = k.forras.figyelmeztetesek;
+  last = std::min(last, all.size());
+  first = std::min(first, last);
+  warningLines(out, std::vector<FigyelmeztetesT>(all.begin() + static_cast<std::ptrdiff_t>(first),
+                                                 all.begin() + static_cast<std::ptrdiff_t>(last)));
+}
+
 void componentRows(std::string& out, const Kept& k, size_t first, size_t last) {
   rowArray(out, first, last, k.m.vagasok.size(),
            [&k](JsonWriter& w, size_t i) { explain::kiirKomponens(w, k.forras, k.m, i); });
@@ -283,7 +293,7 @@ void componentRows(std::string& out, const Kept& k, size_t first, size_t last) {
 
 // The answer of an analysis: what the page shows first, and the sizes of what it reads in
 // parts (dekompviz_rows, dekompviz_listing, dekompviz_report):
-//   {"verdict", "picture", "dot", "warning_lines",
+//   {"verdict", "picture", "dot", "warning_count", "warning_lines" (the first kFirstRows),
 //    "explain": {"dependency_count", "component_count" (of the rows shown),
 //                "dependency_preserving", "lost", "lossless_join" (as the explanation's
 //                document), "first": the first kFirstRows rows (dependencyRows)},
@@ -347,8 +357,9 @@ void analyse(std::string& out, std::string_view input, const std::string& input_
 
   out += ",\n\"verdict\": ";
   jsonBytes(out, verdict);
+  out += ",\n\"warning_count\": " + std::to_string(forras.figyelmeztetesek.size());
   out += ",\n\"warning_lines\": ";
-  warningLines(out, forras.figyelmeztetesek);
+  warningRows(out, *k, 0, kFirstRows);
   out += ",\n\"explain\": {\"dependency_count\": " + std::to_string(nezet.mutatott.size()) +
          ", \"component_count\": " + std::to_string(m.vagasok.size()) +
          ", \"dependency_preserving\": " + (m.elveszett == 0 ? "true" : "false") +
@@ -622,11 +633,13 @@ EMSCRIPTEN_KEEPALIVE const char* dekompviz_analyse(const char* data, size_t n,
 // What dekompviz_rows reads.
 constexpr int kDependencyRows = 0;
 constexpr int kComponentRows = 1;
+constexpr int kWarningRows = 2;
 
 // Rows [first, last) of the last analysis (not a dot_only one), cut at the list's end: of the
 // dependencies shown ({"dependencies": [...], "components": [...]}, the second holding the
-// components that their "inside" witnesses name, dependencyRows), or of the components
-// ([...]), each row as the explanation's document writes it. {"error": "none"} before any analysis.
+// components that their "inside" witnesses name, dependencyRows), of the components ([...]),
+// each row as the explanation's document writes it, or of the input's warnings
+// ({"en": [...], "hu": [...]}, warningLines). {"error": "none"} before any analysis.
 // Valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* dekompviz_rows(int what, size_t first, size_t last) {
   if (!dekompviz::kept)
@@ -635,6 +648,7 @@ EMSCRIPTEN_KEEPALIVE const char* dekompviz_rows(int what, size_t first, size_t l
   return dekompviz::answer([&](std::string& out) {
     if (what == kDependencyRows) dekompviz::dependencyRows(out, k, first, last);
     if (what == kComponentRows) dekompviz::componentRows(out, k, first, last);
+    if (what == kWarningRows) dekompviz::warningRows(out, k, first, last);
   });
 }
 

@@ -145,6 +145,7 @@ function answerAnalysis(M, id, text, millis) {
   if (result.error) return { result, transfer: [] };
   keptId = id;
   result.explain.first = withComponents(result.explain.first);
+  result.warning_lines = warningRows(result.warning_lines);
   result.verdict = fromEscaped(result.verdict);
   result.dot = fromEscaped(result.dot);
   const listing = chunksAt(M, M._dekompviz_listing(0, result.listing_lines));
@@ -174,11 +175,20 @@ function withComponents({ dependencies, components }) {
   return dependencies;
 }
 
+// The engine's warning lines in both languages ({ en: [...], hu: [...] }) as one row per
+// warning, { en, hu }.
+function warningRows({ en, hu }) {
+  return en.map((line, i) => ({ en: line, hu: hu[i] }));
+}
+
+const kRowsOf = { dependencies: 0, components: 1, warnings: 2 };
+
 // Rows [first, last) of what of the kept analysis: 'dependencies' (withComponents),
-// 'components', or 'listing' (the bytes of those lines).
+// 'components', 'warnings' (warningRows), or 'listing' (the bytes of those lines).
 function rowsOf(M, what, first, last) {
   if (what === 'listing') return concat(chunksAt(M, M._dekompviz_listing(first, last)));
-  const rows = JSON.parse(answer(M, M._dekompviz_rows(what === 'dependencies' ? 0 : 1, first, last)));
+  const rows = JSON.parse(answer(M, M._dekompviz_rows(kRowsOf[what], first, last)));
+  if (what === 'warnings') return warningRows(rows);
   return what === 'dependencies' ? withComponents(rows) : rows;
 }
 

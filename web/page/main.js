@@ -24,7 +24,7 @@ import pictureWorkerSource from 'bundled:picture-worker';
 import examples from 'bundled:examples';
 
 // The largest file the page takes. The engine's WebAssembly memory ends at 4 GB, and the
-// analysis holds about nine times its input there (the input, what is read from it, the
+// analysis holds about seven times its input there (the input, what is read from it, the
 // explanation, the listing and the report that the page reads in parts); the course analyses
 // run beside it in a second engine. A 20,000-dependency profiled input is about 1.3 MB.
 const kMaxMegabytes = 256;
@@ -361,6 +361,9 @@ function pagedAnalysis(result, id) {
   const x = result.explain;
   x.dependencies = new PagedRows(x.dependency_count, x.first, (first, last) =>
     askRows('engine', 'answer', id, 'dependencies', first, last),
+  );
+  result.warnings = new PagedRows(result.warning_count, result.warning_lines, (first, last) =>
+    askRows('engine', 'answer', id, 'warnings', first, last),
   );
   if (!result.listing) {
     result.listingLines = new PagedRows(result.listing_lines, [], (first, last) =>

@@ -106,12 +106,16 @@ function joinSection(join, L, encoding) {
   return section;
 }
 
-// The warnings as the programs print them, "line 4: ...", in the page's language.
-function warningsSection(lines, L, encoding) {
+// The warnings as the programs print them, "line 4: ...", in the page's language (lines:
+// PagedRows of { en, hu }), drawn as they scroll when there are many.
+function warningsSection(lines, lang, L, encoding) {
   if (lines.length === 0) return null;
   const list = el('ul');
-  for (const line of lines) list.append(el('li', { text: decodeMarkedNames(line, encoding) }));
-  return el('section', { id: 'warnings' }, el('h2', { text: L.warnings }), list);
+  const box = el('div', { class: 'list-box' }, list);
+  const row = (i) => el('li', { text: decodeMarkedNames(lines.at(i)[lang], encoding) });
+  const scrolled = scrolledRows(box, list, lines.length, row, (first, last) => lines.load(first, last));
+  const note = scrolled ? el('p', { class: 'note', text: L.scrolled(lines.length) }) : null;
+  return el('section', { id: 'warnings' }, el('h2', { text: L.warnings }), note, box);
 }
 
 // A download of a Blob made in the engine worker: the address is made when the link is first
@@ -200,7 +204,7 @@ export function renderResult(result, lang, L, encoding) {
 
   return [
     verdict,
-    warningsSection(result.warning_lines[lang], L, encoding),
+    warningsSection(result.warnings, lang, L, encoding),
     dependencyTable(explain, L, encoding),
     joinSection(explain.lossless_join, L, encoding),
     consoleSection,

@@ -1022,7 +1022,7 @@ async function scrolledToEnd(page, box, rows, last) {
   );
 }
 
-describe('a file over 8 MB', () => {
+describe('large answers, read from the engine in parts', () => {
   test('20 MB: the verdict, the first and last rows and lines, and both downloads as dekompviz writes them', async () => {
     const input = largeInput();
     const want = native(input);
@@ -1089,6 +1089,30 @@ describe('a file over 8 MB', () => {
         );
       }
       assert.deepEqual(await downloaded(page, '#download-course'), nativeCourse(input, null));
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+    }
+  });
+
+  test('a thousand warnings: the list scrolls, and its last lines are the programs\' own', async () => {
+    // Each repeated dependency is a warning of its own.
+    let text = 'A, B\n\n';
+    for (let i = 0; i < 1000; ++i) text += 'A -> B\n';
+    const input = Buffer.from(text);
+    const want = warningLinesOf(nativeExplain(input, ['--lang', 'en']));
+    assert.equal(want.length, 999);
+    const { page, errors, close } = await openPage();
+    try {
+      await giveFile(page, 'in.txt', input);
+      await analyse(page);
+      assert.equal(await page.textContent('#warnings .note'), '999 rows, drawn as the list scrolls.');
+      assert.equal(await page.textContent('#warnings li:not(.spacer)'), want[0]);
+      await scrolledToEnd(page, '#warnings .scrolled', '#warnings li', `r.textContent === ${JSON.stringify(want.at(-1))}`);
+      const tail = await page.$$eval('#warnings li:not(.spacer)', (ls) => ls.slice(-2).map((l) => l.textContent));
+      assert.deepEqual(tail, want.slice(-2));
+      assert.ok((await page.$$eval('#warnings li', (ls) => ls.length)) < 200);
+      await expectSameAsNative(page, input);
       assert.deepEqual(errors, []);
     } finally {
       await close();
