@@ -78,12 +78,18 @@ async function timePage(file) {
   await page.waitForSelector('body[data-ready=true]');
   await page.selectOption('#lang', 'en');
   await page.setInputFiles('#file', file);
-  await page.waitForFunction(() => document.getElementById('source').textContent.includes('.txt'));
+  await page.waitForFunction(
+    () => document.getElementById('source').textContent.includes('.txt') || !document.getElementById('message').hidden,
+  );
+  if (await page.isVisible('#message')) {
+    await page.close();
+    return null;
+  }
   const engine = [];
   const wall = [];
   const longest = [];
   for (let i = 0; i <= kRepeats; ++i) {
-    const { ms, held } = await page.evaluate(
+    const { ms, held, refused } = await page.evaluate(
       () =>
         new Promise((done) => {
           document.getElementById('result').replaceChildren();
@@ -104,9 +110,13 @@ async function timePage(file) {
             }
           });
           seen.observe(document.getElementById('result'), { childList: true });
+          // A page that refuses the file (one built with a smaller bound) says so in its message.
+          const message = document.getElementById('message');
+          new MutationObserver(() => !message.hidden && done({ refused: true })).observe(message, { attributes: true });
           document.getElementById('analyse').click();
         }),
     );
+    if (refused) return null;
     const note = await page.textContent('#console > p.note:last-child');
     if (i > 0) {
       wall.push(ms);
@@ -129,6 +139,10 @@ for (const [family, size, broken] of rows) {
   const tool = timeNative(dekompviz, [file, join(scratch, 'report.txt')]);
   const json = timeNative(explain, ['--format', 'json', file]);
   const p = await timePage(file);
+  if (!p) {
+    console.log(`| ${family} ${size}${broken ? ' broken' : ''} | ${kb} KB | ${fmt(tool)} | ${fmt(json)} | refused | refused | refused |`);
+    continue;
+  }
   console.log(`| ${family} ${size}${broken ? ' broken' : ''} | ${kb} KB | ${fmt(tool)} | ${fmt(json)} | ${fmt(p.engine)} | ${fmt(p.page)} | ${p.held ? fmt(p.held) : 'none over 50 ms'} |`);
 }
 await browser.close();

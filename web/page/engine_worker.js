@@ -198,13 +198,15 @@ const kCourseLists = { cover: ['cover', 'dependencies'], keys: ['keys', 'keys'],
 const kFirstRows = 200;
 let course = null; // { id, doc } of the course analyses on the page
 
-// The course document for the page: each long list replaced by { count, first }, the document's
-// bytes as a Blob.
+// The course document for the page: each long list replaced by { count, first }, the warnings
+// left out, the document's bytes as a Blob.
 function answerCourse(id, text, bytes) {
   const doc = JSON.parse(text);
   if (doc.error) return doc;
   course = { id, doc };
-  const head = { ...doc, download: new Blob([bytes], { type: 'application/json' }), lists: {} };
+  // The input's warnings stay here too: the page shows those of the analysis, and a file of
+  // repeated lines has as many as lines.
+  const head = { ...doc, warnings: null, download: new Blob([bytes], { type: 'application/json' }), lists: {} };
   for (const [list, [part, key]] of Object.entries(kCourseLists)) {
     const rows = doc[part][key];
     head[part] = { ...doc[part], [key]: null };
