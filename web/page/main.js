@@ -5,7 +5,7 @@
 // own, which keeps their long lists likewise; the picture is drawn in a third worker once the
 // result is on the page.
 //
-// The traps: files are checked for size before they are read (a 50 MB file must not be
+// The traps: files are checked for size before they are read (a 300 MB file must not be
 // loaded to be refused), a worker that was cancelled or crashed is replaced rather than reused,
 // an answer that arrives after a newer run started is dropped (runs carry an id), and the
 // analysis and the course analyses, which answer one input, go when the input changes
