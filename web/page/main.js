@@ -84,7 +84,9 @@ const state = {
   pendingCheck: null, // { which, values, checks } of the checks in the worker
   checkId: 0,
   engine: null, // the worker of the analysis (its rows are read from there) and of the practice
-  courseEngine: null, // the worker of the course analyses, which keeps their long lists
+  courseEngine: null, // the worker of the course analyses, which keeps their long lists, and of
+  // the pictures that need a second run
+  pictureAsked: false, // a picture is asked of the course analyses' worker
   asked: new Map(), // request number -> { resolve, reject } of the rows asked of a worker
   askedId: 0,
   picture: null,
@@ -382,7 +384,10 @@ function startEngine(which = 'engine') {
     if (purpose === 'exercise') return id === state.exerciseId && exerciseAnswer(result, error);
     if (purpose === 'check') return id === state.checkId && checkAnswer(result, error);
     if (id !== state.runId) return;
-    if (purpose === 'picture') return renderPicture(error ?? result.error, result?.dot);
+    if (purpose === 'picture') {
+      state.pictureAsked = false;
+      return renderPicture(error ?? result.error, result?.dot);
+    }
     setBusy(false);
     const L = labels();
     if (error) return showMessage(L.errInternal(error));
@@ -400,6 +405,11 @@ function startEngine(which = 'engine') {
     stopEngine(which);
     if (which === 'courseEngine') {
       setCourseBusy(false);
+      if (state.pictureAsked) {
+        state.pictureAsked = false;
+        setPictureBusy(false);
+        $('picture-note').textContent = labels().pictureFailed(event.message || 'worker');
+      }
       showCourseMessage(labels().errInternal(event.message || 'worker'));
       return;
     }
@@ -422,6 +432,8 @@ function cancelCourse() {
   ++state.courseId;
   stopEngine('courseEngine');
   setCourseBusy(false);
+  // A picture asked of that worker is asked again of the next one.
+  if (state.pictureAsked && state.result) drawPicture();
 }
 
 function stopAnalysis() {
@@ -721,7 +733,8 @@ function checkAnswer(result, error) {
 // Graphviz on the command line but unreadable for ISO 8859-2 names. So when names show as ISO
 // 8859-2, the picture comes from a second run of the engine on the input turned into UTF-8:
 // the same names, one to one, so the same graph. So does a picture in a language other than
-// the answer's. It is small: only inputs that get a picture.
+// the answer's. On a large input that run costs what the analysis did (past the bounds only
+// the summary is drawn, but from the whole analysis).
 function drawPicture() {
   const L = labels();
   stopPicture();
@@ -737,9 +750,12 @@ function drawPicture() {
     return;
   }
   const sent = carried(state.input);
-  // Engine and picture worker answer in the order they are asked: the last request is drawn last.
-  state.engine ??= startEngine();
-  state.engine.postMessage(
+  // The second run goes to the course analyses' worker: beside the analysis that the engine
+  // worker keeps, it would need twice the memory in one engine. Workers answer in the order
+  // they are asked: the last request is drawn last.
+  state.courseEngine ??= startEngine('courseEngine');
+  state.pictureAsked = true;
+  state.courseEngine.postMessage(
     {
       id: state.runId,
       purpose: 'picture',
