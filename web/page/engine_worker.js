@@ -32,16 +32,21 @@ import { fromEscaped } from './bytes.js';
 /* global createEngine */
 let engine = null;
 
+// n bytes of the engine's memory, freed by the caller. Addresses are unsigned: past 2 GB of
+// memory they would read as negative numbers, which no typed array takes.
+function alloc(M, n) {
+  return M._malloc(n) >>> 0;
+}
+
 // A string in the engine's memory, freed by the caller.
 function cString(M, text) {
   const size = M.lengthBytesUTF8(text) + 1;
-  const at = M._malloc(size);
+  const at = alloc(M, size);
   M.stringToUTF8(text, at, size);
   return at;
 }
 
-// The engine's answer at a, as text. Addresses and sizes are unsigned: past 2 GB of memory
-// they would read as negative numbers.
+// The engine's answer at a, as text (addresses and sizes unsigned, as in alloc).
 function answer(M, at) {
   const start = at >>> 0;
   return new TextDecoder().decode(M.HEAPU8.subarray(start, start + (M._dekompviz_result_size() >>> 0)));
@@ -49,9 +54,9 @@ function answer(M, at) {
 
 // The course document's address; its size is dekompviz_result_size().
 function courseAt(M, bytes, name, attrs) {
-  const input = M._malloc(bytes.length + 1);
+  const input = alloc(M, bytes.length + 1);
   const namePtr = cString(M, name);
-  const attrsPtr = attrs ? M._malloc(attrs.length + 1) : 0;
+  const attrsPtr = attrs ? alloc(M, attrs.length + 1) : 0;
   try {
     M.HEAPU8.set(bytes, input);
     if (attrs) M.HEAPU8.set(attrs, attrsPtr);
@@ -66,7 +71,7 @@ function courseAt(M, bytes, name, attrs) {
 // Bytes in the engine's memory (null stays null), freed by the caller.
 function cBytes(M, bytes) {
   if (!bytes) return 0;
-  const at = M._malloc(bytes.length + 1);
+  const at = alloc(M, bytes.length + 1);
   M.HEAPU8.set(bytes, at);
   return at;
 }
@@ -104,7 +109,7 @@ function check(M, c) {
 }
 
 function analyse(M, bytes, name, maxDot, maxComponents, lang, dotOnly) {
-  const input = M._malloc(bytes.length + 1);
+  const input = alloc(M, bytes.length + 1);
   const namePtr = cString(M, name);
   const langPtr = cString(M, lang);
   try {
