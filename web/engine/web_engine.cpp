@@ -294,7 +294,7 @@ void componentRows(std::string& out, const Kept& k, size_t first, size_t last) {
 // The answer of an analysis: what the page shows first, and the sizes of what it reads in
 // parts (dekompviz_rows, dekompviz_listing, dekompviz_report):
 //   {"verdict", "picture", "dot", "warning_count", "warning_lines" (the first kFirstRows),
-//    "explain": {"dependency_count", "component_count" (of the rows shown),
+//    "explain": {"dependency_count" (the rows shown), "component_count",
 //                "dependency_preserving", "lost", "lossless_join" (as the explanation's
 //                document), "first": the first kFirstRows rows (dependencyRows)},
 //    "listing_lines", "listing_size", "report_size"}
