@@ -11,7 +11,8 @@
 // kept here (what: 'dependencies' or 'listing' of an analysis, 'cover', 'keys' or 'forms' of
 // the course analyses), answered { id, purpose, req, rows } or, when that answer is no longer
 // kept, { id, purpose, req, error: 'gone' }; with purpose "course" { id, purpose, bytes, name,
-// attrs: ArrayBuffer or null } for the document of dekompviz-course; with purpose "exercise"
+// attrs: ArrayBuffer or null } for the document of dekompviz-course (or { error: 'large', size }
+// past kMostCourseText); with purpose "exercise"
 // { id, purpose, kind, size, number } (number in decimal digits) for an exercise with its
 // answer key, its document parsed (doc) beside its text; with purpose "check" { id,
 // purpose, checks: [...] }, each check { claim, input, inputName, other, otherName, attrs,
@@ -201,6 +202,9 @@ function rowsOf(M, what, first, last) {
 // document, and the rows of each that the first answer carries.
 const kCourseLists = { cover: ['cover', 'dependencies'], keys: ['keys', 'keys'], forms: ['normal_forms', 'components'] };
 const kFirstRows = 200;
+// The largest course document parsed here: a JavaScript string ends at half a gigabyte, and its
+// parse needs several times its size (a file of repeated lines has a warning per line in it).
+const kMostCourseText = 256 << 20;
 let course = null; // { id, doc } of the course analyses on the page
 
 // The course document for the page: each long list replaced by { count, first }, the warnings
@@ -254,10 +258,11 @@ self.onmessage = async (event) => {
     }
     if (purpose === 'course') {
       course = null;
-      const at = courseAt(M, input, name, attrs && new Uint8Array(attrs));
-      const text = new TextDecoder().decode(M.HEAPU8.subarray(at >>> 0, (at >>> 0) + (M._dekompviz_result_size() >>> 0)));
-      const result = answerCourse(id, text, M.HEAPU8.slice(at >>> 0, (at >>> 0) + (M._dekompviz_result_size() >>> 0)));
-      self.postMessage({ id, purpose, result });
+      const at = courseAt(M, input, name, attrs && new Uint8Array(attrs)) >>> 0;
+      const size = M._dekompviz_result_size() >>> 0;
+      if (size > kMostCourseText) return self.postMessage({ id, purpose, result: { error: 'large', size } });
+      const text = new TextDecoder().decode(M.HEAPU8.subarray(at, at + size));
+      self.postMessage({ id, purpose, result: answerCourse(id, text, M.HEAPU8.slice(at, at + size)) });
       return;
     }
     if (purpose === 'picture') {

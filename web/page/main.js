@@ -311,7 +311,8 @@ function analyse() {
     showMessage(L.errEmpty);
     return;
   }
-  const nul = firstNul(bytes);
+  // An opened file was checked when it was taken.
+  const nul = input.blob ? -1 : firstNul(bytes);
   if (nul >= 0) {
     showMessage(L.errBinary(nul));
     return;
@@ -470,7 +471,8 @@ function runCourse() {
   const input = inputBytes();
   const { bytes, name, encoding: guessed } = input;
   if (isEmptyInput(bytes)) return showCourseMessage(L.errEmpty);
-  if (firstNul(bytes) >= 0) return showCourseMessage(L.errBinary(firstNul(bytes)));
+  const nul = input.blob ? -1 : firstNul(bytes);
+  if (nul >= 0) return showCourseMessage(L.errBinary(nul));
   if (bytes.length > kMaxBytes) {
     return showCourseMessage(L.errTooLarge((bytes.length / 1024 / 1024).toFixed(1), kMaxMegabytes));
   }
@@ -501,6 +503,7 @@ function courseAnswer(result, error) {
   if (result.error === 'empty') return showCourseMessage(L.courseEmpty);
   if (result.error === 'unknown') return showCourseMessage(L.courseUnknown(decode(fromEscaped(result.name), state.pendingCourseEncoding)));
   if (result.error === 'memory') return showCourseMessage(L.errMemory);
+  if (result.error === 'large') return showCourseMessage(L.courseTooLarge(Math.ceil(result.size / 1024 / 1024)));
   if (result.error) return showCourseMessage(L.errInternal(result.error));
   const id = state.courseId;
   for (const [list, { count, first }] of Object.entries(result.lists)) {
