@@ -3,11 +3,14 @@
 #include "core/listing.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "core/name_order.h"
 
 namespace dekompviz {
 
@@ -39,6 +42,30 @@ struct Bytes {
   std::string_view view() const { return {data.get(), size}; }
 };
 
+// Copies name to at. Most names are 4 to 16 bytes: two overlapping reads and writes of a word
+// (or half a word) copy those without a call, and without reading or writing past either end.
+inline void copyName(char* at, std::string_view name) {
+  const char* p = name.data();
+  const size_t n = name.size();
+  if (n >= 8 && n <= 16) {
+    std::uint64_t head;
+    std::uint64_t tail;
+    std::memcpy(&head, p, 8);
+    std::memcpy(&tail, p + n - 8, 8);
+    std::memcpy(at, &head, 8);
+    std::memcpy(at + n - 8, &tail, 8);
+  } else if (n >= 4 && n < 8) {
+    std::uint32_t head;
+    std::uint32_t tail;
+    std::memcpy(&head, p, 4);
+    std::memcpy(&tail, p + n - 4, 4);
+    std::memcpy(at, &head, 4);
+    std::memcpy(at + n - 4, &tail, 4);
+  } else {
+    std::memcpy(at, p, n);
+  }
+}
+
 }  // namespace
 
 void kiirAttributumSet(std::ostream& out, const AttributumSetT& s) {
@@ -62,11 +89,8 @@ void kiiras(const VagasokT& v, const FuggosegSetT& f, std::ostream& out) {
 
 bool kiiras(const CompactInput& in, const ByteWriter& write) {
   const std::vector<std::string_view>& names = in.nevek.names();
-  // Unsigned byte order of the distinct names, once: string_view compares as unsigned char.
-  std::vector<AttrId> by_name(names.size());
-  for (AttrId a = 0; a < by_name.size(); ++a) by_name[a] = a;
-  std::sort(by_name.begin(), by_name.end(),
-            [&](AttrId a, AttrId b) { return names[a] < names[b]; });
+  // Unsigned byte order of the distinct names, once (name_order.h).
+  const std::vector<AttrId> by_name = idsByName(names);
   std::vector<AttrId> rank(names.size());
   std::vector<std::string_view> ranked(names.size());
   for (AttrId r = 0; r < by_name.size(); ++r) {
@@ -88,7 +112,7 @@ bool kiiras(const CompactInput& in, const ByteWriter& write) {
     sortIds(ranks);
     char* at = out.room(bytes);
     for (const AttrId r : ranks) {
-      std::memcpy(at, ranked[r].data(), ranked[r].size());
+      copyName(at, ranked[r]);
       at += ranked[r].size();
       *at++ = ',';
     }
