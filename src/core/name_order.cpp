@@ -31,14 +31,19 @@ void insertionFrom(std::span<const std::string_view> names, std::span<AttrId> id
 }  // namespace
 
 std::vector<AttrId> idsByName(std::span<const std::string_view> names) {
-  std::vector<AttrId> ids(names.size());
-  for (AttrId a = 0; a < ids.size(); ++a) ids[a] = a;
   struct Range {
     size_t from, to, depth;
   };
-  std::vector<Range> stack{{0, ids.size(), 0}};
-  std::vector<AttrId> moved(ids.size());
-  std::array<size_t, 258> count{};
+  // Room for the stack before the ids: grown after them, its small blocks came to lie above
+  // the large ones that the listing frees, and the allocator kept the heap below them.
+  std::vector<Range> stack;
+  stack.reserve(1024);
+  std::vector<AttrId> ids(names.size());
+  for (AttrId a = 0; a < ids.size(); ++a) ids[a] = a;
+  stack.push_back({0, ids.size(), 0});
+  constexpr size_t kBuckets = 257;
+  std::array<size_t, kBuckets> next{};
+  std::array<size_t, kBuckets> end{};
   while (!stack.empty()) {
     const Range r = stack.back();
     stack.pop_back();
@@ -47,15 +52,28 @@ std::vector<AttrId> idsByName(std::span<const std::string_view> names) {
       insertionFrom(names, v, r.depth);
       continue;
     }
-    count.fill(0);
-    for (const AttrId a : v) ++count[bucketOf(names[a], r.depth) + 1];
-    for (size_t b = 1; b < count.size(); ++b) count[b] += count[b - 1];
-    for (const AttrId a : v) moved[count[bucketOf(names[a], r.depth)]++] = a;
-    std::copy(moved.begin(), moved.begin() + static_cast<std::ptrdiff_t>(v.size()), v.begin());
-    // count[b] is now the end of bucket b. Bucket 0, the name that ends at this depth, is one
-    // name at most: the names are distinct.
-    for (size_t b = 1, from = count[0]; b < 257; from = count[b++]) {
-      if (count[b] - from > 1) stack.push_back({r.from + from, r.from + count[b], r.depth + 1});
+    // In place (American flag sort): a scratch copy of the ids would be the largest block the
+    // listing frees before the analysis, and the allocator would keep the heap it leaves.
+    end.fill(0);
+    for (const AttrId a : v) ++end[bucketOf(names[a], r.depth)];
+    for (size_t b = 0, at = 0; b < kBuckets; ++b) {
+      next[b] = at;
+      at += end[b];
+      end[b] = at;
+    }
+    // Each id moves once, into the next free place of its bucket.
+    for (size_t b = 0; b < kBuckets; ++b) {
+      while (next[b] < end[b]) {
+        AttrId a = v[next[b]];
+        for (size_t c = bucketOf(names[a], r.depth); c != b; c = bucketOf(names[a], r.depth)) {
+          std::swap(a, v[next[c]++]);
+        }
+        v[next[b]++] = a;
+      }
+    }
+    // Bucket 0, the name that ends at this depth, is one name at most: the names are distinct.
+    for (size_t b = 1, from = end[0]; b < kBuckets; from = end[b++]) {
+      if (end[b] - from > 1) stack.push_back({r.from + from, r.from + end[b], r.depth + 1});
     }
   }
   return ids;

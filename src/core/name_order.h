@@ -3,9 +3,10 @@
 // instead of comparisons. A comparison sort pays a comparison of whole prefixes n log n times,
 // and names of a generated file share long prefixes (A1000000, A1000001, ...), so it pays
 // those prefixes again on every comparison; the radix sort reads each byte of a name's
-// distinguishing prefix about once.
+// distinguishing prefix about once. Each pass moves the ids within their range (American flag
+// sort), so the order needs no copy of them.
 // The trap: the names come from the file, and a range whose names share a long prefix costs a
-// pass (and its 258 counters) per shared byte. A pass reads one byte of each name of its range,
+// pass (and its 257 counters) per shared byte. A pass reads one byte of each name of its range,
 // and only ranges of at least kSmallRange (16) names get one, so the counters cost at most 17
 // steps per byte read; smaller ranges are sorted by insertion, comparing from the depth their
 // names share, at most 16 comparisons per name.
