@@ -118,19 +118,9 @@ inline std::uint64_t readHalf(const char* p) {
   return w;
 }
 
-// A fast keyed hash of the bytes of s under the key (k0, k1), for the tables of names and lists
-// (keyed_table.h says when they use it). The multiply-and-fold construction of wyhash (public
-// domain), written here: a name of up to 16 bytes is read as two words by four overlapping
-// reads of 4 bytes (three single bytes below 4), so that the two words hold every byte and the
-// length picks the reads; a longer one is folded 16 bytes at a time into a chain started from
-// k0. The two words, each masked by a key word, are multiplied to 128 bits, and the two halves,
-// with the length, multiplied again. About 20 instructions for a name of up to 16 bytes, a fifth
-// of SipHash-1-3's; the words are read in the machine's byte order, so the values (never the
-// ids) differ between machines. Not a pseudo-random function: keyedTableHash says what that
-// leaves to an attacker.
-// fastHash's part for more than 16 bytes: folds all but the last 16 bytes into chain and reads
-// those last 16 as a and b. Out of line, so that the short names, which are most names, pay
-// nothing for its set-up.
+// The part of fastHash (below) for more than 16 bytes: folds all but the last 16 bytes into
+// chain and reads those last 16 as a and b. Out of line, so that the short names, which are
+// most names, pay nothing for its set-up.
 [[gnu::noinline]] inline void fastHashFold(std::uint64_t k1, const char* p, size_t n,
                                            std::uint64_t& chain, std::uint64_t& a,
                                            std::uint64_t& b) {
@@ -142,6 +132,16 @@ inline std::uint64_t readHalf(const char* p) {
   b = readWord(p + left - 8);
 }
 
+// A fast keyed hash of the bytes of s under the key (k0, k1), for the tables of names and lists
+// (keyed_table.h says when they use it). The multiply-and-fold construction of wyhash (public
+// domain), written here: a name of up to 16 bytes is read as two words by four overlapping
+// reads of 4 bytes (three single bytes below 4), so that the two words hold every byte and the
+// length picks the reads; a longer one is folded 16 bytes at a time into a chain started from
+// k0. The two words, each masked by a key word, are multiplied to 128 bits, and the two halves,
+// with the length, multiplied again. About 20 instructions for a name of up to 16 bytes, a fifth
+// of SipHash-1-3's; the words are read in the machine's byte order, so the values (never the
+// ids) differ between machines. Not a pseudo-random function: keyedTableHash says what that
+// leaves to an attacker.
 inline std::uint64_t fastHash(std::uint64_t k0, std::uint64_t k1, std::string_view s) {
   const char* p = s.data();
   const size_t n = s.size();
