@@ -33,13 +33,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <optional>
-#include <queue>
 #include <span>
 #include <vector>
 
+#include "core/block_heap.h"
 #include "core/chase_columns.h"
 #include "core/chase_row_keys.h"
 #include "core/chase_sides.h"
@@ -180,9 +179,9 @@ class ChaseTableau {
   // Key of (side, classes on X) -> rows with it. Stale entries (a class that is no longer a
   // root) are dropped when met; a root never becomes a non-root's key again, so they never match.
   RowKeys keys_;
-  // On a deque: the queue grows by blocks, where a vector's doubling would hold the old and the
-  // new array at once and up to twice the entries in use.
-  std::priority_queue<Step, std::deque<Step>> queue_;
+  // In blocks: a vector's doubling would hold the old and the new array at once and up to twice
+  // the entries in use. Step's order is total, so the pops are std::priority_queue's.
+  BlockHeap<Step> queue_;
   std::uint64_t queued_ = 0;
   std::vector<std::uint32_t> key_buf_, other_buf_, moved_, found_;
 };
