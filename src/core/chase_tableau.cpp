@@ -292,10 +292,20 @@ void ChaseTableau::equateEveryone() {
 
 void ChaseTableau::run() {
   while (!queue_.empty() && !complete_) {
-    const Step s = queue_.top();
+    Step s = queue_.top();
     queue_.pop();
-    if (!sides_.Y_last[s.at]) queue_.push(Step{s.order + 1, s.priority, s.at + 1, s.r, s.s});
-    equate(sides_.Y.ids[s.at], s.r, s.s, sides_.Y_dep[s.at]);
+    // The step of the next column comes right after this one unless the equation queued a step
+    // that goes before it: it is then taken at once instead of through the queue.
+    for (;;) {
+      equate(sides_.Y.ids[s.at], s.r, s.s, sides_.Y_dep[s.at]);
+      if (sides_.Y_last[s.at]) break;
+      const Step next{s.order + 1, s.priority, s.at + 1, s.r, s.s};
+      if (complete_ || (!queue_.empty() && next < queue_.top())) {
+        queue_.push(next);
+        break;
+      }
+      s = next;
+    }
   }
 }
 
