@@ -17,6 +17,8 @@ ChaseTableau::ChaseTableau(ChaseColumns& in, EquationLog log)
   created_head_.assign(k_, kNone);
   missing_.reserve(k_);
   a_class_.assign(in.names.size(), kNone);
+  columns_ = static_cast<std::uint32_t>(in.names.size());
+  by_column_.resize(k_);
   for (std::uint32_t r = 0; r < k_; ++r) {
     row_start_.push_back(static_cast<std::uint32_t>(cells()));
     const std::span<const std::uint32_t> R = in.components[r];
@@ -57,6 +59,7 @@ void ChaseTableau::dropSteps() {
   created_head_ = {};
   created_next_ = {};
   created_ = {};
+  by_column_ = {};
   keys_ = {};
   queue_ = {};
   key_buf_ = {};
@@ -98,6 +101,7 @@ std::uint32_t ChaseTableau::newCell(std::uint32_t r, std::uint32_t c, std::uint3
 }
 
 std::uint32_t ChaseTableau::findCell(std::uint32_t r, std::uint32_t c) const {
+  if (!by_column_[r].empty()) return by_column_[r][c];
   const auto first = column_.begin() + row_start_[r];
   const auto last = column_.begin() + row_start_[r + 1];
   const auto it = std::lower_bound(first, last, c);
@@ -109,11 +113,30 @@ std::uint32_t ChaseTableau::cell(std::uint32_t r, std::uint32_t c) {
   const std::uint32_t found = findCell(r, c);
   if (found != kNone) return found;
   const std::uint32_t id = newCell(r, c, r + 1);
-  created_.insert(std::uint64_t{r} << 32 | c, id, cellWord());
+  if (by_column_[r].empty()) {
+    created_.insert(std::uint64_t{r} << 32 | c, id, cellWord());
+  } else {
+    by_column_[r][c] = id;
+  }
   // Created cells follow the component cells, numbered in the order they are created.
   created_next_.push_back(created_head_[r]);
   created_head_[r] = id;
+  if (by_column_[r].empty() && cell_count_[r] >= columns_ / 8) {
+    fillByColumn(r);
+  }
   return id;
+}
+
+// A row with an eighth of the columns has its cells looked up by column from now on: 4 bytes a
+// column cost at most 32 a cell, about what its slots in created_ cost, and a lookup no longer
+// hashes or probes. Its entries in created_ stay behind, never looked up again.
+void ChaseTableau::fillByColumn(std::uint32_t r) {
+  std::vector<std::uint32_t>& cells = by_column_[r];
+  cells.assign(columns_, kNone);
+  for (std::uint32_t id = row_start_[r]; id < row_start_[r + 1]; ++id) cells[column_[id]] = id;
+  for (std::uint32_t id = created_head_[r]; id != kNone; id = created_next_[id - row_start_[k_]]) {
+    cells[column_[id]] = id;
+  }
 }
 
 bool ChaseTableau::isA(std::uint32_t r, std::uint32_t c) {

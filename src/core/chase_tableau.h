@@ -3,6 +3,9 @@
 //  - A cell exists only where a row's symbol is not its own: the component's own attributes
 //    (all "a" in one class per column) and the cells that a step equated. A row without a cell
 //    in a column agrees there with nobody, so it cannot match any left side naming that column.
+//  - A row finds its cell in a column by a binary search of its component's columns and a hash
+//    table of the cells that steps created, until it holds an eighth of the columns; from then
+//    on in an array of its own by column (4 bytes a column, at most 32 a cell it holds).
 //  - Each column is a union-find over its cells, the smaller class joining the larger; a class
 //    knows its symbol ("a", or b of its smallest row) and lists its cells in a ring, so a
 //    rename touches only the cells whose class changed.
@@ -138,6 +141,7 @@ class ChaseTableau {
   }
   std::uint32_t findCell(std::uint32_t r, std::uint32_t c) const;
   std::uint32_t cell(std::uint32_t r, std::uint32_t c);
+  void fillByColumn(std::uint32_t r);
   bool isA(std::uint32_t r, std::uint32_t c);
   std::uint32_t aCount(std::uint32_t r) const {
     return static_cast<std::uint32_t>(schema_ - missing_[r]);
@@ -164,6 +168,10 @@ class ChaseTableau {
   // Per column: a cell of its "a" class as the components made it, or kNone.
   std::vector<std::uint32_t> a_class_;
   WordTable created_;  // cells created by a step, by (row << 32 | column)
+  // Per row, once it holds an eighth of the columns: its cells by column (kNone where it has
+  // none), instead of its component's columns and created_.
+  std::vector<std::vector<std::uint32_t>> by_column_;
+  std::uint32_t columns_ = 0;
   // Per cell: link, next cell of the class ring, row, column, and at roots the class symbol (0
   // "a", else the smallest row + 1).
   std::vector<std::uint32_t> link_, next_, row_, column_, symbol_;
