@@ -18,7 +18,7 @@ ChaseTableau::ChaseTableau(ChaseColumns& in, EquationLog log)
   missing_.reserve(k_);
   a_class_.assign(in.names.size(), kNone);
   columns_ = static_cast<std::uint32_t>(in.names.size());
-  by_column_.resize(k_);
+  by_column_of_.assign(k_, kNone);
   for (std::uint32_t r = 0; r < k_; ++r) {
     row_start_.push_back(static_cast<std::uint32_t>(cells()));
     const std::span<const std::uint32_t> R = in.components[r];
@@ -59,7 +59,8 @@ void ChaseTableau::dropSteps() {
   created_head_ = {};
   created_next_ = {};
   created_ = {};
-  by_column_ = {};
+  by_column_of_ = {};
+  by_column_ = decltype(by_column_)();
   keys_ = {};
   queue_ = {};
   key_buf_ = {};
@@ -101,7 +102,7 @@ std::uint32_t ChaseTableau::newCell(std::uint32_t r, std::uint32_t c, std::uint3
 }
 
 std::uint32_t ChaseTableau::findCell(std::uint32_t r, std::uint32_t c) const {
-  if (!by_column_[r].empty()) return by_column_[r][c];
+  if (by_column_of_[r] != kNone) return by_column_[by_column_of_[r]][c];
   const auto first = column_.begin() + row_start_[r];
   const auto last = column_.begin() + row_start_[r + 1];
   const auto it = std::lower_bound(first, last, c);
@@ -113,15 +114,15 @@ std::uint32_t ChaseTableau::cell(std::uint32_t r, std::uint32_t c) {
   const std::uint32_t found = findCell(r, c);
   if (found != kNone) return found;
   const std::uint32_t id = newCell(r, c, r + 1);
-  if (by_column_[r].empty()) {
+  if (by_column_of_[r] == kNone) {
     created_.insert(std::uint64_t{r} << 32 | c, id, cellWord());
   } else {
-    by_column_[r][c] = id;
+    by_column_[by_column_of_[r]][c] = id;
   }
   // Created cells follow the component cells, numbered in the order they are created.
   created_next_.push_back(created_head_[r]);
   created_head_[r] = id;
-  if (by_column_[r].empty() && cell_count_[r] >= columns_ / 8) {
+  if (by_column_of_[r] == kNone && cell_count_[r] >= columns_ / 8) {
     fillByColumn(r);
   }
   return id;
@@ -131,8 +132,10 @@ std::uint32_t ChaseTableau::cell(std::uint32_t r, std::uint32_t c) {
 // column cost at most 32 a cell, about what its slots in created_ cost, and a lookup no longer
 // hashes or probes. Its entries in created_ stay behind, never looked up again.
 void ChaseTableau::fillByColumn(std::uint32_t r) {
-  std::vector<std::uint32_t>& cells = by_column_[r];
-  cells.assign(columns_, kNone);
+  by_column_of_[r] = static_cast<std::uint32_t>(by_column_.size());
+  by_column_.push_back(std::make_unique<std::uint32_t[]>(columns_));
+  std::uint32_t* cells = by_column_.back().get();
+  std::fill(cells, cells + columns_, kNone);
   for (std::uint32_t id = row_start_[r]; id < row_start_[r + 1]; ++id) cells[column_[id]] = id;
   for (std::uint32_t id = created_head_[r]; id != kNone; id = created_next_[id - row_start_[k_]]) {
     cells[column_[id]] = id;

@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -170,7 +171,9 @@ class ChaseTableau {
   WordTable created_;  // cells created by a step, by (row << 32 | column)
   // Per row, once it holds an eighth of the columns: its cells by column (kNone where it has
   // none), instead of its component's columns and created_.
-  std::vector<std::vector<std::uint32_t>> by_column_;
+  // by_column_of_ is the row's array in by_column_, or kNone: 4 bytes a row that has none.
+  std::vector<std::unique_ptr<std::uint32_t[]>> by_column_;
+  std::vector<std::uint32_t> by_column_of_;
   std::uint32_t columns_ = 0;
   // Per cell: link, next cell of the class ring, row, column, and at roots the class symbol (0
   // "a", else the smallest row + 1).
