@@ -181,12 +181,12 @@ TEST(ClosureEngine, CachesAnswerRepeatedClosures) {
 // target, must not meet. The preservation test's steps, and so every derivation printed, follow
 // these answers.
 TEST(ClosureEngine, ForesightEndsAsAComputationUnderEveryBudget) {
-  // a -> x -> c -> z1 -> ... -> z10 and b -> y1 -> y2, listed so that the ids of a, b and c
+  // a -> x -> c -> z1 -> ... -> z60 and b -> y1 -> y2, listed so that the ids of a, b and c
   // ascend: {a} towards {b, c} and {a, b} towards {c} are then the same ids in one list.
   TestInput in;
   in.v = {{"a", "b", "c"}};
   in.F = {{{"a"}, {"x"}}, {{"b"}, {"y1"}}, {{"y1"}, {"y2"}}, {{"x"}, {"c"}}, {{"c"}, {"z1"}}};
-  for (int i = 1; i < 10; ++i) {
+  for (int i = 1; i < 60; ++i) {
     in.F.push_back({{"z" + std::to_string(i)}, {"z" + std::to_string(i + 1)}});
   }
   const Compiled K = compile(in.v, in.F);
@@ -195,7 +195,7 @@ TEST(ClosureEngine, ForesightEndsAsAComputationUnderEveryBudget) {
     AttributumSetT S, R;
   } kCases[] = {
       {{"a"}, {"a", "c"}},            // ends at its target
-      {{"a"}, {"a", "z10"}},          // the same start set, further
+      {{"a"}, {"a", "z60"}},          // the same start set, further
       {{"b"}, {"b", "c"}},            // never reached: the whole closure, then cached
       {{"a"}, {"a", "b", "c"}},       // whole, spending more than the next row
       {{"a", "b"}, {"a", "b", "c"}},  // the same ids in one list as the row before

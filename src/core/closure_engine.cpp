@@ -87,6 +87,10 @@ std::vector<std::uint32_t> stronglyConnectedComponents(const ClosureDeps& L) {
 
 // Parts the start set from the target in a key of foresight: no id is as large.
 constexpr AttrId kSeparator = UINT32_MAX;
+// Foresight keeps a computation only when it spent this many times its key's length: one that
+// spends less costs about what the entry would, and a chain's steps, each a start set of its
+// own, would fill the table with entries that are never met again.
+constexpr size_t kForesightFloor = 8;
 
 // Calls f for each name of R \ S. REQUIRES: both ascending, S within R.
 template <typename Fn>
@@ -283,7 +287,8 @@ struct ClosureEngine::State {
     const Foresight f{end == ClosureEnd::kBudget ? limit : work.spent, end};
     if (it != foresight.end()) {
       it->second = f;
-    } else if (roomForForesight(foresight_key.size() + 2)) {
+    } else if (f.spent >= kForesightFloor * foresight_key.size() &&
+               roomForForesight(foresight_key.size() + 2)) {
       foresight.emplace(foresight_key, f);
     }
     return end;
