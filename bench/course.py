@@ -3,6 +3,7 @@
 
     bench/course.py            # every table (a few minutes on 2 cores)
     bench/course.py --quick    # the smallest rows only, a smoke run (seconds)
+    bench/course.py --cover-only   # the table of closure and minimal cover alone
 
 It builds build-release/ (Release) unless --no-build, writes the inputs into a temporary
 directory, and times whole-process runs of build-release/src/course/dekompviz-course (the median
@@ -19,7 +20,9 @@ Tables, in Markdown on standard output:
                    one name on the left, 5/3 per name: about half of the names form one strongly
                    connected part under them, so most closures are huge); "cycle+pairs": the adversary of
                    the cover's backward search, a cycle of M/4 names and 3M/4 dependencies from
-                   two of its names to M/4 other names that no one-name left side gives.
+                   two of its names to M/4 other names that no one-name left side gives;
+                   "cycle+chords": the adversary of the cover's kept derivations, a cycle of
+                   M/2 names with a redundant chord c_i -> c(i+2) beside each link.
   keys             N pairs A_i <-> B_i (2^N keys; --max-keys 2^N so that every key is found):
                    keys per second; and the keys of R on the profiled family.
   keys, cycles     c0 -> ... -> c(N-1) -> c0, N = 2,000 to 20,000: N keys, stopped at the
@@ -134,6 +137,18 @@ def cycle_pairs(m, rng):
     return "\n" + "\n".join(lines) + "\n"
 
 
+def cycle_chords(m):
+    """A cycle c0 -> ... -> c(k-1) -> c0 of k = m/2 names and a chord c_i -> c(i+2) beside each
+    link: the adversary of the cover's kept derivations. Every chord is redundant, but the
+    derivations from c0 and the paths back to it are about k/2 steps deep, past what a check
+    looks at, and a chord that a derivation used cannot be mended within it: every check fails
+    and the closures answer, as they did without the derivations."""
+    k = m // 2
+    lines = [f"c{i} -> c{(i + 1) % k}" for i in range(k)]
+    lines += [f"c{i} -> c{(i + 2) % k}" for i in range(k)]
+    return "\n" + "\n".join(lines) + "\n"
+
+
 def pairs(n):
     lines = []
     for i in range(1, n + 1):
@@ -198,6 +213,8 @@ def submissions(problem, cover, n, rng):
 def main():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawTextHelpFormatter)
     p.add_argument("--quick", action="store_true")
+    p.add_argument("--cover-only", action="store_true",
+                   help="the table of closure and minimal cover alone")
     p.add_argument("--no-build", action="store_true")
     p.add_argument("--build-dir", default=os.path.join(ROOT, "build-release"))
     a = p.parse_args()
@@ -233,6 +250,8 @@ def main():
             rows.append(("random", m, random_deps(m, rng_random)))
         for m in ([4000] if q else [4000, 10000, 20000]):
             rows.append(("cycle+pairs", m, cycle_pairs(m, rng_random)))
+        for m in ([4000] if q else [4000, 20000, 100000]):
+            rows.append(("cycle+chords", m, cycle_chords(m)))
         for fam, size, content in rows:
             text = content
             path = write(os.path.join(tmp, f"{fam}{size}.txt"), text)
@@ -247,6 +266,9 @@ def main():
             print(f"| {fam} | {size} | {os.path.getsize(path)} | {tt:.3f} | {tc:.3f} | {tv:.3f} "
                   f"| {ndeps} "
                   f"| {'-' if kib is None else f'{kib / 1024:.1f}'} |")
+
+        if a.cover_only:
+            return 0
 
         print("\n### keys\n")
         print("| input | keys | seconds | keys/s | status |")

@@ -120,6 +120,10 @@ void normal(const Json& a, const JelentesT& j) {
     tanu(tanuk.at("BCNF"), j.sema, nf.bcnf_tanu);
     tanu(tanuk.at("3NF"), j.sema, nf.nf3_tanu);
     tanu(tanuk.at("2NF"), j.sema, nf.nf2_tanu);
+    if (nf.nf2_tanu) {
+      halmaz(tanuk.at("2NF").at("key"), j.sema, nf.nf2_kulcs,
+             "JSON: the 2NF violation's key differs");
+    }
   }
 }
 

@@ -102,6 +102,66 @@ TEST(CompactReader, AgreesWithLineParsersInAnyBlocks) {
   }
 }
 
+// Blocks of half the echo's block and more echo their whole lines as the block's own bytes;
+// the lines that lost a CR, lines that span two blocks and the last line are copied. Every mix
+// of the two must echo the lines in their order.
+TEST(CompactReader, LongBlocksEchoTheirLinesInOrder) {
+  // Lines of different lengths and contents, so that two swapped pieces of echo show; one in
+  // cr_every loses a CR, one in 7 keeps a CR inside.
+  const auto lines = [](unsigned cr_every) {
+    std::mt19937 rng(11);
+    std::string text = "A, B\n\n";
+    while (text.size() < 3 * CompactReader::kEchoBlock) {
+      text += "A" + std::to_string(rng() % 100000) + ", B -> C";
+      if (rng() % 7 == 0) text += "\r x";
+      text += std::string(rng() % 3 == 0 ? rng() % 3000 : 0, 'Z');
+      text += rng() % cr_every == 0 ? "\r\n" : "\n";
+    }
+    return text;
+  };
+  const std::string sparse = lines(5000);
+  const struct {
+    const char* name;
+    std::string text;
+  } kCases[] = {
+      {"no CR LF", lines(UINT32_MAX)},
+      {"a CR LF now and then", sparse},
+      {"a CR LF every other line", lines(2)},
+      {"ends without a line feed", sparse + "D -> E"},
+      {"ends with a CR", sparse + "D -> E\r"},
+      {"a line longer than a block",
+       "A\r\n\r\n" + std::string(CompactReader::kEchoBlock, 'x') + " -> A\r\nA -> B\r\n" + sparse}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Read want;
+    readByLines(c.text, want);
+    for (const std::vector<size_t>& blocks : {std::vector<size_t>{1 << 20},
+                                              {700001},
+                                              {c.text.size()},
+                                              {CompactReader::kEchoBlock / 2, 5}}) {
+      SCOPED_TRACE(blocks[0]);
+      Read got;
+      readCompact(c.text, blocks, got);
+      EXPECT_EQ(want.echo, got.echo);
+      EXPECT_EQ(want.listing, got.listing);
+    }
+  }
+}
+
+// A refused write of a block's own bytes stops the reader at that block.
+TEST(CompactReader, RefusedRunStopsTheReader) {
+  std::string text;
+  while (text.size() < CompactReader::kEchoBlock) text += "A, B\n";
+  CompactInput in;
+  size_t writes = 0;
+  CompactReader reader(in, [&](std::string_view) {
+    ++writes;
+    return false;
+  });
+  EXPECT_FALSE(reader.feed(text));
+  EXPECT_EQ(1u, writes);
+}
+
 // Each list holds a name once, in the order in which its line first names it; ids follow the
 // file's first appearances.
 TEST(CompactReader, ListsHoldEachNameOnce) {

@@ -270,6 +270,17 @@ TEST_F(CourseE2E, JsonParsesBack) {
             steps[1]);
 }
 
+TEST_F(CourseE2E, JsonNamesTheKeyThatASecondNormalFormViolationBreaks) {
+  const RunResult r =
+      course(tmp_, {"normal-forms", "-f", "json", "-"}, "S, C, N, G\n\nS -> N\nS, C -> G\n");
+  ASSERT_EQ(0, r.status) << r.err;
+  const auto j = nlohmann::json::parse(r.out);
+  const auto& c = j["normal_forms"]["components"][0];
+  EXPECT_EQ("1NF", c["normal_form"]);
+  EXPECT_EQ(nlohmann::json::parse(R"({"left":["S"],"right":["N"],"key":["C","S"]})"),
+            c["violations"]["2NF"]);
+}
+
 TEST_F(CourseE2E, BoundedAnswersSayItAndExitWithOne) {
   // Ten pairs A_i <-> B_i: 1024 keys.
   std::string parok = "\n";
@@ -622,7 +633,7 @@ TEST(CourseMemory, BudgetEndsTheRunWithItsMessage) {
       {"budget of one byte",
        {"--memory-limit", "1", "keys", "/dev/zero"},
        {},
-       "dekompviz-course: not enough memory for /dev/zero (memory limit 1 bytes, see "
+       "dekompviz-course: not enough memory for /dev/zero (memory limit 1 byte, see "
        "--memory-limit)\n"},
       {"budget of 64 KiB",
        {"--memory-limit", "64k", "cover", "/dev/zero"},
@@ -635,6 +646,11 @@ TEST(CourseMemory, BudgetEndsTheRunWithItsMessage) {
        "dekompviz-course: nincs el\xC3\xA9g mem\xC3\xB3ria: /dev/zero "
        "(mem\xC3\xB3riakorl\xC3\xA1t: 1 "
        "KiB, l\xC3\xA1sd --memory-limit)\n"},
+      {"Hungarian, under 1 KiB",
+       {"--lang", "hu", "--memory-limit", "512", "keys", "/dev/zero"},
+       {},
+       "dekompviz-course: nincs el\xC3\xA9g mem\xC3\xB3ria: /dev/zero "
+       "(mem\xC3\xB3riakorl\xC3\xA1t: 512 b\xC3\xA1jt, l\xC3\xA1sd --memory-limit)\n"},
       {"unreadable option",
        {"--memory-limit", "lots", "keys", "/dev/zero"},
        {},

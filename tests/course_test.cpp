@@ -63,6 +63,35 @@ TEST(CourseCover, MergedByLeftSide) {
   EXPECT_EQ("A -> B, C; B -> D", dump(sema, osszevon(minimalisFedes(sema.F, sema.n))));
 }
 
+// Lists of the benchmark's "random" shape: a third of the dependencies with one name on the
+// left, so that most names lie in one strongly connected part and step 3 answers most of its
+// questions from the derivations it keeps and mends as it switches names off
+// (core/root_derivation.h). The cover must be the plain steps' one, dependency for dependency,
+// with masks and, past 1024 names, with counters.
+TEST(CourseCover, LargeStronglyConnectedPartsGiveThePlainStepsCover) {
+  std::mt19937 rng(20270105);
+  const auto pick = [&](int n) { return std::to_string(rng() % static_cast<unsigned>(n)); };
+  for (int eset = 0; eset < 150; ++eset) {
+    const int n = 6 + eset % 60;
+    const int m = n * (2 + eset % 5);
+    std::string input = "\n";
+    for (int i = 0; i < m; ++i) {
+      const int left = 1 + static_cast<int>(rng() % 3);
+      for (int j = 0; j < left; ++j) input += (j > 0 ? ", a" : "a") + pick(n);
+      input += " -> a" + pick(n) + (rng() % 4 == 0 ? ", a" + pick(n) : "") + "\n";
+    }
+    SCOPED_TRACE(input);
+    const SemaT sema = semaOfText(input);
+    const std::string want = dump(sema, course_ref::lepesenkentFedes(sema.F, sema.n));
+    ASSERT_EQ(want, dump(sema, minimalisFedes(sema.F, sema.n)));
+    std::string szeles;
+    for (int i = 0; i < 1100; ++i)
+      szeles.append("z").append(std::to_string(10000 + i)).append("\n");
+    const SemaT sema_z = semaOfText(szeles + input);
+    ASSERT_EQ(want, dump(sema_z, minimalisFedes(sema_z.F, sema_z.n)));
+  }
+}
+
 TEST(CourseKeys, TextbookExamples) {
   const struct {
     const char* input;

@@ -278,7 +278,7 @@ TEST(ExerciseMemory, BudgetEndsTheRunWithItsMessage) {
       {"English",
        {"--memory-limit", "1", "exercise", "--kind", "keys", "--number", "1"},
        {},
-       "dekompviz-course: not enough memory for the exercise (memory limit 1 bytes, see "
+       "dekompviz-course: not enough memory for the exercise (memory limit 1 byte, see "
        "--memory-limit)\n"},
       {"Hungarian",
        {"--lang", "hu", "--memory-limit", "1k", "exercise", "--kind", "normal-form", "--number",

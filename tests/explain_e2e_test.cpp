@@ -593,7 +593,7 @@ TEST(ExplainMemory, EndlessLineEndsInMemoryMessage) {
       {"budget of one byte",
        {"--memory-limit", "1", "/dev/zero"},
        {},
-       "dekompviz-explain: not enough memory to explain /dev/zero (memory limit 1 bytes, see "
+       "dekompviz-explain: not enough memory to explain /dev/zero (memory limit 1 byte, see "
        "--memory-limit)\n"},
       {"budget of 64 KiB",
        {"--memory-limit", "64k", "/dev/zero"},

@@ -48,6 +48,12 @@ TEST(MemoryBudget, PrintsSizesForPeople) {
   }
 }
 
+TEST(MemoryBudget, WordsBytesInTheCallersUnit) {
+  EXPECT_EQ("512 b\xC3\xA1jt", formatMemorySize(512, "b\xC3\xA1jt"));
+  EXPECT_EQ("1023 x", formatMemorySize(1023, "x"));
+  EXPECT_EQ("1 KiB", formatMemorySize(1024, "x"));
+}
+
 TEST(MemoryBudget, AdvanceCheckAgainstTheBudget) {
   const size_t before = memoryBudget();
   setMemoryBudget(size_t{1} << 20);

@@ -5,8 +5,9 @@
 //                page's engine (it also explains every dependency and runs the lossless-join
 //                chase), without the listing and the report;
 //   engine       the page's WebAssembly call in its worker (the "Analysis: N ms" on the page);
-//   page         from the button press to the verdict on the page: the engine, moving the
-//                answer to the page and building the first rows;
+//   page         from the button press to the verdict on the page: reading the file in the
+//                worker, the engine, the downloads made there, moving the answer to the page
+//                and building the first rows;
 //   longest run  the longest the page's own thread was held at a stretch, from the press to
 //                half a second after the verdict (Chromium's PerformanceObserver of the
 //                'longtask' type, which sees stretches over 50 ms): what a user waits for the
@@ -43,6 +44,8 @@ const rows = quick
       ['profiled', 20000, false],
       ['profiled', 20000, true],
       ['profiled', 50000, true],
+      // About 21 MB: past what the page once took, and a long console read in parts.
+      ['profiled', 300000, true],
       ['cycle', 300, false],
     ];
 
@@ -75,12 +78,18 @@ async function timePage(file) {
   await page.waitForSelector('body[data-ready=true]');
   await page.selectOption('#lang', 'en');
   await page.setInputFiles('#file', file);
-  await page.waitForFunction(() => document.getElementById('source').textContent.includes('.txt'));
+  await page.waitForFunction(
+    () => document.getElementById('source').textContent.includes('.txt') || !document.getElementById('message').hidden,
+  );
+  if (await page.isVisible('#message')) {
+    await page.close();
+    return null;
+  }
   const engine = [];
   const wall = [];
   const longest = [];
   for (let i = 0; i <= kRepeats; ++i) {
-    const { ms, held } = await page.evaluate(
+    const { ms, held, refused } = await page.evaluate(
       () =>
         new Promise((done) => {
           document.getElementById('result').replaceChildren();
@@ -101,10 +110,14 @@ async function timePage(file) {
             }
           });
           seen.observe(document.getElementById('result'), { childList: true });
+          // A page that refuses the file (one built with a smaller bound) says so in its message.
+          const message = document.getElementById('message');
+          new MutationObserver(() => !message.hidden && done({ refused: true })).observe(message, { attributes: true });
           document.getElementById('analyse').click();
         }),
     );
-    const note = await page.textContent('#console .note');
+    if (refused) return null;
+    const note = await page.textContent('#console > p.note:last-child');
     if (i > 0) {
       wall.push(ms);
       longest.push(held);
@@ -126,6 +139,10 @@ for (const [family, size, broken] of rows) {
   const tool = timeNative(dekompviz, [file, join(scratch, 'report.txt')]);
   const json = timeNative(explain, ['--format', 'json', file]);
   const p = await timePage(file);
+  if (!p) {
+    console.log(`| ${family} ${size}${broken ? ' broken' : ''} | ${kb} KB | ${fmt(tool)} | ${fmt(json)} | refused | refused | refused |`);
+    continue;
+  }
   console.log(`| ${family} ${size}${broken ? ' broken' : ''} | ${kb} KB | ${fmt(tool)} | ${fmt(json)} | ${fmt(p.engine)} | ${fmt(p.page)} | ${p.held ? fmt(p.held) : 'none over 50 ms'} |`);
 }
 await browser.close();

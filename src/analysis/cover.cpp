@@ -3,9 +3,12 @@
 #include "analysis/cover.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "analysis/schema_closure.h"
 #include "core/editable_closure.h"
+#include "core/root_derivation.h"
+#include "core/strong_parts.h"
 #include "core/unary_ancestors.h"
 
 namespace dekompviz {
@@ -65,13 +68,18 @@ std::optional<std::vector<IdFuggosegT>> redundansElhagy(const std::vector<IdFugg
   EditableClosure closures(bal, jobb, n);
   const ClosureDeps& L = closures.deps();
   UnaryAncestors ancestors(L);
+  std::optional<RootDerivation> derivations;
+  if (const std::vector<AttrId> part = largestPart(stronglyConnectedComponents(L)); !part.empty()) {
+    derivations.emplace(L, part[0]);
+  }
   // Per name, the positions of right sides that still give it: when X -> a is the last one, a
   // cannot follow without it, and no closure needs to say so.
   std::vector<std::uint32_t> givers(n, 0);
   for (const AttrId a : L.jobb.ids) ++givers[a];
-  const auto remove = [&](std::uint32_t g, AttrId a) {
-    closures.switchOff(g, a);
-    --givers[a];
+  const auto remove = [&](std::uint32_t g, std::uint32_t p) {
+    closures.switchOff(g, L.jobb.ids[p]);
+    --givers[L.jobb.ids[p]];
+    if (derivations) derivations->switchedOff(L, p);
   };
   for (std::uint32_t g = 0; g < merged.size(); ++g) {
     // Without all of X's own dependencies: whatever X still reaches needs none of them.
@@ -80,8 +88,13 @@ std::optional<std::vector<IdFuggosegT>> redundansElhagy(const std::vector<IdFugg
     without_X.skip_last = g + 1;
     if (!spend(closures_left)) return std::nullopt;
     closures.closure(merged[g].X, without_X);
-    for (const AttrId a : merged[g].Y) {
-      if (closures.joined(a)) remove(g, a);
+    size_t live = 0;  // names of X's right side still on
+    for (std::uint32_t p = L.jobb.start[g]; p < L.jobb.start[g + 1]; ++p) {
+      if (closures.joined(L.jobb.ids[p])) {
+        remove(g, p);
+      } else {
+        ++live;
+      }
     }
     for (std::uint32_t p = L.jobb.start[g]; p < L.jobb.start[g + 1]; ++p) {
       if (L.off[p] != 0) continue;
@@ -90,11 +103,24 @@ std::optional<std::vector<IdFuggosegT>> redundansElhagy(const std::vector<IdFugg
       // finds does not depend on these shortcuts.
       if (!spend(closures_left)) return std::nullopt;
       if (givers[a] == 1) continue;
+      // With a the last name on, leaving it out leaves out all of X's dependencies, and the
+      // closure without them, computed above, did not hold a.
+      if (live == 1) continue;
+      if (derivations && derivations->shows(L, p)) {
+        remove(g, p);
+        --live;
+        continue;
+      }
       ClosureCall without_a;
       without_a.skip_right = p;
       without_a.target = std::span<const AttrId>(&a, 1);
       without_a.leads = ancestors.find(L, a, without_a, kAncestorLooks);
-      if (closures.closure(merged[g].X, without_a) == ClosureEnd::kTarget) remove(g, a);
+      const ClosureEnd end = closures.closure(merged[g].X, without_a);
+      if (derivations) derivations->closureComputed(L, closures.joinedCount());
+      if (end == ClosureEnd::kTarget) {
+        remove(g, p);
+        --live;
+      }
     }
   }
   std::vector<IdFuggosegT> G;

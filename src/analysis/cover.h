@@ -12,7 +12,10 @@
 // leaves equivalent, so that its caches serve every dependency with the same left side. Step 3
 // works per left side X: one closure of X without all of X's dependencies removes at once every
 // a it reaches; only the others need a closure of their own, each cut short as soon as a joins.
-// A name that no other right side still gives needs no closure at all: X -> a stays. In both
+// A name that no other right side still gives needs no closure at all: X -> a stays; nor does
+// the last name of X's right side still on (leaving it out leaves out all of X's dependencies,
+// which the first closure did), nor most of those that are redundant: derivations kept from one
+// name of the largest strongly connected part show them so (core/root_derivation.h). In both
 // steps a closure that asks for a also stops as soon as it meets a name that reaches a through
 // one-name left sides, found by a short search backwards from a (core/unary_ancestors.h): in a
 // large strongly connected part of such dependencies the two meet early, where the closure
@@ -21,7 +24,8 @@
 // and L plus (dependencies not removed early) closures in step 3, each O(s) plus a backward
 // search of at most kAncestorLooks looks: quadratic in the worst case, near-linear when L grows
 // slower than the list (as in profiled tables) or when most names lie in one large strongly
-// connected part.
+// connected part. The kept derivations add at most kDerivationLooks looks (twice) per
+// dependency, and computing them afresh at most what the closures of step 3 cost.
 // Tested by tests/course_test.cpp.
 #ifndef DEKOMPVIZ_ANALYSIS_COVER_H_
 #define DEKOMPVIZ_ANALYSIS_COVER_H_

@@ -139,7 +139,11 @@ void fire(const ClosureDeps& L, ClosureWork& work, const ClosureCall& call, std:
   const std::uint32_t first = L.jobb.start[e];
   for (std::uint32_t p = first; p < L.jobb.start[e + 1]; ++p) {
     if (p == call.skip_right || (!L.off.empty() && L.off[p] != 0)) continue;
+    const size_t joined = work.result.size();
     join(work, L.jobb.ids[p], call.base);
+    if (call.joined_through != nullptr && work.result.size() > joined) {
+      (*call.joined_through)[L.jobb.ids[p]] = p;
+    }
   }
   if (call.trace != nullptr && work.result.size() > before) {
     call.trace->push_back(

@@ -132,6 +132,10 @@ struct ClosureCall {
   // left sides, then the entries whose left side X holds, each in list order, then the rest
   // breadth first. The trace ends when every name has joined.
   std::vector<ClosureStep>* trace = nullptr;
+  // Per name, the position of jobb.ids through which it joined, written for every name that
+  // joins through an entry (not those of X): a derivation of each, kept by an analysis that
+  // checks it later (root_derivation.h). REQUIRES: L.n entries.
+  std::vector<std::uint32_t>* joined_through = nullptr;
   // As soon as a name of base->reachers joins, the closure holds all of base's set B: the
   // computation drops what it walked, at most doubling its cost, and goes on from B's counters.
   // work.result then leaves B out (work.based). REQUIRES: base computed under this list as it

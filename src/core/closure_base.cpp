@@ -4,24 +4,15 @@
 
 #include <algorithm>
 
+#include "core/strong_parts.h"
+
 namespace dekompviz {
 
 std::optional<ClosureBase> largestPartBase(const ClosureDeps& L,
                                            const std::vector<std::uint32_t>& part,
                                            UnaryAncestors& ancestors) {
-  std::vector<std::uint32_t> sizes;
-  for (const std::uint32_t c : part) {
-    if (c >= sizes.size()) sizes.resize(c + 1, 0);
-    ++sizes[c];
-  }
-  if (sizes.empty()) return std::nullopt;
-  const auto largest =
-      static_cast<std::uint32_t>(std::max_element(sizes.begin(), sizes.end()) - sizes.begin());
-  if (sizes[largest] < 2) return std::nullopt;
-  std::vector<AttrId> X;
-  for (AttrId a = 0; a < L.n; ++a) {
-    if (part[a] == largest) X.push_back(a);
-  }
+  const std::vector<AttrId> X = largestPart(part);
+  if (X.empty()) return std::nullopt;
   ClosureWork work;
   counterClosure(L, work, X);
   ClosureBase B;

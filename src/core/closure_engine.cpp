@@ -15,75 +15,12 @@
 #include "core/closure_base.h"
 #include "core/closure_masks.h"
 #include "core/hash.h"
+#include "core/strong_parts.h"
 #include "core/unary_ancestors.h"
 
 namespace dekompviz {
 
 namespace {
-
-// Tarjan's algorithm without recursion (a chain of 10^5 attributes would overflow the stack),
-// over the edges a -> b of the merged dependencies {a} -> {..., b, ...}. Returns attribute ->
-// strongly connected component. Linear in the merged list.
-std::vector<std::uint32_t> stronglyConnectedComponents(const ClosureDeps& L) {
-  constexpr std::uint32_t kUnseen = UINT32_MAX;
-  const std::uint32_t n = L.n;
-  std::vector<std::uint32_t> index(n, kUnseen), low(n, 0), component(n, kUnseen);
-  std::vector<std::uint32_t> stack;
-  struct Frame {
-    std::uint32_t v;
-    std::uint32_t e;  // position in elofordul[v]
-    std::uint32_t b;  // position in jobb of that dependency
-  };
-  std::vector<Frame> calls;
-  std::uint32_t next_index = 0;
-  std::uint32_t components = 0;
-
-  for (std::uint32_t root = 0; root < n; ++root) {
-    if (index[root] != kUnseen) continue;
-    calls.push_back({root, 0, 0});
-    index[root] = low[root] = next_index++;
-    stack.push_back(root);
-    while (!calls.empty()) {
-      Frame& f = calls.back();
-      const auto occurs = L.elofordul[f.v];
-      std::uint32_t w = kUnseen;
-      while (f.e < occurs.size()) {
-        const std::uint32_t e = occurs[f.e];
-        const auto right = L.jobb[e];
-        if (L.bal[e].size() != 1 || f.b >= right.size()) {
-          ++f.e;
-          f.b = 0;
-          continue;
-        }
-        w = right[f.b++];
-        break;
-      }
-      if (w != kUnseen) {
-        if (index[w] == kUnseen) {
-          index[w] = low[w] = next_index++;
-          stack.push_back(w);
-          calls.push_back({w, 0, 0});
-        } else if (component[w] == kUnseen) {
-          low[f.v] = std::min(low[f.v], index[w]);
-        }
-        continue;
-      }
-      const std::uint32_t v = f.v;
-      calls.pop_back();
-      if (!calls.empty()) low[calls.back().v] = std::min(low[calls.back().v], low[v]);
-      if (low[v] == index[v]) {
-        std::uint32_t x;
-        do {
-          x = stack.back();
-          stack.pop_back();
-          component[x] = components;
-        } while (x != v);
-        ++components;
-      }
-    }
-  }
-  return component;
-}
 
 // Parts the start set from the target in a key of foresight: no id is as large.
 constexpr AttrId kSeparator = UINT32_MAX;
@@ -393,6 +330,12 @@ bool ClosureEngine::reaches(std::span<const AttrId> S, AttrId a) {
     std::vector<AttrId> added;
     closureWithin(S, R, added);
     return !added.empty();
+  }
+  // A name whose closure holds the base's set, with a in that set: no closure needed.
+  if (s.base && s.base->holds[a] != 0 &&
+      std::any_of(S.begin(), S.end(), [&](AttrId b) { return s.base->reachers[b] != 0; })) {
+    ++s.stats.hits;
+    return true;
   }
   s.target_ids.assign(1, a);
   std::vector<AttrId> added;

@@ -74,7 +74,8 @@ class ClosureEngine {
   // as soon as it meets a name that reaches a through one-name left sides (unary_ancestors.h),
   // so a name deep inside a large strongly connected part costs about the square root of it;
   // and once a name above the largest such part joins, it goes on from that part's closure,
-  // computed once (closure_base.h), instead of walking it again.
+  // computed once (closure_base.h), instead of walking it again; when a name of S is above it
+  // and a lies in it, no closure is needed.
   // REQUIRES: S ascending, a not in S, every id below the number of names.
   bool reaches(std::span<const AttrId> S, AttrId a);
 

@@ -3,19 +3,31 @@
 #include "core/compact_input.h"
 
 #include <algorithm>
-#include <numeric>
 #include <utility>
 #include <vector>
 
 #include "core/line_syntax.h"
+#include "core/name_order.h"
 
 namespace dekompviz {
 
 CompactReader::CompactReader(CompactInput& into, ByteWriter echo, LineObserver observe)
     : into_(into), write_(std::move(echo)), observe_(std::move(observe)) {}
 
-bool CompactReader::echoLine(std::string_view text) {
+bool CompactReader::echoLine(std::string_view text, bool verbatim) {
   if (!write_) return true;
+  // A line that the block holds with its line feed right after it echoes as those bytes: it
+  // extends the run, which goes out uncopied, so the file is copied once, by the system.
+  if (verbatim && run_.data() + run_.size() == text.data()) {
+    run_ = std::string_view(run_.data(), run_.size() + text.size() + 1);
+    return true;
+  }
+  // Whatever the run holds comes before this line.
+  if (!endRun()) return false;
+  if (verbatim) {
+    run_ = std::string_view(text.data(), text.size() + 1);
+    return true;
+  }
   // A line too long for the block goes out on its own, so it is never copied a second time.
   if (echo_.size() + text.size() >= kEchoBlock) {
     if (!echo_.empty() && !write_(echo_)) return false;
@@ -40,11 +52,15 @@ void CompactReader::list(IdLists& lists, std::string_view text) {
   lists.endList();
 }
 
-bool CompactReader::line(std::string_view text, bool last) {
+bool CompactReader::line(std::string_view text, bool last, bool in_block) {
   // Only a CR that stood before a '\n' is a line end; a CR at the very end of an unterminated
   // last line stays part of it.
-  if (!last && !text.empty() && text.back() == '\r') text.remove_suffix(1);
-  if (!echoLine(text)) return false;
+  bool verbatim = in_block;
+  if (!last && !text.empty() && text.back() == '\r') {
+    text.remove_suffix(1);
+    verbatim = false;
+  }
+  if (!echoLine(text, verbatim)) return false;
   if (first_) {
     text = stripBom(text);
     first_ = false;
@@ -75,21 +91,35 @@ bool CompactReader::feed(std::string_view block) {
       return true;
     }
     carry_.append(block.substr(0, lf));
-    if (!line(carry_, false)) return false;
+    if (!line(carry_, false, false)) return false;
     carry_.clear();
     at = lf + 1;
     lf = block.find('\n', at);
   }
   for (; lf != std::string_view::npos; lf = block.find('\n', at)) {
-    if (!line(block.substr(at, lf - at), false)) return false;
+    if (!line(block.substr(at, lf - at), false, true)) return false;
     at = lf + 1;
   }
   carry_.assign(block.substr(at));
-  return true;
+  // The run is a view into the block, which the caller reuses.
+  return endRun();
+}
+
+bool CompactReader::endRun() {
+  // A long run goes out as it is, after the copied echo before it; a short one (a caller that
+  // feeds a line at a time, a line between two that lost their CR) joins the copied echo, which
+  // still leaves in blocks of about kEchoBlock.
+  if (run_.empty()) return true;
+  if (run_.size() < kEchoBlock / 2 && echo_.size() + run_.size() < kEchoBlock) {
+    echo_.append(run_);
+    run_ = {};
+    return true;
+  }
+  return flushEcho();
 }
 
 bool CompactReader::finish() {
-  if (!line(carry_, true)) return false;
+  if (!line(carry_, true, false)) return false;
   carry_.clear();
   carry_.shrink_to_fit();
   return flushEcho();
@@ -97,18 +127,15 @@ bool CompactReader::finish() {
 
 bool CompactReader::flushEcho() {
   if (!write_) return true;
-  if (!write_(echo_)) return false;
+  if (!echo_.empty() && !write_(echo_)) return false;
   echo_.clear();
+  if (!run_.empty() && !write_(run_)) return false;
+  run_ = {};
   return true;
 }
 
 void sortListsByName(CompactInput& in) {
-  std::vector<std::uint32_t> by_name(in.nevek.size());
-  std::iota(by_name.begin(), by_name.end(), 0);
-  std::sort(by_name.begin(), by_name.end(),
-            [&](std::uint32_t a, std::uint32_t b) { return in.nevek[a] < in.nevek[b]; });
-  std::vector<std::uint32_t> rank(by_name.size());
-  for (std::uint32_t i = 0; i < by_name.size(); ++i) rank[by_name[i]] = i;
+  const std::vector<AttrId> rank = nameRanks(in.nevek.names());
   for (IdLists* lists : {&in.vagasok, &in.bal, &in.jobb}) {
     for (size_t i = 0; i < lists->size(); ++i) {
       std::sort(lists->ids.begin() + lists->start[i], lists->ids.begin() + lists->start[i + 1],

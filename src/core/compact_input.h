@@ -49,8 +49,9 @@ using LineObserver = std::function<void(size_t number, std::string_view text, Li
 
 class CompactReader {
  public:
-  // into receives the file's lists; echo receives the report's echo, in blocks of about
-  // kEchoBlock bytes (a longer line in one piece), or nothing when it is empty; observe, when
+  // into receives the file's lists; echo receives the report's echo in blocks of about
+  // kEchoBlock bytes (a longer line in one piece; the lines that lie whole in a long block fed
+  // as the block's own bytes, without a copy), or nothing when it is empty; observe, when
   // set, is told about every line. All must outlive the reader.
   CompactReader(CompactInput& into, ByteWriter echo, LineObserver observe = {});
 
@@ -67,16 +68,21 @@ class CompactReader {
   bool flushEcho();
 
  private:
-  bool line(std::string_view text, bool last);
+  // in_block: text lies in the block being fed, followed there by its line end.
+  bool line(std::string_view text, bool last, bool in_block);
   void list(IdLists& lists, std::string_view text);
-  bool echoLine(std::string_view text);
+  // verbatim: the echo of text is the block's bytes from text to the line feed after it.
+  bool echoLine(std::string_view text, bool verbatim);
+  // Ends the run of the block's own bytes: written out, or copied into echo_.
+  bool endRun();
 
   CompactInput& into_;
   ByteWriter write_;
   LineObserver observe_;
   size_t lines_ = 0;
-  std::string echo_;
-  std::string carry_;  // the part of a line that the blocks so far have held
+  std::string echo_;      // echo copied out of the blocks: lines that spanned two, or lost a CR
+  std::string_view run_;  // echo that follows echo_, still in the block being fed
+  std::string carry_;     // the part of a line that the blocks so far have held
   bool first_ = true;
   bool vagasok_jonnek_ = true;
   RoundStamps in_list_;  // names already in the list being read
@@ -84,8 +90,8 @@ class CompactReader {
 
 // Puts every list of in in ascending order of names, the order of the sets of types.h, so that
 // whatever runs on the lists meets the names as it would on the sets (the derivation an
-// explanation names for a dependency depends on that order). Cost: O(n log n) name comparisons
-// for the n distinct names, then an integer sort of each list.
+// explanation names for a dependency depends on that order). Cost: linear in the bytes of the
+// distinct names to rank them (name_order.h), then an integer sort of each list.
 void sortListsByName(CompactInput& in);
 
 // The names of one list of in, as a set.

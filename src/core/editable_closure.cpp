@@ -55,7 +55,8 @@ ClosureEnd EditableClosure::closure(std::span<const AttrId> X, const ClosureCall
         L_.jobb.start.begin() - 1);
     setBit(skipped_, L_.jobb.ids[call.skip_right]);
   }
-  size_t count = 0;  // names in S_
+  size_t& count = count_;
+  count = 0;
   for (const std::uint64_t w : S_) count += static_cast<size_t>(std::popcount(w));
   const auto end = [&]() -> std::optional<ClosureEnd> {
     if (!call.target.empty() && (bitsWithin(target_, S_) || bitsMeet(leads_, S_))) {

@@ -41,6 +41,9 @@ class EditableClosure {
 
   // Whether a joined in the last closure.
   bool joined(AttrId a) const;
+  // How many names the last closure held where it ended: the measure of its work that an
+  // analysis weighs its own shortcuts against.
+  size_t joinedCount() const { return words_ > 0 ? count_ : work_.result.size(); }
 
  private:
   ClosureDeps L_;
@@ -49,6 +52,7 @@ class EditableClosure {
   std::vector<std::uint64_t> bal_, jobb_;  // masks: entry e at words [e * words_, ...)
   BitSet S_, target_, leads_, skipped_;
   std::vector<std::uint32_t> live_;
+  size_t count_ = 0;  // masks: names in S_
 };
 
 }  // namespace dekompviz

@@ -20,18 +20,28 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/split_mix.h"
+
 namespace dekompviz {
 
-// A fresh 64-bit key for a keyed table. One generator per thread, started once from the
-// system's randomness: asking std::random_device for every table costs more than a small run
-// (a library caller or a fuzz target builds tables many times a second).
+// A fresh 64-bit key for a keyed table. One stream per thread, SplitMix (split_mix.h) from a start
+// of 128 bits drawn once from the system's randomness, the second word mixed into every key:
+// asking std::random_device for every table costs more than a small run (a library caller or a
+// fuzz target builds tables many times a second), and filling a Mersenne Twister's 312 words
+// from it cost more than the rest of a small run's start. The keys are as unpredictable as the
+// start to anyone who sees none of them, and none leaves the process (name_table.h).
 inline std::uint64_t drawKey() {
-  thread_local std::mt19937_64 keys = [] {
+  struct Keys {
+    SplitMix stream;
+    std::uint64_t mask;
+  };
+  thread_local Keys keys = [] {
     std::random_device device;
-    std::seed_seq start{device(), device(), device(), device()};
-    return std::mt19937_64(start);
+    const auto word = [&] { return (std::uint64_t{device()} << 32) | device(); };
+    const std::uint64_t start = word();
+    return Keys{SplitMix(start), word()};
   }();
-  return keys();
+  return keys.stream.next() ^ keys.mask;
 }
 
 // The process's key for hashWords.
@@ -108,6 +118,20 @@ inline std::uint64_t readHalf(const char* p) {
   return w;
 }
 
+// The part of fastHash (below) for more than 16 bytes: folds all but the last 16 bytes into
+// chain and reads those last 16 as a and b. Out of line, so that the short names, which are
+// most names, pay nothing for its set-up.
+[[gnu::noinline]] inline void fastHashFold(std::uint64_t k1, const char* p, size_t n,
+                                           std::uint64_t& chain, std::uint64_t& a,
+                                           std::uint64_t& b) {
+  size_t left = n;
+  for (; left > 16; left -= 16, p += 16) {
+    chain = foldedProduct(readWord(p) ^ k1, readWord(p + 8) ^ chain);
+  }
+  a = readWord(p + left - 16);
+  b = readWord(p + left - 8);
+}
+
 // A fast keyed hash of the bytes of s under the key (k0, k1), for the tables of names and lists
 // (keyed_table.h says when they use it). The multiply-and-fold construction of wyhash (public
 // domain), written here: a name of up to 16 bytes is read as two words by four overlapping
@@ -134,12 +158,7 @@ inline std::uint64_t fastHash(std::uint64_t k0, std::uint64_t k1, std::string_vi
       a = (byte(0) << 16) | (byte(n >> 1) << 8) | byte(n - 1);
     }
   } else {
-    size_t left = n;
-    for (; left > 16; left -= 16, p += 16) {
-      chain = foldedProduct(readWord(p) ^ k1, readWord(p + 8) ^ chain);
-    }
-    a = readWord(p + left - 16);
-    b = readWord(p + left - 8);
+    fastHashFold(k1, p, n, chain, a, b);
   }
   std::uint64_t lo;
   std::uint64_t hi;

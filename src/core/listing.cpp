@@ -3,11 +3,14 @@
 #include "core/listing.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "core/name_order.h"
 
 namespace dekompviz {
 
@@ -39,6 +42,30 @@ struct Bytes {
   std::string_view view() const { return {data.get(), size}; }
 };
 
+// Copies name to at. Most names are 4 to 16 bytes: two overlapping reads and writes of a word
+// (or half a word) copy those without a call, and without reading or writing past either end.
+inline void copyName(char* at, std::string_view name) {
+  const char* p = name.data();
+  const size_t n = name.size();
+  if (n >= 8 && n <= 16) {
+    std::uint64_t head;
+    std::uint64_t tail;
+    std::memcpy(&head, p, 8);
+    std::memcpy(&tail, p + n - 8, 8);
+    std::memcpy(at, &head, 8);
+    std::memcpy(at + n - 8, &tail, 8);
+  } else if (n >= 4 && n < 8) {
+    std::uint32_t head;
+    std::uint32_t tail;
+    std::memcpy(&head, p, 4);
+    std::memcpy(&tail, p + n - 4, 4);
+    std::memcpy(at, &head, 4);
+    std::memcpy(at + n - 4, &tail, 4);
+  } else {
+    std::memcpy(at, p, n);
+  }
+}
+
 }  // namespace
 
 void kiirAttributumSet(std::ostream& out, const AttributumSetT& s) {
@@ -62,11 +89,8 @@ void kiiras(const VagasokT& v, const FuggosegSetT& f, std::ostream& out) {
 
 bool kiiras(const CompactInput& in, const ByteWriter& write) {
   const std::vector<std::string_view>& names = in.nevek.names();
-  // Unsigned byte order of the distinct names, once: string_view compares as unsigned char.
-  std::vector<AttrId> by_name(names.size());
-  for (AttrId a = 0; a < by_name.size(); ++a) by_name[a] = a;
-  std::sort(by_name.begin(), by_name.end(),
-            [&](AttrId a, AttrId b) { return names[a] < names[b]; });
+  // Unsigned byte order of the distinct names, once (name_order.h).
+  const std::vector<AttrId> by_name = idsByName(names);
   std::vector<AttrId> rank(names.size());
   std::vector<std::string_view> ranked(names.size());
   for (AttrId r = 0; r < by_name.size(); ++r) {
@@ -74,43 +98,58 @@ bool kiiras(const CompactInput& in, const ByteWriter& write) {
     ranked[r] = names[by_name[r]];
   }
 
-  Bytes out;
-  out.add("Vagasok:\n");
-  std::vector<AttrId> ranks;
-  // A list holds each name once already (compact_input.h).
-  const auto list = [&](std::span<const AttrId> ids) {
-    ranks.clear();
-    size_t bytes = 0;
-    for (const AttrId a : ids) {
-      ranks.push_back(rank[a]);
-      bytes += names[a].size() + 1;
+  // A list's ranks, sorted, in one of two buffers as long as the longest list; then its bytes.
+  size_t longest = 0;
+  for (const IdLists* lists : {&in.vagasok, &in.bal, &in.jobb}) {
+    for (size_t i = 0; i < lists->size(); ++i) longest = std::max(longest, (*lists)[i].size());
+  }
+  std::vector<AttrId> left_ranks(longest);
+  std::vector<AttrId> right_ranks(longest);
+  // Puts the ranks of ids, sorted, at ranks; returns the bytes that their names and commas
+  // take. A list holds each name once already (compact_input.h).
+  const auto rankList = [&](std::span<const AttrId> ids, AttrId* ranks) {
+    size_t bytes = ids.size();
+    for (size_t k = 0; k < ids.size(); ++k) {
+      ranks[k] = rank[ids[k]];
+      bytes += names[ids[k]].size();
     }
-    sortIds(ranks);
-    char* at = out.room(bytes);
-    for (const AttrId r : ranks) {
-      std::memcpy(at, ranked[r].data(), ranked[r].size());
-      at += ranked[r].size();
+    sortIds(std::span<AttrId>(ranks, ids.size()));
+    return bytes;
+  };
+  const auto putList = [&](const AttrId* ranks, size_t n, char* at) {
+    for (size_t k = 0; k < n; ++k) {
+      const std::string_view name = ranked[ranks[k]];
+      copyName(at, name);
+      at += name.size();
       *at++ = ',';
     }
-    out.size += bytes;
+    return at;
   };
-  const auto endLine = [&] {
-    out.add("\n");
+  Bytes out;
+  // Ends a line whose bytes fill out.room up to at, and writes out a full block.
+  const auto endLine = [&](char* at) {
+    *at++ = '\n';
+    out.size = static_cast<size_t>(at - out.data.get());
     if (out.size < CompactReader::kEchoBlock) return true;
     const bool ok = write(out.view());
     out.size = 0;
     return ok;
   };
+  out.add("Vagasok:\n");
   for (size_t i = 0; i < in.vagasok.size(); ++i) {
-    list(in.vagasok[i]);
-    if (!endLine()) return false;
+    const auto R = in.vagasok[i];
+    const size_t bytes = rankList(R, left_ranks.data());
+    if (!endLine(putList(left_ranks.data(), R.size(), out.room(bytes + 1)))) return false;
   }
   out.add("\nfuggosegek:\n");
+  constexpr std::string_view kNyil = " -> ";
   for (size_t d = in.bal.size(); d-- > 0;) {  // newest first
-    list(in.bal[d]);
-    out.add(" -> ");
-    list(in.jobb[d]);
-    if (!endLine()) return false;
+    const auto X = in.bal[d];
+    const auto Y = in.jobb[d];
+    const size_t bytes = rankList(X, left_ranks.data()) + rankList(Y, right_ranks.data());
+    char* at = putList(left_ranks.data(), X.size(), out.room(bytes + kNyil.size() + 1));
+    std::memcpy(at, kNyil.data(), kNyil.size());
+    if (!endLine(putList(right_ranks.data(), Y.size(), at + kNyil.size()))) return false;
   }
   return write(out.view());
 }

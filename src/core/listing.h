@@ -1,8 +1,9 @@
 // listing: the console print-out of what the reader understood, in the form held in memory.
 // Every attribute list prints as its names in ascending order, each followed by a comma, with
 // no spaces; an empty set prints as nothing. Dependencies print newest first.
-// Cost: linear in the size of the data, and from the compact input n log n in the number n of
-// distinct names, for sorting them once. Tested by tests/listing_test.cpp.
+// Cost: from the compact input, linear in the bytes of the distinct names for ranking them once
+// (name_order.h), then each list of k names sorts k ranks (k log k). Tested by
+// tests/listing_test.cpp.
 #ifndef DEKOMPVIZ_CORE_LISTING_H_
 #define DEKOMPVIZ_CORE_LISTING_H_
 

@@ -14,13 +14,20 @@ namespace {
 constexpr size_t kBlockBytes = size_t{64} << 10;
 
 // Whether a and b hold the same bytes. Every occurrence of a name meets its entry here once, and
-// most names are 8 to 16 bytes: two overlapping words compare those without a call to memcmp.
+// most names are 4 to 16 bytes: two overlapping words (or half words) compare those without a
+// call to memcmp.
 bool sameBytes(std::string_view a, std::string_view b) {
   const size_t n = a.size();
   if (n != b.size()) return false;
-  if (n < 8 || n > 16) return a == b;
-  return ((readWord(a.data()) ^ readWord(b.data())) |
-          (readWord(a.data() + n - 8) ^ readWord(b.data() + n - 8))) == 0;
+  if (n >= 8 && n <= 16) {
+    return ((readWord(a.data()) ^ readWord(b.data())) |
+            (readWord(a.data() + n - 8) ^ readWord(b.data() + n - 8))) == 0;
+  }
+  if (n >= 4 && n < 8) {
+    return ((readHalf(a.data()) ^ readHalf(b.data())) |
+            (readHalf(a.data() + n - 4) ^ readHalf(b.data() + n - 4))) == 0;
+  }
+  return a == b;
 }
 
 }  // namespace

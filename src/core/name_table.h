@@ -9,12 +9,14 @@
 // first kFastKeys keys, and SipHash-1-3 after them (keyedTableHash). What an attacker can do
 // against it: fastHash is keyed, not a pseudo-random function, so someone who sees hash values,
 // or times many lookups of their choosing against one table, could learn enough of the key to
-// make names collide under it. A file cannot: the key is 128 bits drawn from the system's
-// randomness when the table is made, nothing about it leaves the process, and the file is read
-// once, with no answer coming back before the last name is in. No collision of this
-// construction is known that holds whatever the key. Should a file have one anyway, each run
-// past kMaxProbe draws a new key, and after kFastKeys keys the table hashes with SipHash-1-3,
-// which no file can aim at without the key. So a lookup never walks more than kMaxProbe slots
+// make names collide under it. A file cannot: the key is 128 bits of a stream (drawKey, hash.h)
+// that starts from 128 bits of the system's randomness, nothing about it leaves the process, and
+// the file is read once, with no answer coming back before the last name is in. Someone who did
+// learn a key could follow the stream to the keys of later tables and redraws, which is why no
+// key, hash value or slot order is ever printed. No collision of this construction is known
+// that holds whatever the key. Should a file have one anyway, each run past kMaxProbe draws a
+// new key, and after kFastKeys keys the table hashes with SipHash-1-3, which no file can aim at
+// without the key. So a lookup never walks more than kMaxProbe slots
 // and a crafted file costs at most kFastKeys extra placements of every name: linear, whatever
 // the names.
 // Cost: expected O(length) per lookup whatever the names; growing doubles the slots, so

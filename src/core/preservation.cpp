@@ -141,10 +141,17 @@ bool classify(const Compiled& K, bool stop_at_lost, Classification& c) {
     const std::span<const std::uint32_t> members(by_left.data() + left_start[g],
                                                  by_left.data() + left_start[g + 1]);
     const auto X = K.bal[members[0]];
-    U.assign(X.begin(), X.end());
-    for (const std::uint32_t d : members) U.insert(U.end(), K.jobb[d].begin(), K.jobb[d].end());
-    std::sort(U.begin(), U.end());
-    U.erase(std::unique(U.begin(), U.end()), U.end());
+    U.clear();
+    if (members.size() == 1) {
+      // Most left sides have one dependency: the union of two ascending lists is a merge.
+      const auto Y = K.jobb[members[0]];
+      std::set_union(X.begin(), X.end(), Y.begin(), Y.end(), std::back_inserter(U));
+    } else {
+      U.assign(X.begin(), X.end());
+      for (const std::uint32_t d : members) U.insert(U.end(), K.jobb[d].begin(), K.jobb[d].end());
+      std::sort(U.begin(), U.end());
+      U.erase(std::unique(U.begin(), U.end()), U.end());
+    }
     if (const std::uint32_t R = components.find(U); R != ListTable::kNone) {
       for (const std::uint32_t d : members) {
         c.kind[d] = Kind::kInside;

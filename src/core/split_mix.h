@@ -3,9 +3,11 @@
 // it by rejection. The standard library fixes the output of its engines but not of its
 // distributions (std::uniform_int_distribution maps the same engine output differently on
 // libstdc++, libc++ and MSVC), and std::hash differs between builds, so an exercise that must come
-// out the same from the same start value uses neither. Not for keys an attacker may guess (hash.h
-// draws those). Cost: a few multiplications a number; below() redraws with probability bound /
-// 2^64. Tested by tests/exercise_test.cpp (the published first outputs for the start value 0).
+// out the same from the same start value uses neither. Its stream is as hard to guess as its start
+// value, to anyone who sees none of its numbers: hash.h draws the tables' keys from it, started
+// from the system's randomness. Cost: a few multiplications a number; below() redraws with
+// probability bound / 2^64. Tested by tests/exercise_test.cpp (the published first outputs for the
+// start value 0).
 #ifndef DEKOMPVIZ_CORE_SPLIT_MIX_H_
 #define DEKOMPVIZ_CORE_SPLIT_MIX_H_
 

@@ -110,7 +110,16 @@ void normal(JsonWriter& w, const JelentesT& j, const NormalFormT& nf, size_t i) 
   w.key("3NF");
   tanu(w, j.sema, nf.nf3_tanu);
   w.key("2NF");
-  tanu(w, j.sema, nf.nf2_tanu);
+  if (nf.nf2_tanu) {
+    // The key it breaks: its left side is a proper part of that key.
+    w.beginObject();
+    w.sides(nevek(j.sema, nf.nf2_tanu->X), nevek(j.sema, nf.nf2_tanu->Y));
+    w.key("key");
+    w.names(nevek(j.sema, nf.nf2_kulcs));
+    w.endObject();
+  } else {
+    w.null();
+  }
   w.endObject();
   w.endObject();
 }

@@ -16,9 +16,8 @@
 
 namespace dekompviz::explain {
 
-namespace {
-
-void fuggoseg(JsonWriter& w, const ForrasT& forras, const MagyarazatT& m, size_t i, bool nyommal) {
+void kiirFuggoseg(JsonWriter& w, const ForrasT& forras, const MagyarazatT& m, size_t i,
+                  bool nyommal) {
   const MegorzesT& e = m.megorzes[i];
   const FuggosegT& f = m.fuggosegek[i];
   w.beginObject();
@@ -84,7 +83,7 @@ void fuggoseg(JsonWriter& w, const ForrasT& forras, const MagyarazatT& m, size_t
   w.endObject();
 }
 
-void osszekapcsolas(JsonWriter& w, const ForrasT& forras, const MagyarazatT& m, bool nyommal) {
+void kiirOsszekapcsolas(JsonWriter& w, const ForrasT& forras, const MagyarazatT& m, bool nyommal) {
   const ChaseT& c = m.osszekapcsolas;
   w.beginObject();
   w.key("lossless");
@@ -134,7 +133,16 @@ void osszekapcsolas(JsonWriter& w, const ForrasT& forras, const MagyarazatT& m, 
   w.endObject();
 }
 
-}  // namespace
+void kiirKomponens(JsonWriter& w, const ForrasT& forras, const MagyarazatT& m, size_t i) {
+  w.beginObject();
+  w.key("component");
+  w.number(i + 1);
+  w.key("line");
+  w.number(forras.vagas_sorok[i]);
+  w.key("attributes");
+  w.names(m.vagasok[i]);
+  w.endObject();
+}
 
 void kiirJson(std::ostream& out, const ForrasT& forras, const MagyarazatT& m,
               const std::string& input_nev, const NezetT& v) {
@@ -158,16 +166,7 @@ void kiirJson(std::ostream& out, const ForrasT& forras, const MagyarazatT& m,
 void kiirMagyarazat(JsonWriter& w, const ForrasT& forras, const MagyarazatT& m, const NezetT& v) {
   w.key("components");
   w.beginArray();
-  for (size_t i = 0; i < m.vagasok.size(); ++i) {
-    w.beginObject();
-    w.key("component");
-    w.number(i + 1);
-    w.key("line");
-    w.number(forras.vagas_sorok[i]);
-    w.key("attributes");
-    w.names(m.vagasok[i]);
-    w.endObject();
-  }
+  for (size_t i = 0; i < m.vagasok.size(); ++i) kiirKomponens(w, forras, m, i);
   w.endArray();
   w.key("dependency_count");
   w.number(m.fuggosegek.size());
@@ -175,7 +174,7 @@ void kiirMagyarazat(JsonWriter& w, const ForrasT& forras, const MagyarazatT& m, 
   w.beginArray();
   for (const size_t i : v.mutatott) {
     progress::advance();
-    fuggoseg(w, forras, m, i, v.nyommal);
+    kiirFuggoseg(w, forras, m, i, v.nyommal);
   }
   w.endArray();
   w.key("dependency_preserving");
@@ -183,7 +182,7 @@ void kiirMagyarazat(JsonWriter& w, const ForrasT& forras, const MagyarazatT& m, 
   w.key("lost");
   w.number(m.elveszett);
   w.key("lossless_join");
-  osszekapcsolas(w, forras, m, v.nyommal);
+  kiirOsszekapcsolas(w, forras, m, v.nyommal);
 }
 
 }  // namespace dekompviz::explain

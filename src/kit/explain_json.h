@@ -25,6 +25,14 @@ void kiirJson(std::ostream& out, const ForrasT& f, const MagyarazatT& m,
 // that w has open: the answer key of an exercise is the same document's part.
 void kiirMagyarazat(JsonWriter& w, const ForrasT& f, const MagyarazatT& m, const NezetT& v);
 
+// The parts of the document one at a time, as kiirMagyarazat writes them, for a reader that
+// asks for a few rows of a large document (the page): element i of "components", element i
+// of "dependencies" (i indexes m.fuggosegek, with "trace" when nyommal), and the value of
+// "lossless_join". REQUIRES: i in range.
+void kiirKomponens(JsonWriter& w, const ForrasT& f, const MagyarazatT& m, size_t i);
+void kiirFuggoseg(JsonWriter& w, const ForrasT& f, const MagyarazatT& m, size_t i, bool nyommal);
+void kiirOsszekapcsolas(JsonWriter& w, const ForrasT& f, const MagyarazatT& m, bool nyommal);
+
 }  // namespace dekompviz::explain
 
 #endif  // DEKOMPVIZ_KIT_EXPLAIN_JSON_H_

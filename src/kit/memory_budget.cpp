@@ -92,16 +92,17 @@ bool reserveMemory(size_t bytes) {
 
 void releaseMemory(size_t bytes) { g_in_use.fetch_sub(bytes, std::memory_order_relaxed); }
 
-std::string formatMemorySize(size_t bytes) {
-  const char* units[] = {"bytes", "KiB", "MiB", "GiB", "TiB"};
+std::string formatMemorySize(size_t bytes, std::string_view byte_unit) {
+  const char* units[] = {"", "KiB", "MiB", "GiB", "TiB"};  // [0]: byte_unit
   double v = static_cast<double>(bytes);
   size_t u = 0;
   while (v >= 1024 && u + 1 < std::size(units)) {
     v /= 1024;
     ++u;
   }
+  if (u == 0) return std::to_string(bytes) + " " + std::string(byte_unit);
   char buf[32];
-  if (u == 0 || v >= 10 || v == static_cast<double>(static_cast<size_t>(v))) {
+  if (v >= 10 || v == static_cast<double>(static_cast<size_t>(v))) {
     std::snprintf(buf, sizeof buf, "%.0f %s", v, units[u]);
   } else {
     std::snprintf(buf, sizeof buf, "%.1f %s", v, units[u]);

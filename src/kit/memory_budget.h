@@ -51,8 +51,9 @@ bool memoryBudgetExceeded();
 bool reserveMemory(size_t bytes);
 void releaseMemory(size_t bytes);
 
-// The budget for people: "512 MiB", "3.5 GiB", "640 KiB".
-std::string formatMemorySize(size_t bytes);
+// The budget for people: "512 MiB", "3.5 GiB", "640 KiB"; under 1 KiB the count and byte_unit
+// ("512 bytes"), which the caller words in its language.
+std::string formatMemorySize(size_t bytes, std::string_view byte_unit = "bytes");
 
 }  // namespace dekompviz
 

@@ -38,7 +38,10 @@ std::variant<size_t, std::string> memoryBudgetFrom(const std::optional<std::stri
 namespace {
 
 std::string noteFor(NyelvT nyelv, size_t budget) {
-  return kitolt(program::szovegek(nyelv)[program::Szoveg::kLimitNote], {formatMemorySize(budget)});
+  const auto& sz = program::szovegek(nyelv);
+  const std::string& unit =
+      sz[budget == 1 ? program::Szoveg::kByteUnitOne : program::Szoveg::kByteUnit];
+  return kitolt(sz[program::Szoveg::kLimitNote], {formatMemorySize(budget, unit)});
 }
 
 }  // namespace

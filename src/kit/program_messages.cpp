@@ -31,6 +31,8 @@ constexpr SzovegekT kAngol = [] {
   k[S::kInvalidLimit] = "invalid memory limit: {}";
   k[S::kInvalidLimitEnv] = "invalid memory limit in {}: {}";
   k[S::kLimitNote] = "memory limit {}, see --memory-limit";
+  k[S::kByteUnit] = "bytes";
+  k[S::kByteUnitOne] = "byte";
   k[S::kWriteError] = "error writing standard output";
   k[S::kStrict] = "{}: warnings about the input: {}; --strict makes them an error";
   k[S::kProgressReading] = "reading the input";
@@ -68,6 +70,9 @@ constexpr SzovegekT kMagyar = [] {
   k[S::kInvalidLimit] = "hib\u00E1s mem\u00F3riakorl\u00E1t: {}";
   k[S::kInvalidLimitEnv] = "hib\u00E1s mem\u00F3riakorl\u00E1t ({}): {}";
   k[S::kLimitNote] = "mem\u00F3riakorl\u00E1t: {}, l\u00E1sd --memory-limit";
+  // Hungarian keeps the noun singular after every number.
+  k[S::kByteUnit] = "b\u00E1jt";
+  k[S::kByteUnitOne] = "b\u00E1jt";
   k[S::kWriteError] = "hiba a szabv\u00E1nyos kimenet \u00EDr\u00E1sa k\u00F6zben";
   k[S::kStrict] =
       "{}: figyelmeztet\u00E9sek a bemenetre: {}; a --strict hib\u00E1nak veszi \u0151ket";

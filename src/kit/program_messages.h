@@ -35,6 +35,8 @@ enum class Szoveg : size_t {
   kInvalidLimit,     // value
   kInvalidLimitEnv,  // variable, value
   kLimitNote,        // the limit, as "64 MiB"
+  kByteUnit,         // the unit of a limit under 1 KiB
+  kByteUnitOne,      // the same after the number 1
   kWriteError,       //
   kStrict,           // file, how many warnings
   // What the progress line names (progress_display.h), one per stage of core/progress.h.

@@ -6,6 +6,7 @@
 #define DEKOMPVIZ_TESTS_REFERENCE_COURSE_IDS_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,12 @@ FuggosegSetT nevesen(const SemaT& sema, const std::vector<IdFuggosegT>& G);
 // REQUIRES: g < G.size().
 bool csereUtanIs(const SemaT& sema, const std::vector<IdFuggosegT>& G, size_t g,
                  const std::optional<IdFuggosegT>& h);
+
+// The minimal cover of F over ids below n by the three steps of analysis/cover.h done literally,
+// in the order that header fixes: closures by sweeps over the list, step 3 one dependency at a
+// time against the list as it stands, so that the product's cover, shortcuts and all, can be
+// compared with it dependency by dependency.
+std::vector<IdFuggosegT> lepesenkentFedes(const std::vector<IdFuggosegT>& F, std::uint32_t n);
 
 }  // namespace dekompviz::course_ref
 

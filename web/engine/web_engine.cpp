@@ -1,23 +1,28 @@
-// web_engine: the page's whole analysis, one call from JavaScript to the WebAssembly build of
-// the library (core, analyses, kit); a front door like the programs. It takes the input bytes and
-// returns one JSON document: what dekompviz would print (the listing and the verdict) and write
-// (the report), the DOT picture in the page's language, the input warnings as the programs say
-// them in both languages, and the document of `dekompviz-explain --format json`, embedded as it
-// is.
+// web_engine: the page's whole analysis, calls from JavaScript to the WebAssembly build of the
+// library (core, analyses, kit); a front door like the programs. dekompviz_analyse takes the
+// input bytes, computes what dekompviz prints (the listing and the verdict) and writes (the
+// report) and what `dekompviz-explain --format json` says, and keeps all of it here; it returns
+// a JSON document of bounded size: the verdict, the DOT picture in the page's language, the
+// input warnings as the programs say them in both languages, the explanation's summary and its
+// first rows, and the sizes of the rest. The page reads the rest as it needs it:
+// dekompviz_rows (rows of the dependencies and components, as the explanation's document writes
+// them), dekompviz_listing (lines of the listing) and dekompviz_report (the report's bytes),
+// both in place, from the engine's memory.
 //
 // The trap: the listing, the verdict and the report are bytes, not text (the verdict is ISO
 // 8859-2, names are whatever the file holds), and a JSON string cannot carry arbitrary bytes.
-// They travel through jsonNev, the lossless escape that the JSON report already uses for
+// The listing and the report are read in place as bytes; the verdict and the DOT travel
+// through jsonNev, the lossless escape that the JSON report already uses for
 // names (a byte that is not UTF-8 becomes U+F700 + byte), and the page undoes it byte for byte.
 // The warnings are sentences of the programs' catalogs around names; inside them every byte of a
 // name is U+E000 + byte (nevJelolt), so the page finds each name and decodes it as it decodes
 // every other name, whatever the sentence's own letters are.
 // Everything is computed by the library functions that the programs call, so the page cannot
-// disagree with them; this file only gathers their output. A second call, dekompviz_course,
-// returns the document of `dekompviz-course --format json all` for the same input; a third,
+// disagree with them; this file only gathers their output. Another call, dekompviz_course,
+// returns the document of `dekompviz-course --format json all` for the same input; another,
 // dekompviz_exercise, the document of `dekompviz-course --format json exercise ... --answer`
 // with the answer key's text in both languages;
-// a fourth, dekompviz_check, the document of `dekompviz-course --format json check ...` on the
+// and dekompviz_check, the document of `dekompviz-course --format json check ...` on the
 // page's bytes, with the report's text in both languages beside it.
 //
 // While a call runs, the worker that made it is busy: the progress of the work (core/
@@ -25,7 +30,9 @@
 // most every kProgressMillis.
 //
 // Cost: linear in the input beyond what the analysis costs; the input is read once, for the
-// explanation, its line numbers and the report's echo together.
+// explanation, its line numbers and the report's echo together. The kept analysis holds the
+// listing and the report beside the explanation, about seven times the input in all; a row
+// request costs what its rows cost to write.
 // Tested by web/tests/page.test.mjs against the dekompviz binary, in headless Chromium.
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
@@ -43,6 +50,8 @@
   }
 #endif
 
+#include <algorithm>
+#include <memory>
 #include <new>
 #include <optional>
 #include <sstream>
@@ -84,6 +93,8 @@ namespace {
 
 // The last result: it stays alive until the next call, so the page reads it in place.
 std::string result;
+// The size of what the last call returned: the result, or a part of the kept analysis.
+size_t answer_size = 0;
 
 // The stage and its counts in English and Hungarian (UTF-8), to the worker's
 // Module.onProgress when it has one.
@@ -140,10 +151,6 @@ class AppendBuf : public std::streambuf {
  private:
   std::string& out_;
 };
-
-// The answer is about seven times its input on profiled inputs; more is reserved so that the
-// string rarely grows (reserving is only address space until it is written).
-constexpr size_t kAnswerPerInput = 12;
 
 void jsonBytes(std::string& out, std::string_view bytes) { out += jsonString(jsonNev(bytes)); }
 
@@ -204,44 +211,119 @@ void warningLines(std::string& out, const std::vector<FigyelmeztetesT>& figyelme
   });
 }
 
-void analyse(std::string& out, std::string_view input, const std::string& input_nev,
-             size_t max_picture_dependencies, size_t max_picture_components, NyelvT nyelv) {
+// What an analysis keeps for the page to read in parts: the rows of its explanation, the lines
+// of its listing, the report's bytes. It stays in the engine until the next analysis, and
+// never moves: the explanation's views point into forras.
+struct Kept {
   ForrasT forras;
+  MagyarazatT m;
+  explain::NezetT nezet;
+  std::string listing;
+  std::vector<size_t> line_starts;  // where each line of the listing begins, then its size
   std::string report;
+};
+std::unique_ptr<Kept> kept;
+
+// How many rows of the dependencies the answer carries, the first ones: what the page draws
+// first, and all of a list that the page draws at once (rows.js's kAllAtOnce).
+constexpr size_t kFirstRows = 200;
+
+// The index of the listing's lines. Cost: one pass over the listing.
+std::vector<size_t> lineStarts(std::string_view text) {
+  std::vector<size_t> starts;
+  size_t at = 0;
+  while (at < text.size()) {
+    starts.push_back(at);
+    const size_t nl = text.find('\n', at);
+    at = nl == std::string_view::npos ? text.size() : nl + 1;
+  }
+  starts.push_back(text.size());
+  return starts;
+}
+
+// A JSON array of rows [first, last) of a list of count, each written by row(w, i).
+template <typename Row>
+void rowArray(std::string& out, size_t first, size_t last, size_t count, Row row) {
+  std::ostringstream doc;
+  JsonWriter w(doc);
+  w.beginArray();
+  for (size_t i = first; i < std::min(last, count); ++i) row(w, i);
+  w.endArray();
+  out += doc.str();
+}
+
+// The dependencies shown, rows [first, last), and the components that their "inside" witnesses
+// name, each once, ascending: a row names its component by number, and one large component
+// named by every row would otherwise be written once per row.
+void dependencyRows(std::string& out, const Kept& k, size_t first, size_t last) {
+  const size_t count = k.nezet.mutatott.size();
+  last = std::min(last, count);
+  out += "{\"dependencies\": ";
+  rowArray(out, first, last, count, [&k](JsonWriter& w, size_t i) {
+    explain::kiirFuggoseg(w, k.forras, k.m, k.nezet.mutatott[i], false);
+  });
+  std::vector<size_t> named;
+  for (size_t i = first; i < last; ++i) {
+    const MegorzesT& e = k.m.megorzes[k.nezet.mutatott[i]];
+    if (e.megorzott && e.vagas) named.push_back(*e.vagas);
+  }
+  std::sort(named.begin(), named.end());
+  named.erase(std::unique(named.begin(), named.end()), named.end());
+  out += ",\n\"components\": ";
+  rowArray(out, 0, named.size(), named.size(), [&k, &named](JsonWriter& w, size_t i) {
+    explain::kiirKomponens(w, k.forras, k.m, named[i]);
+  });
+  out += "}";
+}
+
+// Warnings [first, last) of the input, as warningLines writes them: a file of repeated lines
+// has as many warnings as lines.
+void warningRows(std::string& out, const Kept& k, size_t first, size_t last) {
+  const std::vector<FigyelmeztetesT>& all = k.forras.figyelmeztetesek;
+  last = std::min(last, all.size());
+  first = std::min(first, last);
+  warningLines(out, std::vector<FigyelmeztetesT>(all.begin() + static_cast<std::ptrdiff_t>(first),
+                                                 all.begin() + static_cast<std::ptrdiff_t>(last)));
+}
+
+void componentRows(std::string& out, const Kept& k, size_t first, size_t last) {
+  rowArray(out, first, last, k.m.vagasok.size(),
+           [&k](JsonWriter& w, size_t i) { explain::kiirKomponens(w, k.forras, k.m, i); });
+}
+
+// The answer of an analysis: what the page shows first, and the sizes of what it reads in
+// parts (dekompviz_rows, dekompviz_listing, dekompviz_report):
+//   {"verdict", "picture", "dot", "warning_count", "warning_lines" (the first kFirstRows),
+//    "explain": {"dependency_count" (the rows shown), "component_count",
+//                "dependency_preserving", "lost", "lossless_join" (as the explanation's
+//                document), "first": the first kFirstRows rows (dependencyRows)},
+//    "listing_lines", "listing_size", "report_size"}
+// With dot_only, only {"picture", "dot"}, and the kept analysis stays as it was.
+void analyse(std::string& out, std::string_view input, const std::string& input_nev,
+             size_t max_picture_dependencies, size_t max_picture_components, NyelvT nyelv,
+             bool dot_only) {
+  auto k = std::make_unique<Kept>();
+  ForrasT& forras = k->forras;
   progress::begin(progress::Stage::kReading, input.size());
-  readSourceBytes(input, forras, [&report](std::string_view bytes) {
-    report += bytes;
+  // The report echoes the input: reserved once, since appending line by line doubles it
+  // over and over.
+  k->report.reserve(dot_only ? 0 : input.size() + 64);
+  readSourceBytes(input, forras, [&k, dot_only](std::string_view bytes) {
+    if (!dot_only) k->report += bytes;
     return true;
   });
   // The full picture draws a derived dependency's path from the recorded steps, so they are
   // recorded whenever there is a full picture to draw; past the bounds only the summary is.
   const bool kep = forras.bemenet.bal.size() <= max_picture_dependencies &&
                    forras.bemenet.vagasok.size() <= max_picture_components;
-  const MagyarazatT m = magyaraz(forras.bemenet, kep);
-  explain::NezetT nezet;
+  k->m = magyaraz(forras.bemenet, kep);
+  const MagyarazatT& m = k->m;
+  explain::NezetT& nezet = k->nezet;
   nezet.nyelv = nyelv;
   nezet.mutatott = explain::kivalaszt(forras, m, false, std::nullopt);
 
-  std::string listing;
-  kiiras(forras.bemenet, [&listing](std::string_view bytes) {
-    listing += bytes;
-    return true;
-  });
-  // megorizReszletesen is the computation behind megoriz: a dependency is lost exactly when
-  // megoriz says kNemFuggosegorzo, so the verdict needs no second run.
-  const std::string verdict = m.elveszett == 0 ? kFuggosegorzo : kNemFuggosegorzo;
-  report += '\n';
-  report += verdict;
-
-  out.reserve(kAnswerPerInput * input.size() + 4096);
-  out += "{\"listing\": ";
-  jsonBytes(out, listing);
-  out += ",\n\"verdict\": ";
-  jsonBytes(out, verdict);
-  out += ",\n\"report\": ";
-  jsonBytes(out, report);
+  out += "{\"picture\": ";
   // The summary's bounds go with it, for the page's line that says what it leaves out.
-  out += ",\n\"picture\": ";
   out += kep ? std::string("{\"kind\": \"full\"}")
              : "{\"kind\": \"summary\", \"components\": " +
                    std::to_string(explain::kOsszegzoKomponensMax) +
@@ -256,14 +338,44 @@ void analyse(std::string& out, std::string_view input, const std::string& input_
     explain::kiirOsszegzoDot(dot, m, input_nev, nyelv);
   }
   jsonBytes(out, dot.str());
+  if (dot_only) {
+    out += "}\n";
+    return;
+  }
+
+  k->listing.reserve(input.size() + input.size() / 4);
+  kiiras(forras.bemenet, [&k](std::string_view bytes) {
+    k->listing += bytes;
+    return true;
+  });
+  k->line_starts = lineStarts(k->listing);
+  // megorizReszletesen is the computation behind megoriz: a dependency is lost exactly when
+  // megoriz says kNemFuggosegorzo, so the verdict needs no second run.
+  const std::string verdict = m.elveszett == 0 ? kFuggosegorzo : kNemFuggosegorzo;
+  k->report += '\n';
+  k->report += verdict;
+
+  out += ",\n\"verdict\": ";
+  jsonBytes(out, verdict);
+  out += ",\n\"warning_count\": " + std::to_string(forras.figyelmeztetesek.size());
   out += ",\n\"warning_lines\": ";
-  warningLines(out, forras.figyelmeztetesek);
-  out += ",\n\"explain\": ";
-  progress::begin(progress::Stage::kWriting, nezet.mutatott.size());
-  AppendBuf buf(out);
-  std::ostream doc(&buf);
-  explain::kiirJson(doc, forras, m, input_nev, nezet);
-  out += "}\n";
+  warningRows(out, *k, 0, kFirstRows);
+  out += ",\n\"explain\": {\"dependency_count\": " + std::to_string(nezet.mutatott.size()) +
+         ", \"component_count\": " + std::to_string(m.vagasok.size()) +
+         ", \"dependency_preserving\": " + (m.elveszett == 0 ? "true" : "false") +
+         ", \"lost\": " + std::to_string(m.elveszett) + ",\n\"lossless_join\": ";
+  {
+    std::ostringstream join;
+    JsonWriter w(join);
+    explain::kiirOsszekapcsolas(w, forras, m, false);
+    out += join.str();
+  }
+  out += ",\n\"first\": ";
+  dependencyRows(out, *k, 0, kFirstRows);
+  out += "},\n\"listing_lines\": " + std::to_string(k->line_starts.size() - 1) +
+         ", \"listing_size\": " + std::to_string(k->listing.size()) +
+         ", \"report_size\": " + std::to_string(k->report.size()) + "}\n";
+  kept = std::move(k);
 }
 
 std::string failure(const char* code) { return std::string("{\"error\": \"") + code + "\"}\n"; }
@@ -479,7 +591,14 @@ const char* answer(F f) {
   } catch (...) {
     result = failure("internal");
   }
+  answer_size = result.size();
   return result.data();
+}
+
+// The bytes of part, returned in place (they live as long as the kept analysis).
+const char* inPlace(std::string_view part) {
+  answer_size = part.size();
+  return part.data();
 }
 
 }  // namespace
@@ -492,19 +611,64 @@ extern "C" {
 // max_picture_dependencies dependencies and max_picture_components components, otherwise the
 // summary picture ("picture": {"kind": "summary", "components": ..., "lost": ...}, the most of
 // each it shows); its title and legend are in nyelv, "hu" or "en" (any other is English).
-// Returns the JSON document, valid until the next call; its length is dekompviz_result_size().
-// On failure the document is {"error": "memory"} or {"error": "internal"}.
+// Returns the JSON document that analyse describes, valid until the next call; its length is
+// dekompviz_result_size(). Unless dot_only, the analysis is kept for dekompviz_rows,
+// dekompviz_listing and dekompviz_report, in place of the one before. On failure the
+// document is {"error": "memory"} or {"error": "internal"}.
 EMSCRIPTEN_KEEPALIVE const char* dekompviz_analyse(const char* data, size_t n,
                                                    const char* input_nev,
                                                    size_t max_picture_dependencies,
-                                                   size_t max_picture_components,
-                                                   const char* nyelv) {
+                                                   size_t max_picture_components, const char* nyelv,
+                                                   int dot_only) {
   const dekompviz::NyelvT L =
       std::string_view(nyelv) == "hu" ? dekompviz::NyelvT::kMagyar : dekompviz::NyelvT::kAngol;
+  // The last analysis goes first: two large ones side by side would need twice the memory.
+  if (dot_only == 0) dekompviz::kept.reset();
   return dekompviz::answer([&](std::string& out) {
     dekompviz::analyse(out, std::string_view(data, n), input_nev, max_picture_dependencies,
-                       max_picture_components, L);
+                       max_picture_components, L, dot_only != 0);
   });
+}
+
+// What dekompviz_rows reads.
+constexpr int kDependencyRows = 0;
+constexpr int kComponentRows = 1;
+constexpr int kWarningRows = 2;
+
+// Rows [first, last) of the last analysis (not a dot_only one), cut at the list's end: of the
+// dependencies shown ({"dependencies": [...], "components": [...]}, the second holding the
+// components that their "inside" witnesses name, dependencyRows), of the components ([...]),
+// each row as the explanation's document writes it, or of the input's warnings
+// ({"en": [...], "hu": [...]}, warningLines). {"error": "none"} before any analysis.
+// Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* dekompviz_rows(int what, size_t first, size_t last) {
+  if (!dekompviz::kept)
+    return dekompviz::answer([](std::string& out) { out = "{\"error\": \"none\"}"; });
+  const dekompviz::Kept& k = *dekompviz::kept;
+  return dekompviz::answer([&](std::string& out) {
+    if (what == kDependencyRows) dekompviz::dependencyRows(out, k, first, last);
+    if (what == kComponentRows) dekompviz::componentRows(out, k, first, last);
+    if (what == kWarningRows) dekompviz::warningRows(out, k, first, last);
+  });
+}
+
+// Lines [first, last) of the last analysis's listing, cut at its end, in place: their size is
+// dekompviz_result_size(). Valid until the next analysis.
+EMSCRIPTEN_KEEPALIVE const char* dekompviz_listing(size_t first, size_t last) {
+  if (!dekompviz::kept) return dekompviz::inPlace({});
+  const dekompviz::Kept& k = *dekompviz::kept;
+  const size_t lines = k.line_starts.size() - 1;
+  last = std::min(last, lines);
+  first = std::min(first, last);
+  const size_t from = k.line_starts[first];
+  return dekompviz::inPlace(std::string_view(k.listing).substr(from, k.line_starts[last] - from));
+}
+
+// The report of the last analysis, the bytes dekompviz writes, in place: their size is
+// dekompviz_result_size(). Valid until the next analysis.
+EMSCRIPTEN_KEEPALIVE const char* dekompviz_report() {
+  return dekompviz::inPlace(dekompviz::kept ? std::string_view(dekompviz::kept->report)
+                                            : std::string_view());
 }
 
 // The document of `dekompviz-course --format json all` for the n bytes at data, named input_nev,
@@ -562,6 +726,6 @@ EMSCRIPTEN_KEEPALIVE const char* dekompviz_check(const char* claim, const char* 
   return dekompviz::answer([&](std::string& out) { dekompviz::checkDocument(out, a); });
 }
 
-EMSCRIPTEN_KEEPALIVE size_t dekompviz_result_size() { return dekompviz::result.size(); }
+EMSCRIPTEN_KEEPALIVE size_t dekompviz_result_size() { return dekompviz::answer_size; }
 
 }  // extern "C"

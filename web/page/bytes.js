@@ -52,6 +52,38 @@ export function guessEncoding(bytes) {
   }
 }
 
+// guessEncoding for a large file without holding the page's thread: the bytes are checked
+// kSlice at a time, a turn of the event loop each (a streaming decoder carries a character
+// split between two slices).
+const kSlice = 8 << 20;
+
+export async function guessEncodingSliced(bytes) {
+  const check = new TextDecoder('utf-8', { fatal: true });
+  try {
+    for (let at = 0; at < bytes.length; at += kSlice) {
+      if (at > 0) await new Promise((resume) => setTimeout(resume, 0));
+      check.decode(bytes.subarray(at, at + kSlice), { stream: true });
+    }
+    check.decode();
+    return 'utf-8';
+  } catch {
+    return 'iso-8859-2';
+  }
+}
+
+// The lines of bytes, each without its line end, as views of bytes.
+export function splitLines(bytes) {
+  const lines = [];
+  let at = 0;
+  while (at < bytes.length) {
+    let nl = bytes.indexOf(0x0a, at);
+    if (nl < 0) nl = bytes.length;
+    lines.push(bytes.subarray(at, nl));
+    at = nl + 1;
+  }
+  return lines;
+}
+
 // bytes as text in encoding; a byte that is not valid UTF-8 shows as U+FFFD.
 export function decode(bytes, encoding) {
   return new TextDecoder(encoding).decode(bytes);

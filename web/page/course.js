@@ -4,7 +4,8 @@
 // keeps it from the next form, the 3NF synthesis and the BCNF decomposition as input that loads
 // back into the text area. Nothing here computes: every value is the program's. The long lists
 // (the cover, the keys, the components' rows) are drawn as they scroll, as the dependency table
-// is (rows.js): a large input has tens of thousands of them.
+// is (rows.js): a large input has tens of thousands of them, which stay in the course worker
+// and come a page at a time (paged_rows.js).
 // Tested by web/tests/page.test.mjs against dekompviz-course on the bundled examples.
 import { fromEscaped } from './bytes.js';
 import { el, setText, sideText } from './render.js';
@@ -21,16 +22,18 @@ function section(id, heading, ...children) {
   return el('section', { id }, el('h3', { text: heading }), ...children);
 }
 
-// A list in a box of its own, which scrolls when the list is long, with a note that says so.
-function scrolledList(cls, count, row, L) {
+// A list of rows (PagedRows) in a box of its own, which scrolls when the list is long, with a
+// note that says so.
+function scrolledList(cls, rows, row, L) {
   const list = el('ul', { class: cls });
   const box = el('div', { class: 'list-box' }, list);
-  const scrolled = scrolledRows(box, list, count, row);
+  const count = rows.length;
+  const scrolled = scrolledRows(box, list, count, (i) => row(rows.at(i)), (first, last) => rows.load(first, last));
   return [scrolled ? el('p', { class: 'note', text: L.scrolled(count) }) : null, box];
 }
 
 function coverSection(deps, L, encoding) {
-  return section('course-cover', L.cover, ...scrolledList('deps', deps.length, (i) => el('li', { text: dependencyText(deps[i], encoding) }), L));
+  return section('course-cover', L.cover, ...scrolledList('deps', deps, (d) => el('li', { text: dependencyText(d, encoding) }), L));
 }
 
 function closureSection(closure, L, encoding) {
@@ -41,11 +44,11 @@ function closureSection(closure, L, encoding) {
   );
 }
 
-function keysSection(keys, L, encoding) {
+function keysSection(keys, list, L, encoding) {
   return section(
     'course-keys',
     L.keys,
-    ...scrolledList('keys', keys.keys.length, (i) => el('li', { text: setText(keys.keys[i], encoding) }), L),
+    ...scrolledList('keys', list, (k) => el('li', { text: setText(k, encoding) }), L),
     el('p', { text: L.prime(setText(keys.prime, encoding)) }),
     keys.capped ? el('p', { class: 'note', text: L.keysCapped(keys.max_keys) }) : null,
   );
@@ -65,12 +68,17 @@ function normalFormRow(c, L, encoding) {
   );
 }
 
-function normalFormsSection(forms, L, encoding) {
+function normalFormsSection(rows, L, encoding) {
   const head = el('tr', {}, ...[L.component, L.attributes, L.normalForm, L.keysColumn, L.violation].map((t) => el('th', { text: t })));
   const body = el('tbody');
-  const rows = forms.components;
   const box = el('div', { class: 'table-box' }, el('table', {}, el('thead', {}, head), body));
-  const scrolled = scrolledRows(box, body, rows.length, (i) => normalFormRow(rows[i], L, encoding));
+  const scrolled = scrolledRows(
+    box,
+    body,
+    rows.length,
+    (i) => normalFormRow(rows.at(i), L, encoding),
+    (first, last) => rows.load(first, last),
+  );
   return section('course-normal-forms', L.normalForms, scrolled ? el('p', { class: 'note', text: L.scrolled(rows.length) }) : null, box);
 }
 
@@ -92,19 +100,20 @@ function synthesisSection(id, heading, s, fileName, L, encoding, load) {
 }
 
 // The elements for doc in language L, names in encoding; load(bytes, fileName) takes a
-// synthesis back into the text area.
+// synthesis back into the text area. doc is the document as the course worker sends it: its
+// long lists in doc.lists (cover, keys, forms: PagedRows), its bytes in doc.download (a Blob).
 export function renderCourse(doc, L, encoding, load) {
   const download = el('a', {
     id: 'download-course',
-    href: URL.createObjectURL(new Blob([doc.text], { type: 'application/json' })),
+    href: URL.createObjectURL(doc.download),
     download: 'dekompviz-course.json',
     text: L.downloadCourse,
   });
   return [
     doc.closure ? closureSection(doc.closure, L, encoding) : null,
-    coverSection(doc.cover.dependencies, L, encoding),
-    keysSection(doc.keys, L, encoding),
-    normalFormsSection(doc.normal_forms, L, encoding),
+    coverSection(doc.lists.cover, L, encoding),
+    keysSection(doc.keys, doc.lists.keys, L, encoding),
+    normalFormsSection(doc.lists.forms, L, encoding),
     synthesisSection('course-3nf', L.synthesis3nf, doc.synthesis_3nf, 'synthesis_3nf.txt', L, encoding, load),
     synthesisSection('course-bcnf', L.decompositionBcnf, doc.decomposition_bcnf, 'decomposition_bcnf.txt', L, encoding, load),
     el('p', { class: 'downloads' }, download),

@@ -38,6 +38,7 @@ export const kLabels = {
       'A fájlokat bájtonként olvassa, ahogy a dekompviz. A neveket UTF-8-ként mutatja, ha az ' +
       'egész bemenet érvényes UTF-8, különben ISO 8859-2-ként. A beírt szöveg UTF-8.',
     fromFile: (name, size, enc) => `Betöltve: ${name} (${size} bájt, ${enc}). Szerkesztéskor a szövegmező tartalma lesz a bemenet.`,
+    shownPart: (mb) => `A szövegmező a fájl első ${mb} MB-ját mutatja; az elemzés az egész fájlé.`,
     fromText: 'A bemenet a szövegmező tartalma (UTF-8).',
     verdictYes: 'A szétvágás függőségőrző: minden függőség levezethető a komponenseken belül érvényes függőségekből.',
     verdictNo: (n) => `A szétvágás nem függőségőrző: ${n} függőség elveszett.`,
@@ -90,6 +91,7 @@ export const kLabels = {
     courseBusy: 'Számolás…',
     courseBusyIn: (stage) => `Számolás: ${stage}…`,
     courseEmpty: 'A bemenet egyetlen attribútumot sem nevez meg.',
+    courseTooLarge: (mb) => `A számolás eredménye ${mb} MB, több, mint amennyit a lap kezel; használja a dekompviz-course parancsot.`,
     courseUnknown: (name) => `A bemenetben nincs ilyen attribútum: ${name}`,
     closure: 'Lezárt',
     closureOf: (x, plus) => `${x}⁺ = ${plus}`,
@@ -214,6 +216,7 @@ export const kLabels = {
       'Files are read as bytes, as dekompviz reads them. Names are shown as UTF-8 when the whole ' +
       'input is valid UTF-8, as ISO 8859-2 otherwise. Typed text is UTF-8.',
     fromFile: (name, size, enc) => `Loaded: ${name} (${size} bytes, ${enc}). Editing the text makes it the input.`,
+    shownPart: (mb) => `The text area shows the file's first ${mb} MB; the analysis reads the whole file.`,
     fromText: 'The input is the text above (UTF-8).',
     verdictYes: 'The decomposition is dependency-preserving: every dependency follows from those that hold inside the components.',
     verdictNo: (n) => `The decomposition is not dependency-preserving: ${n} ${n === 1 ? 'dependency is' : 'dependencies are'} lost.`,
@@ -260,6 +263,7 @@ export const kLabels = {
     courseBusy: 'Computing…',
     courseBusyIn: (stage) => `Computing: ${stage}…`,
     courseEmpty: 'The input names no attribute.',
+    courseTooLarge: (mb) => `The answer is ${mb} MB, more than the page handles; use the dekompviz-course command.`,
     courseUnknown: (name) => `The input has no attribute named ${name}`,
     closure: 'Closure',
     closureOf: (x, plus) => `${x}⁺ = ${plus}`,

@@ -1,18 +1,20 @@
 // main: the page's wiring. The input is the text area (sent as UTF-8) or the bytes of an
 // opened or dropped file, untouched until the text is edited; the analysis runs in the engine
-// worker while the page shows a busy state that can be cancelled; the picture is drawn in a
-// second worker once the result is on the page.
+// worker while the page shows a busy state that can be cancelled, and stays there: the page
+// asks it for the rows it draws (paged_rows.js). The course analyses run in a worker of their
+// own, which keeps their long lists likewise; the picture is drawn in a third worker once the
+// result is on the page.
 //
-// The traps: files are checked for size before they are read (a 50 MB file must not be
+// The traps: files are checked for size before they are read (a 300 MB file must not be
 // loaded to be refused), a worker that was cancelled or crashed is replaced rather than reused,
 // an answer that arrives after a newer run started is dropped (runs carry an id), and the
 // analysis and the course analyses, which answer one input, go when the input changes
 // (inputChanged), so that they never stand beside an input they were not computed for. The practice draws its exercise
 // into the text area like any other input, and keeps the exercise it checks answers against.
 // Tested by web/tests/page.test.mjs in headless Chromium.
-import { decode, encode, firstNul, fromEscaped, guessEncoding, isEmptyInput } from './bytes.js';
+import { decode, encode, firstNul, fromEscaped, guessEncoding, guessEncodingSliced, isEmptyInput, splitLines } from './bytes.js';
 import { renderCourse } from './course.js';
-import { JsonRows } from './json_rows.js';
+import { PagedRows } from './paged_rows.js';
 import { kLabels } from './labels.js';
 import { answerValues, checksFor, exerciseOf, renderExercise, renderMistake, renderVerdicts } from './practice.js';
 import { renderResult } from './render.js';
@@ -21,10 +23,19 @@ import engineWorkerSource from 'bundled:engine-worker';
 import pictureWorkerSource from 'bundled:picture-worker';
 import examples from 'bundled:examples';
 
-// The largest file the page takes. A 20,000-dependency profiled input is about 1.3 MB; the
-// engine's answer is about seven times its input, all of it held by the page at once.
-const kMaxMegabytes = 8;
+// The largest file the page takes. The engine's WebAssembly memory ends at 4 GB, and the
+// analysis holds about seven times its input there (the input, what is read from it, the
+// explanation, the listing and the report that the page reads in parts); the course analyses
+// run beside it in a second engine. A 20,000-dependency profiled input is about 1.3 MB.
+const kMaxMegabytes = 256;
 const kMaxBytes = kMaxMegabytes * 1024 * 1024;
+// The most input a link carries. A link the page makes is under 64 KB (share.js) and deflate
+// packs text a hundredfold at most in practice; a link past this is damaged, or made to fill
+// the page's memory as it is unpacked.
+const kMaxLinkBytes = 8 * 1024 * 1024;
+// A file larger than this shows only its beginning in the text area: a text area of hundreds of
+// megabytes holds the page's thread for seconds at every layout.
+const kShownBytes = 1024 * 1024;
 // Above this many dependencies or components the full picture is not drawn: it is not
 // readable, and dot needs minutes to lay out a few hundred dependencies. The engine writes a
 // summary picture instead (explain_dot.h's kiirOsszegzoDot), which dot lays out quickly.
@@ -72,10 +83,16 @@ const state = {
   verdict: null, // { which, values, checks, results } or { mistake } of the practice's last check
   pendingCheck: null, // { which, values, checks } of the checks in the worker
   checkId: 0,
-  engine: null,
+  engine: null, // the worker of the analysis (its rows are read from there) and of the practice
+  courseEngine: null, // the worker of the course analyses, which keeps their long lists, and of
+  // the pictures that need a second run
+  pictureAsked: false, // a picture is asked of the course analyses' worker
+  asked: new Map(), // request number -> { resolve, reject } of the rows asked of a worker
+  askedId: 0,
   picture: null,
   pictureDrawing: false, // the picture worker is busy with a layout
   timer: null,
+  tick: null, // redraws the busy line while the analysis runs
   stage: null, // { en, hu }: the stage the analysis is in, as the engine last told it
 };
 
@@ -117,20 +134,25 @@ function setBusy(busy) {
     };
     tick();
     state.timer = setInterval(tick, 200);
+    state.tick = tick;
   }
 }
 
-// The stage the engine is in, shown beside the clock at its next tick (the clock runs on this
-// thread; the engine tells its stage when it changes, at most every 100 ms); the course
-// analyses show theirs at once.
+// The stage the engine is in, shown beside the clock at once (the engine tells its stage when it
+// changes, at most every 100 ms: an analysis that ends sooner shows its first stage all the
+// same); the course analyses show theirs at once too.
 function showProgress({ id, of, text }) {
-  if (of === 'answer' && id === state.runId) state.stage = text;
+  if (of === 'answer' && id === state.runId && !$('busy').hidden) {
+    state.stage = text;
+    state.tick();
+  }
   if (of === 'course' && id === state.courseId) $('course-busy-text').textContent = labels().courseBusyIn(text[state.lang]);
 }
 
-function stopEngine() {
-  if (state.engine) state.engine.terminate();
-  state.engine = null;
+// which: 'engine' or 'courseEngine'.
+function stopEngine(which) {
+  if (state[which]) state[which].terminate();
+  state[which] = null;
 }
 
 // A layout in Graphviz runs to its end once begun: a picture no longer wanted is stopped with
@@ -175,15 +197,19 @@ function applyLabels() {
 function showSource() {
   const L = labels();
   $('source').textContent = state.file
-    ? L.fromFile(state.file.name, state.file.bytes.length, guessEncoding(state.file.bytes).toUpperCase())
+    ? L.fromFile(state.file.name, state.file.bytes.length, state.file.encoding.toUpperCase()) +
+      (state.file.bytes.length > kShownBytes ? ' ' + L.shownPart(kShownBytes / 1024 / 1024) : '')
     : L.fromText;
 }
 
 // --- Input -------------------------------------------------------------------------------
 
+// The input: the file's bytes, or the text area's as UTF-8; encoding: the one its names are
+// shown in when the menu says "automatic" (a file's is found once, when it is opened).
 function inputBytes() {
-  if (state.file) return { bytes: state.file.bytes, name: state.file.name };
-  return { bytes: new TextEncoder().encode($('text').value), name: 'text' };
+  if (state.file) return { ...state.file };
+  const bytes = new TextEncoder().encode($('text').value);
+  return { bytes, name: 'text', encoding: guessEncoding(bytes) };
 }
 
 async function takeFile(file) {
@@ -205,8 +231,9 @@ async function takeFile(file) {
     showMessage(L.errBinary(nul));
     return;
   }
-  state.file = { name: file.name, bytes };
-  $('text').value = decode(bytes, guessEncoding(bytes));
+  const encoding = await guessEncodingSliced(bytes);
+  state.file = { name: file.name, bytes, encoding, blob: file };
+  $('text').value = decode(bytes.subarray(0, kShownBytes), encoding);
   $('examples').value = '';
   showSource();
   inputChanged();
@@ -216,6 +243,15 @@ function takeText() {
   state.file = null;
   showSource();
   inputChanged();
+}
+
+// The input's bytes as a message carries them: an opened file as its File, which a worker reads
+// for itself (passed by reference: no copy of a large file on this thread), other bytes as a
+// copy that is moved.
+function carried(input) {
+  if (input.blob) return { bytes: input.blob, transfer: [] };
+  const copy = input.bytes.slice();
+  return { bytes: copy.buffer, transfer: [copy.buffer] };
 }
 
 // The results answer the input they were computed for: when it changes, they go, a run still
@@ -229,7 +265,7 @@ function inputChanged() {
 // finish work whose answer nobody will see, which would hold up the next run.
 function analysisGone() {
   if (!state.result && $('busy').hidden) return;
-  if (!$('busy').hidden) stopAll();
+  if (!$('busy').hidden) stopAnalysis();
   ++state.runId;
   stopPicture();
   state.result = null;
@@ -254,7 +290,7 @@ function loadInput(bytes, fileName) {
     state.file = null;
     $('text').value = decode(bytes, 'utf-8');
   } else {
-    state.file = { name: fileName, bytes };
+    state.file = { name: fileName, bytes, encoding: 'iso-8859-2' };
     $('text').value = decode(bytes, 'iso-8859-2');
   }
   $('examples').value = '';
@@ -269,12 +305,14 @@ function loadInput(bytes, fileName) {
 function analyse() {
   const L = labels();
   showMessage('');
-  const { bytes, name } = inputBytes();
+  const input = inputBytes();
+  const { bytes, name, encoding } = input;
   if (isEmptyInput(bytes)) {
     showMessage(L.errEmpty);
     return;
   }
-  const nul = firstNul(bytes);
+  // An opened file was checked when it was taken.
+  const nul = input.blob ? -1 : firstNul(bytes);
   if (nul >= 0) {
     showMessage(L.errBinary(nul));
     return;
@@ -292,33 +330,71 @@ function analyse() {
   $('picture-section').hidden = true;
   $('result-stale').hidden = true;
   setBusy(true);
-  state.pending = { bytes, name, encoding: guessEncoding(bytes), lang: state.lang };
-  const copy = bytes.slice();
+  state.pending = { ...input, lang: state.lang };
+  const sent = carried(input);
   state.engine.postMessage(
-    { id, purpose: 'answer', bytes: copy.buffer, name, maxDot: kMaxPictureDependencies, maxComponents: kMaxPictureComponents, lang: state.lang },
-    [copy.buffer],
+    { id, purpose: 'answer', bytes: sent.bytes, name, maxDot: kMaxPictureDependencies, maxComponents: kMaxPictureComponents, lang: state.lang },
+    sent.transfer,
   );
   // Course analyses asked for before answer the input of this analysis too.
   if (state.courseAsked && !state.course) runCourse();
 }
 
-function startEngine() {
+// Rows of what of the answer of run id (of: 'answer' or 'course') from the worker that keeps
+// them; a promise of their array.
+function askRows(which, of, id, what, first, last) {
+  const worker = state[which];
+  if (!worker) return Promise.reject(new Error('gone'));
+  const req = ++state.askedId;
+  const promise = new Promise((resolve, reject) => state.asked.set(req, { resolve, reject }));
+  worker.postMessage({ id, purpose: 'rows', of, req, what, first, last });
+  return promise;
+}
+
+function rowsAnswer({ req, rows, error }) {
+  const asked = state.asked.get(req);
+  if (!asked) return;
+  state.asked.delete(req);
+  if (error) asked.reject(new Error(error));
+  else asked.resolve(rows);
+}
+
+// The analysis's long lists, read from the worker as they scroll into view.
+function pagedAnalysis(result, id) {
+  const x = result.explain;
+  x.dependencies = new PagedRows(x.dependency_count, x.first, (first, last) =>
+    askRows('engine', 'answer', id, 'dependencies', first, last),
+  );
+  result.warnings = new PagedRows(result.warning_count, result.warning_lines, (first, last) =>
+    askRows('engine', 'answer', id, 'warnings', first, last),
+  );
+  if (!result.listing) {
+    result.listingLines = new PagedRows(result.listing_lines, [], (first, last) =>
+      askRows('engine', 'answer', id, 'listing', first, last).then(splitLines),
+    );
+  }
+}
+
+function startEngine(which = 'engine') {
   const worker = workerFrom(engineWorkerSource);
   worker.onmessage = (event) => {
     const { id, purpose, result, error } = event.data;
     if (purpose === 'progress') return showProgress(event.data);
+    if (purpose === 'rows') return rowsAnswer(event.data);
     if (purpose === 'course') return id === state.courseId && courseAnswer(result, error);
     if (purpose === 'exercise') return id === state.exerciseId && exerciseAnswer(result, error);
     if (purpose === 'check') return id === state.checkId && checkAnswer(result, error);
     if (id !== state.runId) return;
-    if (purpose === 'picture') return renderPicture(error ?? result.error, result?.dot);
+    if (purpose === 'picture') {
+      state.pictureAsked = false;
+      return renderPicture(error ?? result.error, result?.dot);
+    }
     setBusy(false);
     const L = labels();
     if (error) return showMessage(L.errInternal(error));
     if (result.error === 'memory') return showMessage(L.errMemory);
     if (result.error) return showMessage(L.errInternal(result.error));
-    result.explain.dependencies = new JsonRows(result.explain.dependencies);
-    result.explain.components = new JsonRows(result.explain.components);
+    pagedAnalysis(result, id);
     state.result = result;
     state.input = state.pending;
     state.inputEncoding = state.input.encoding;
@@ -327,32 +403,47 @@ function startEngine() {
   };
   worker.onerror = (event) => {
     event.preventDefault();
-    stopEngine();
+    stopEngine(which);
+    if (which === 'courseEngine') {
+      setCourseBusy(false);
+      if (state.pictureAsked) {
+        state.pictureAsked = false;
+        setPictureBusy(false);
+        $('picture-note').textContent = labels().pictureFailed(event.message || 'worker');
+      }
+      showCourseMessage(labels().errInternal(event.message || 'worker'));
+      return;
+    }
     setBusy(false);
-    setCourseBusy(false);
     $('practice-busy').hidden = true;
     showMessage(labels().errInternal(event.message || 'worker'));
   };
   return worker;
 }
 
-// Stops the engine worker, and with it whatever runs there: the analysis, the course analyses.
-function cancel() {
-  const L = labels();
-  if (!$('busy').hidden) showMessage(L.cancelled);
-  if (!$('course-busy').hidden) showCourseMessage(L.cancelled);
-  stopAll();
+// Each Cancel stops its own worker, and with it what runs there: the analysis's (with the
+// practice's), or the course analyses'. The other worker keeps what it holds for the page.
+function cancelAnalysis() {
+  if (!$('busy').hidden) showMessage(labels().cancelled);
+  stopAnalysis();
 }
 
-function stopAll() {
+function cancelCourse() {
+  if (!$('course-busy').hidden) showCourseMessage(labels().cancelled);
+  ++state.courseId;
+  stopEngine('courseEngine');
+  setCourseBusy(false);
+  // A picture asked of that worker is asked again of the next one.
+  if (state.pictureAsked && state.result) drawPicture();
+}
+
+function stopAnalysis() {
   ++state.runId;
   stopPicture();
-  ++state.courseId;
   ++state.exerciseId;
   ++state.checkId;
-  stopEngine();
+  stopEngine('engine');
   setBusy(false);
-  setCourseBusy(false);
   $('practice-busy').hidden = true;
 }
 
@@ -363,8 +454,8 @@ function showCourseMessage(text) {
   $('course-message').hidden = !text;
 }
 
-// The course analyses share the engine worker: they run after an analysis that is still
-// running, and a Cancel stops both. The focus moves as in setBusy.
+// The course analyses have a worker of their own: they run beside an analysis, and their
+// Cancel stops them alone. The focus moves as in setBusy.
 function setCourseBusy(busy) {
   const focused = document.activeElement;
   const hadFocus = focused === $('course-run') || focused === $('course-cancel');
@@ -374,22 +465,18 @@ function setCourseBusy(busy) {
   if (hadFocus) $(busy ? 'course-cancel' : 'course-run').focus();
 }
 
-// The encoding names of the input are shown in: the menu's, or the input's own.
-function inputEncoding(bytes) {
-  const chosen = $('encoding').value;
-  return chosen === 'auto' ? guessEncoding(bytes) : chosen;
-}
-
 function runCourse() {
   const L = labels();
   showCourseMessage('');
-  const { bytes, name } = inputBytes();
+  const input = inputBytes();
+  const { bytes, name, encoding: guessed } = input;
   if (isEmptyInput(bytes)) return showCourseMessage(L.errEmpty);
-  if (firstNul(bytes) >= 0) return showCourseMessage(L.errBinary(firstNul(bytes)));
+  const nul = input.blob ? -1 : firstNul(bytes);
+  if (nul >= 0) return showCourseMessage(L.errBinary(nul));
   if (bytes.length > kMaxBytes) {
     return showCourseMessage(L.errTooLarge((bytes.length / 1024 / 1024).toFixed(1), kMaxMegabytes));
   }
-  const encoding = inputEncoding(bytes);
+  const encoding = $('encoding').value === 'auto' ? guessed : $('encoding').value;
   // The names typed for the closure are written in the input's own encoding, so that they
   // name the same bytes as the input's names.
   const typed = $('closure-attrs').value.trim();
@@ -400,11 +487,11 @@ function runCourse() {
   $('course-result').replaceChildren();
   $('course-stale').hidden = true;
   state.pendingCourseEncoding = encoding;
-  state.engine ??= startEngine();
+  state.courseEngine ??= startEngine('courseEngine');
   setCourseBusy(true);
-  const copy = bytes.slice();
-  state.engine.postMessage({ id, purpose: 'course', bytes: copy.buffer, name, attrs: attrs && attrs.buffer }, [
-    copy.buffer,
+  const sent = carried(input);
+  state.courseEngine.postMessage({ id, purpose: 'course', bytes: sent.bytes, name, attrs: attrs && attrs.buffer }, [
+    ...sent.transfer,
     ...(attrs ? [attrs.buffer] : []),
   ]);
 }
@@ -416,7 +503,12 @@ function courseAnswer(result, error) {
   if (result.error === 'empty') return showCourseMessage(L.courseEmpty);
   if (result.error === 'unknown') return showCourseMessage(L.courseUnknown(decode(fromEscaped(result.name), state.pendingCourseEncoding)));
   if (result.error === 'memory') return showCourseMessage(L.errMemory);
+  if (result.error === 'large') return showCourseMessage(L.courseTooLarge(Math.ceil(result.size / 1024 / 1024)));
   if (result.error) return showCourseMessage(L.errInternal(result.error));
+  const id = state.courseId;
+  for (const [list, { count, first }] of Object.entries(result.lists)) {
+    result.lists[list] = new PagedRows(count, first, (from, to) => askRows('courseEngine', 'course', id, list, from, to));
+  }
   state.course = { doc: result, encoding: state.pendingCourseEncoding };
   showCourse();
 }
@@ -503,7 +595,7 @@ async function openLink() {
   let shared = null;
   try {
     parts = splitFragment(fragment);
-    if (parts.input !== null) shared = await readFragment(parts.input, kMaxBytes);
+    if (parts.input !== null) shared = await readFragment(parts.input, kMaxLinkBytes);
   } catch {
     showMessage(labels().shareBroken);
     return;
@@ -517,8 +609,8 @@ async function openLink() {
   $('lang').value = shared.lang;
   $('encoding').value = shared.names;
   $('closure-attrs').value = shared.closure;
-  state.file = shared.file === null ? null : { name: shared.file, bytes: shared.bytes };
-  $('text').value = decode(shared.bytes, state.file ? guessEncoding(shared.bytes) : 'utf-8');
+  state.file = shared.file === null ? null : { name: shared.file, bytes: shared.bytes, encoding: guessEncoding(shared.bytes) };
+  $('text').value = decode(shared.bytes, state.file ? state.file.encoding : 'utf-8');
   $('examples').value = '';
   applyLabels();
   inputChanged();
@@ -644,7 +736,8 @@ function checkAnswer(result, error) {
 // Graphviz on the command line but unreadable for ISO 8859-2 names. So when names show as ISO
 // 8859-2, the picture comes from a second run of the engine on the input turned into UTF-8:
 // the same names, one to one, so the same graph. So does a picture in a language other than
-// the answer's. It is small: only inputs that get a picture.
+// the answer's. On a large input that run costs what the analysis did (past the bounds only
+// the summary is drawn, but from the whole analysis).
 function drawPicture() {
   const L = labels();
   stopPicture();
@@ -659,28 +752,32 @@ function drawPicture() {
     renderPicture(null, result.dot);
     return;
   }
-  const bytes = utf8 ? state.input.bytes.slice() : new TextEncoder().encode(decode(state.input.bytes, 'iso-8859-2'));
-  // Engine and picture worker answer in the order they are asked: the last request is drawn last.
-  state.engine ??= startEngine();
-  state.engine.postMessage(
+  const sent = carried(state.input);
+  // The second run goes to the course analyses' worker: beside the analysis that the engine
+  // worker keeps, it would need twice the memory in one engine. Workers answer in the order
+  // they are asked: the last request is drawn last.
+  state.courseEngine ??= startEngine('courseEngine');
+  state.pictureAsked = true;
+  state.courseEngine.postMessage(
     {
       id: state.runId,
       purpose: 'picture',
-      bytes: bytes.buffer,
+      bytes: sent.bytes,
+      toUtf8: !utf8,
       name: state.input.name,
       maxDot: kMaxPictureDependencies,
       maxComponents: kMaxPictureComponents,
       lang: state.lang,
     },
-    [bytes.buffer],
+    sent.transfer,
   );
 }
 
 // The line over a summary picture: that it is one, why, and what it leaves out (picture: the
 // engine's bounds of the summary).
 function summaryNote(explain, picture, L) {
-  const n = explain.dependencies.length;
-  const k = explain.components.length;
+  const n = explain.dependency_count;
+  const k = explain.component_count;
   return [
     L.pictureSummary(n, k, kMaxPictureDependencies, kMaxPictureComponents),
     explain.lost === 0 ? L.summaryNothingLost : null,
@@ -787,7 +884,7 @@ function wire() {
   $('analyse').addEventListener('click', analyse);
   $('share').addEventListener('click', share);
   $('course-run').addEventListener('click', runCourse);
-  $('course-cancel').addEventListener('click', cancel);
+  $('course-cancel').addEventListener('click', cancelCourse);
   $('closure-attrs').addEventListener('keydown', (e) => {
     if (e.key === 'Enter') runCourse();
   });
@@ -813,7 +910,7 @@ function wire() {
   // A link pasted into the address bar of the open page changes only the fragment.
   window.addEventListener('hashchange', openLink);
   window.addEventListener('resize', fitPicture);
-  $('cancel').addEventListener('click', cancel);
+  $('cancel').addEventListener('click', cancelAnalysis);
   $('picture-cancel').addEventListener('click', cancelPicture);
   document.addEventListener('dragover', (e) => {
     e.preventDefault();

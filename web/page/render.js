@@ -32,7 +32,7 @@ function why(d, explain, L, encoding) {
   const w = d.witness;
   switch (w.kind) {
     case 'inside': {
-      const c = explain.components.at(w.component - 1);
+      const c = d.inside;
       return L.inside(w.component, c.line, setText(c.attributes, encoding));
     }
     case 'derived': {
@@ -80,7 +80,13 @@ function dependencyTable(explain, L, encoding) {
     body,
   );
   const box = el('div', { class: 'table-box' }, table);
-  const scrolled = scrolledRows(box, body, deps.length, (i) => dependencyRow(deps.at(i), explain, L, encoding));
+  const scrolled = scrolledRows(
+    box,
+    body,
+    deps.length,
+    (i) => dependencyRow(deps.at(i), explain, L, encoding),
+    (first, last) => deps.load(first, last),
+  );
   const note = scrolled ? el('p', { class: 'note', text: L.scrolled(deps.length) }) : null;
   return el('section', { id: 'dependencies' }, el('h2', { text: L.dependencies }), note, box);
 }
@@ -100,34 +106,27 @@ function joinSection(join, L, encoding) {
   return section;
 }
 
-// The warnings as the programs print them, "line 4: ...", in the page's language.
-function warningsSection(lines, L, encoding) {
+// The warnings as the programs print them, "line 4: ...", in the page's language (lines:
+// PagedRows of { en, hu }), drawn as they scroll when there are many.
+function warningsSection(lines, lang, L, encoding) {
   if (lines.length === 0) return null;
   const list = el('ul');
-  for (const line of lines) list.append(el('li', { text: decodeMarkedNames(line, encoding) }));
-  return el('section', { id: 'warnings' }, el('h2', { text: L.warnings }), list);
+  const box = el('div', { class: 'list-box' }, list);
+  const row = (i) => el('li', { text: decodeMarkedNames(lines.at(i)[lang], encoding) });
+  const scrolled = scrolledRows(box, list, lines.length, row, (first, last) => lines.load(first, last));
+  const note = scrolled ? el('p', { class: 'note', text: L.scrolled(lines.length) }) : null;
+  return el('section', { id: 'warnings' }, el('h2', { text: L.warnings }), note, box);
 }
 
-// The file is made when the link is first followed, not with the result: a Blob copies its
-// bytes, a few megabytes for a large input, on the page's thread. The click's own default
-// action then reads the address set in its handler.
-function downloadLink(bytes, fileName, text, id) {
+// A download of a Blob made in the engine worker: the address is made when the link is first
+// followed, and the click's own default action then reads the address set in its handler.
+function downloadLink(blob, fileName, text, id) {
   const a = el('a', { id, href: '#', download: fileName, text });
   a.addEventListener('click', () => {
     if (a.href.startsWith('blob:')) return;
-    a.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+    a.href = URL.createObjectURL(blob);
   });
   return a;
-}
-
-function concatBytes(...parts) {
-  const out = new Uint8Array(parts.reduce((n, p) => n + p.length, 0));
-  let at = 0;
-  for (const p of parts) {
-    out.set(p, at);
-    at += p.length;
-  }
-  return out;
 }
 
 // A long console is laid out a block of kBlockLines lines at a time, as each comes into view:
@@ -159,8 +158,17 @@ function consolePre(text) {
   return pre;
 }
 
-const kLineEnd = new Uint8Array([0x0a]);
-const kNormalExit = new TextEncoder().encode('Normal EXIT\n');
+// A console too large to hold on the page: one line per row, drawn as it scrolls from the lines
+// of the listing that the worker keeps (lines: PagedRows of their bytes), then the verdict line
+// and "Normal EXIT".
+function consoleLines(lines, verdictWords, L, encoding) {
+  const list = el('ul', { id: 'listing', class: 'lines' });
+  const box = el('div', { class: 'list-box console-box' }, list);
+  const n = lines.length;
+  const line = (i) => (i < n ? decode(lines.at(i), encoding) : i === n ? verdictWords : 'Normal EXIT');
+  scrolledRows(box, list, n + 2, (i) => el('li', { text: line(i) }), (first, last) => lines.load(first, Math.min(last, n)));
+  return [el('p', { class: 'note', text: L.scrolled(n + 2) }), box];
+}
 
 // The elements for result (from the engine worker) in language lang with its labels L, names
 // in encoding. The picture is left to the caller: it arrives later, from its own worker.
@@ -175,27 +183,28 @@ export function renderResult(result, lang, L, encoding) {
     el('p', { text: preserving ? L.verdictYes : L.verdictNo(explain.lost) }),
   );
 
-  // The console as dekompviz writes it: the listing, the verdict line, "Normal EXIT".
-  const consoleBytes = concatBytes(result.listing, result.verdict, kLineEnd, kNormalExit);
-  const consoleText =
-    decode(result.listing, encoding) + verdictWords + '\n' + 'Normal EXIT\n';
+  // The console as dekompviz writes it: the listing, the verdict line, "Normal EXIT"; whole
+  // when the worker sent the listing whole, otherwise a line at a time.
+  const consoleView = result.listing
+    ? [consolePre(decode(result.listing, encoding) + verdictWords + '\n' + 'Normal EXIT\n')]
+    : consoleLines(result.listingLines, verdictWords, L, encoding);
   const consoleSection = el(
     'section',
     { id: 'console' },
     el('h2', { text: L.console }),
-    consolePre(consoleText),
+    ...consoleView,
     el(
       'p',
       { class: 'downloads' },
       downloadLink(result.report, 'outputdv.txt', L.downloadReport, 'download-report'),
-      downloadLink(consoleBytes, 'console.txt', L.downloadConsole, 'download-console'),
+      downloadLink(result.console, 'console.txt', L.downloadConsole, 'download-console'),
     ),
-    el('p', { class: 'note', text: L.millis(Math.round(result.millis)) }),
+    el('p', { id: 'millis', class: 'note', text: L.millis(Math.round(result.millis)) }),
   );
 
   return [
     verdict,
-    warningsSection(result.warning_lines[lang], L, encoding),
+    warningsSection(result.warnings, lang, L, encoding),
     dependencyTable(explain, L, encoding),
     joinSection(explain.lossless_join, L, encoding),
     consoleSection,

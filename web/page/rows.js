@@ -5,6 +5,8 @@
 // The trap: rows differ in height (a long reason wraps), and the box has no height until it is
 // on the page; the first rows drawn while it is on the page give the average height that maps
 // a scroll position to a row, so a scroll bar is close, not exact, which a list can afford.
+// Rows that come from the engine worker (paged_rows.js) are asked for before they are drawn;
+// until they arrive the rows drawn before stay.
 // Tested by web/tests/page.test.mjs (the large inputs, the course analyses' long lists).
 
 const kAllAtOnce = 200;
@@ -13,6 +15,10 @@ const kOverscan = 15;
 const kFirstWindow = 60;
 // A row's height until one is measured, in pixels.
 const kGuessedHeight = 28;
+// The tallest a list's box grows, in pixels: browsers cut an element's height at some tens of
+// millions of pixels, which a million rows pass. A list taller than this scrolls a share of its
+// height: the scroll position, as a share of the way, names the row at the top of the view.
+const kMostHeight = 4e6;
 
 function spacer(list) {
   const table = list.tagName === 'TBODY';
@@ -28,9 +34,11 @@ function spacer(list) {
 }
 
 // Fills list (a tbody or a ul inside box) with the rows row(0) ... row(count - 1): all of them
-// when they are few, otherwise as box scrolls. Returns whether the list scrolls; box then has
-// the class "scrolled", which bounds its height.
-export function scrolledRows(box, list, count, row) {
+// when they are few, otherwise as box scrolls. load(first, last), when given, is called before
+// rows [first, last) are drawn: null when they are there, or a promise of them (a list of
+// kAllAtOnce rows or fewer must be there at once). Returns whether the list scrolls; box then
+// has the class "scrolled", which bounds its height.
+export function scrolledRows(box, list, count, row, load = null) {
   if (count <= kAllAtOnce) {
     const rows = document.createDocumentFragment();
     for (let i = 0; i < count; ++i) rows.append(row(i));
@@ -55,13 +63,32 @@ export function scrolledRows(box, list, count, row) {
   let drawn = [-1, -1];
   let queued = false;
 
+  // The row at the top of the view: by its position, or, in a list too tall for the page, by the
+  // share of the way scrolled, so that the end of the scroll shows the last rows.
+  const atTop = (scrolled, h, view) => {
+    if (count * h <= kMostHeight) return Math.floor(scrolled / h);
+    const share = Math.min(1, scrolled / Math.max(1, kMostHeight - view));
+    return Math.round(share * Math.max(0, count - Math.ceil(view / h)));
+  };
+
   const draw = () => {
     queued = false;
     const h = height || kGuessedHeight;
     const view = box.clientHeight;
-    const first = Math.min(Math.max(0, Math.floor(box.scrollTop / h) - kOverscan), Math.max(0, count - 1));
+    const scrolled = box.scrollTop;
+    const at = atTop(scrolled, h, view);
+    const first = Math.min(Math.max(0, at - kOverscan), Math.max(0, count - 1));
     const last = Math.min(count, first + (view ? Math.ceil(view / h) + 2 * kOverscan : kFirstWindow));
     if (first === drawn[0] && last === drawn[1]) return;
+    const waiting = load && load(first, last);
+    if (waiting) {
+      waiting.then(() => {
+        if (queued) return;
+        queued = true;
+        requestAnimationFrame(draw);
+      }, () => {});
+      return;
+    }
     drawn = [first, last];
     const rows = document.createDocumentFragment();
     rows.append(top.element);
@@ -73,8 +100,22 @@ export function scrolledRows(box, list, count, row) {
       if (span > 0) height = span / (last - first);
     }
     const used = height || h;
-    top.sized.style.height = `${first * used}px`;
-    bottom.sized.style.height = `${(count - last) * used}px`;
+    if (count * used <= kMostHeight) {
+      top.sized.style.height = `${first * used}px`;
+      bottom.sized.style.height = `${(count - last) * used}px`;
+      return;
+    }
+    // The row at the top meets the view's top, and the whole keeps its height, kMostHeight:
+    // measured as drawn, since rows differ in height. Measuring lays out the new rows between
+    // the old spacers, which may be shorter than the scroll position: the browser then moves
+    // the position, and it is put back.
+    const start = top.element.getBoundingClientRect().bottom;
+    const offset = list.children[at - first + 1].getBoundingClientRect().top - start;
+    const drawnHeight = bottom.element.getBoundingClientRect().top - start;
+    const above = Math.max(0, scrolled - offset);
+    top.sized.style.height = `${above}px`;
+    bottom.sized.style.height = `${Math.max(0, kMostHeight - above - drawnHeight)}px`;
+    if (box.scrollTop !== scrolled) box.scrollTop = scrolled;
   };
   // One drawing per frame, however many scroll events come.
   box.addEventListener('scroll', () => {

@@ -12,7 +12,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawn, spawnSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, readFileSync, readdirSync, existsSync, writeFileSync } from 'node:fs';
+import { closeSync, ftruncateSync, mkdirSync, mkdtempSync, openSync, readFileSync, readdirSync, existsSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { deflateRawSync } from 'node:zlib';
 import { dirname, join, resolve } from 'node:path';
@@ -351,13 +351,16 @@ describe('bad input', () => {
       false,
     ],
     [
-      'a 50 MB file',
+      // Sparse: the page refuses it by its size, before reading a byte.
+      'a 300 MB file',
       async (page) => {
         const big = join(scratch, 'big.txt');
-        writeFileSync(big, Buffer.alloc(50 * 1024 * 1024, 'A, B\n'));
+        const fd = openSync(big, 'w');
+        ftruncateSync(fd, 300 * 1024 * 1024);
+        closeSync(fd);
         await page.setInputFiles('#file', big);
       },
-      /The file is 50\.0 MB; the page takes files up to 8 MB/,
+      /The file is 300\.0 MB; the page takes files up to 256 MB/,
       false,
     ],
   ];
@@ -720,7 +723,7 @@ describe('links', () => {
     ['another version', 'v7.AAAA'],
     ['cut short', `v1.${toBase64Url(deflateRawSync(header({ lang: 'en', names: 'auto', file: null }) + 'A, B\n\nA -> B\n')).slice(0, 12)}`],
     [
-      'an input past the largest the page takes',
+      'an input past the largest a link carries',
       `v1.${toBase64Url(deflateRawSync(Buffer.concat([Buffer.from(header({ lang: 'en', names: 'auto', file: null })), Buffer.alloc(20 * 1024 * 1024, 'A')])))}`,
     ],
   ];
@@ -978,6 +981,156 @@ describe('a large profiled input', () => {
       await page.selectOption('#examples', 'lost.txt');
       await analyse(page);
       await expectSameAsNative(page, readFileSync(join(root, 'examples/lost.txt')));
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+    }
+  });
+});
+
+// About 20 MB, past what the page once took: two components of 1000 names each, some 700,000
+// dependencies inside one of them, and the last one lost between them.
+function largeInput() {
+  const n = 1000;
+  const names = (from) => Array.from({ length: n }, (_, k) => `name${from + k}`).join(', ');
+  const lines = [names(0), names(n), ''];
+  let size = 0;
+  for (let i = 0; size < 20 * 1024 * 1024; ++i) {
+    const c = (i % 2) * n;
+    const a = c + (Math.floor(i / 2) % n);
+    let b = c + ((i * 7919 + 13) % n);
+    if (a === b) b = c + ((b - c + 1) % n);
+    const line = `name${a}, name${c + ((a - c + Math.floor(i / 2000) + 1) % n)} -> name${b}`;
+    lines.push(line);
+    size += line.length + 1;
+  }
+  lines.push(`name0 -> name${2 * n - 1}`);
+  return Buffer.from(lines.join('\n') + '\n');
+}
+
+// The rows of a list drawn as it scrolls, without its spacers, once scrolled to its end and
+// last(row) holds.
+async function scrolledToEnd(page, box, rows, last) {
+  await page.$eval(box, (b) => (b.scrollTop = b.scrollHeight));
+  await page.waitForFunction(
+    ([sel, test]) => {
+      const shown = [...document.querySelectorAll(sel)].filter((r) => !r.classList.contains('spacer'));
+      return shown.length > 0 && new Function('r', `return ${test}`)(shown.at(-1));
+    },
+    [rows, last],
+    { timeout: 60000 },
+  );
+}
+
+describe('large answers, read from the engine in parts', () => {
+  test('20 MB: the verdict, the first and last rows and lines, and both downloads as dekompviz writes them', async () => {
+    const input = largeInput();
+    const want = native(input);
+    const stdoutLines = want.stdout.toString('latin1').split('\n');
+    const { page, errors, close } = await openPage();
+    try {
+      await giveFile(page, 'large.txt', input);
+      // The text area holds the file's beginning only; the analysis reads all of it.
+      assert.ok((await page.inputValue('#text')).length <= 1024 * 1024);
+      assert.match(await page.textContent('#source'), /shows the file's first 1 MB; the analysis reads the whole file/);
+      await analyse(page, 180000);
+      assert.equal(await page.textContent('#verdict .words'), new TextDecoder('iso-8859-2').decode(Buffer.from(stdoutLines.at(-3), 'latin1')));
+      assert.match(await page.textContent('#verdict'), /1 dependency is lost/);
+      const count = input.toString('latin1').split('\n').length - 4;
+      assert.equal(await page.textContent('#dependencies .note'), `${count} rows, drawn as the list scrolls.`);
+      const first = await page.$$eval('#dependencies tbody tr:not(.spacer)', (rs) => [...rs[0].cells].map((c) => c.textContent));
+      assert.deepEqual(first.slice(0, 3), ['4', 'name0, name1 → name13', 'preserved']);
+      assert.match(first[3], /^holds inside component R1 \(line 1: \{name0, name1, name10, /);
+      await scrolledToEnd(page, '#dependencies .table-box', '#dependencies tbody tr', `r.cells[0].textContent === '${count + 3}'`);
+      const last = await page.$$eval('#dependencies tbody tr:not(.spacer)', (rs) => [...rs.at(-1).cells].map((c) => c.textContent));
+      assert.deepEqual(last.slice(0, 3), [String(count + 3), 'name0 → name1999', 'lost']);
+      assert.ok((await page.$$eval('#dependencies tbody tr', (rs) => rs.length)) < 200);
+      // The console, a line a row: its first line and, scrolled to its end, its last three.
+      const consoleLine = (i) => stdoutLines.at(i);
+      assert.equal(await page.textContent('#listing li:not(.spacer)'), consoleLine(0));
+      await scrolledToEnd(page, '#console .scrolled', '#listing li', `r.textContent === 'Normal EXIT'`);
+      const tail = await page.$$eval('#listing li:not(.spacer)', (ls) => ls.slice(-3).map((l) => l.textContent));
+      assert.deepEqual(tail, [consoleLine(-4), new TextDecoder('iso-8859-2').decode(Buffer.from(consoleLine(-3), 'latin1')), 'Normal EXIT']);
+      assert.ok((await page.$$eval('#listing li', (ls) => ls.length)) < 200);
+      assert.ok((await downloaded(page, '#download-console')).equals(want.stdout), 'console output bytes');
+      assert.ok((await downloaded(page, '#download-report')).equals(want.report), 'report file bytes');
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+    }
+  });
+
+  test('the course analyses of the same file: the long lists come from their worker as they scroll, the download is the program\'s', async () => {
+    // 3000 components of two names each: 3000 rows of the cover and of the normal forms, far
+    // past the rows that the first answer carries.
+    let text = '';
+    for (let i = 0; i < 3000; ++i) text += `a${i}, b${i}\n`;
+    text += '\n';
+    for (let i = 0; i < 3000; ++i) text += `a${i} -> b${i}\n`;
+    const input = Buffer.from(text);
+    const doc = JSON.parse(nativeCourse(input, null).toString('utf8'));
+    const { page, errors, close } = await openPage();
+    try {
+      await giveFile(page, 'in.txt', input);
+      await page.click('#course-run');
+      await page.waitForSelector('#download-course', { timeout: 120000 });
+      const dep = (d) => d.left.join(', ') + ' → ' + d.right.join(', ');
+      const middle = doc.cover.dependencies[1500];
+      for (const [list, rows, at, want] of [
+        ['#course-cover', 'li', 0.5, dep(middle)],
+        ['#course-cover', 'li', 1, dep(doc.cover.dependencies.at(-1))],
+        ['#course-normal-forms', 'tbody tr', 1, 'R3000'],
+      ]) {
+        await page.$eval(`${list} .scrolled`, (b, f) => (b.scrollTop = f * b.scrollHeight), at);
+        await page.waitForFunction(
+          ([sel, w]) => [...document.querySelectorAll(sel)].some((r) => !r.classList.contains('spacer') && r.firstChild.textContent === w),
+          [`${list} ${rows}`, want],
+          { timeout: 60000 },
+        );
+      }
+      assert.deepEqual(await downloaded(page, '#download-course'), nativeCourse(input, null));
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+    }
+  });
+
+  test('a thousand warnings: the list scrolls, and its last lines are the programs\' own', async () => {
+    // Each repeated dependency is a warning of its own.
+    let text = 'A, B\n\n';
+    for (let i = 0; i < 1000; ++i) text += 'A -> B\n';
+    const input = Buffer.from(text);
+    const want = warningLinesOf(nativeExplain(input, ['--lang', 'en']));
+    assert.equal(want.length, 999);
+    const { page, errors, close } = await openPage();
+    try {
+      await giveFile(page, 'in.txt', input);
+      await analyse(page);
+      assert.equal(await page.textContent('#warnings .note'), '999 rows, drawn as the list scrolls.');
+      assert.equal(await page.textContent('#warnings li:not(.spacer)'), want[0]);
+      await scrolledToEnd(page, '#warnings .scrolled', '#warnings li', `r.textContent === ${JSON.stringify(want.at(-1))}`);
+      const tail = await page.$$eval('#warnings li:not(.spacer)', (ls) => ls.slice(-2).map((l) => l.textContent));
+      assert.deepEqual(tail, want.slice(-2));
+      assert.ok((await page.$$eval('#warnings li', (ls) => ls.length)) < 200);
+      await expectSameAsNative(page, input);
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+    }
+  });
+
+  test('the course analyses\' Cancel leaves the analysis on the page, its rows still coming from the engine', async () => {
+    const input = execFileSync('python3', [join(root, 'bench/gen.py'), 'profiled', '20000', '--broken'], { maxBuffer: 64 * 1024 * 1024 });
+    const { page, errors, close } = await openPage();
+    try {
+      await giveFile(page, 'profiled.txt', input);
+      await analyse(page, 180000);
+      await page.click('#course-run');
+      await page.click('#course-cancel');
+      assert.match(await page.textContent('#course-message'), /cancelled/);
+      const lastLine = String(input.toString('latin1').split('\n').length - 1);
+      await scrolledToEnd(page, '#dependencies .table-box', '#dependencies tbody tr', `r.cells[0].textContent === '${lastLine}'`);
+      await expectSameAsNative(page, input);
       assert.deepEqual(errors, []);
     } finally {
       await close();
