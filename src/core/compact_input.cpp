@@ -125,6 +125,14 @@ bool CompactReader::finish() {
   return flushEcho();
 }
 
+bool CompactReader::feedWhole(std::string_view bytes) {
+  const size_t lf = bytes.rfind('\n');
+  const size_t tail = lf == std::string_view::npos ? 0 : lf + 1;
+  // Up to and including the last line feed, feed leaves nothing to carry.
+  if (!feed(bytes.substr(0, tail))) return false;
+  return line(bytes.substr(tail), true, false) && flushEcho();
+}
+
 bool CompactReader::flushEcho() {
   if (!write_) return true;
   if (!echo_.empty() && !write_(echo_)) return false;

@@ -63,6 +63,10 @@ class CompactReader {
   // The end of the file: the text after the last line feed is the last line (empty when the
   // file ends with one), and the echo is written out. Returns false as feed does.
   bool finish();
+  // The whole file at once, where nothing was fed before: the same as feed(bytes) then
+  // finish(), except that the last line too is parsed where it lies instead of being copied,
+  // so a name table that views names (NameTable::Storage::kView) may view every name in bytes.
+  bool feedWhole(std::string_view bytes);
   // Writes out the echo of the lines complete so far: what a reader that stops on a read error
   // leaves in the report. Returns false as feed does.
   bool flushEcho();

@@ -1,14 +1,19 @@
 // source_file: reading an input file, as every program does it. The bytes go through the
-// core's compact reader, the one dekompviz runs, in blocks of 1 MiB, so that every program
-// reads every line alike. dekompviz feeds its own reader (it echoes the lines into the report);
-// the companion programs and the page read a ForrasT: the input with the line of each
-// component and dependency, the warnings about lines most likely meant otherwise, and each
-// list in the order of its names, as the sets of types.h hold them.
-// Cost: linear in the file, plus what the warnings cost (warnings.h).
+// core's compact reader, the one dekompviz runs, so that every program reads every line alike.
+// dekompviz feeds its own reader in blocks of 1 MiB (it echoes the lines into the report and
+// keeps only the distinct names); the companion programs and the page read a ForrasT: the input
+// with the line of each component and dependency, the warnings about lines most likely meant
+// otherwise, and each list in the order of its names, as the sets of types.h hold them.
+// A ForrasT read from a file holds the file's bytes once, in one buffer, and its name table
+// views names in it: a line that spans read blocks is never assembled in a second buffer, and
+// a name is never copied into the table, so one name as long as the file costs the file once.
+// Cost: linear in the file, plus what the warnings cost (warnings.h). Memory: the file once;
+// standard input, whose size is not known in advance, twice for a moment once it has ended.
 // Tested by tests/explanation_test.cpp (line numbers) and the end-to-end tests.
 #ifndef DEKOMPVIZ_KIT_SOURCE_FILE_H_
 #define DEKOMPVIZ_KIT_SOURCE_FILE_H_
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +36,9 @@ FeedEnd feedFile(int fd, CompactReader& reader);
 
 // An input as the companion programs hold it.
 struct ForrasT {
+  // The bytes of the file when it was read by readSource; the names of bemenet are views into
+  // them. A move keeps the bytes where they are, so the views survive it.
+  std::unique_ptr<char[]> szoveg;
   CompactInput bemenet;                           // each list ascending by name
   std::vector<size_t> vagas_sorok;                // the input line (from 1) of each component
   std::vector<size_t> fuggoseg_sorok;             // the input line of each dependency
