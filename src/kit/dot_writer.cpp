@@ -21,7 +21,7 @@ std::string dotString(std::string_view s) {
   return out;
 }
 
-std::string dotNev(std::string_view nev) { return rovidit(megjelenit(nev), kDotNevMax); }
+std::string dotNev(std::string_view nev) { return roviditettMegjelenit(nev, kDotNevMax); }
 
 std::string htmlSzoveg(std::string_view s) {
   std::string out;

@@ -72,7 +72,9 @@ void nyom(std::ostream& out, const SzovegekT& sz, const ForrasT& forras, const M
   const MegorzesT& e = m.megorzes[i];
   const FixedArray<ZLepesT>& lepesek = e.naplo;
   if (e.megorzott && (trivialis(f) || e.vagas)) return;
-  out << "    Z = " << halmazSzoveg(f.left) << '\n';
+  out << "    Z = ";
+  irHalmaz(out, f.left);
+  out << '\n';
   const size_t n = std::min(lepesek.size(), kNyomKorlat);
   for (size_t k = 0; k < n; ++k) {
     const ZLepesT& l = lepesek[k];
@@ -139,8 +141,9 @@ void kiirSzoveg(std::ostream& out, const ForrasT& forras, const MagyarazatT& m, 
   if (v.figyelmeztetesekkel) kiirFigyelmeztetesek(out, v.nyelv, forras.figyelmeztetesek, v.sor);
   out << sz[S::kKomponensek] << '\n';
   for (size_t i = 0; i < m.vagasok.size(); ++i) {
-    out << "  " << kitolt(sz[S::kKomponens], {szam(i + 1), szam(forras.vagas_sorok[i])}) << ": "
-        << halmazSzoveg(m.vagasok[i]) << '\n';
+    out << "  " << kitolt(sz[S::kKomponens], {szam(i + 1), szam(forras.vagas_sorok[i])}) << ": ";
+    irHalmaz(out, m.vagasok[i]);
+    out << '\n';
   }
   out << '\n'
       << (v.mutatott.size() == m.fuggosegek.size()
@@ -150,9 +153,11 @@ void kiirSzoveg(std::ostream& out, const ForrasT& forras, const MagyarazatT& m, 
   for (const size_t i : v.mutatott) {
     progress::advance();
     const FuggosegT& f = m.fuggosegek[i];
-    out << "  " << sorSzoveg(v.nyelv, forras.fuggoseg_sorok[i]) << ": " << halmazSzoveg(f.left)
-        << " -> " << halmazSzoveg(f.right) << "  "
-        << indoklas(sz, v.nyelv, forras, f, m.megorzes[i]) << '\n';
+    out << "  " << sorSzoveg(v.nyelv, forras.fuggoseg_sorok[i]) << ": ";
+    irHalmaz(out, f.left);
+    out << " -> ";
+    irHalmaz(out, f.right);
+    out << "  " << indoklas(sz, v.nyelv, forras, f, m.megorzes[i]) << '\n';
     if (v.nyommal) nyom(out, sz, forras, m, i);
   }
   out << '\n'

@@ -10,10 +10,10 @@ const char kProgramVerzio[] = DEKOMPVIZ_VERSION;
 
 namespace {
 
-// Hands the escaped form of s, quotes included, to write in pieces.
+// Hands the escaped form of s, without quotes, to write in pieces. Byte by byte, so the text
+// may come in pieces of any cut.
 template <typename Write>
-void escapeInto(std::string_view s, Write write) {
-  write("\"");
+void escapeBody(std::string_view s, Write write) {
   size_t plain = 0;  // bytes from here on go out in one piece
   for (size_t i = 0; i < s.size(); ++i) {
     const auto b = static_cast<unsigned char>(s[i]);
@@ -55,6 +55,13 @@ void escapeInto(std::string_view s, Write write) {
     }
   }
   write(s.substr(plain));
+}
+
+// The same, quotes included.
+template <typename Write>
+void escapeInto(std::string_view s, Write write) {
+  write("\"");
+  escapeBody(s, write);
   write("\"");
 }
 
@@ -95,7 +102,15 @@ void JsonWriter::null() {
   out_ << "null";
 }
 
-void JsonWriter::name(std::string_view nev) { string(jsonNev(nev)); }
+void JsonWriter::name(std::string_view nev) {
+  item();
+  const auto write = [this](std::string_view piece) {
+    out_.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+  };
+  write("\"");
+  jsonNevDarabok(nev, [&write](std::string_view piece) { escapeBody(piece, write); });
+  write("\"");
+}
 
 // Before every value: a value after a key follows it on its line; a container's elements each
 // start a line of their own, the first right after the opening bracket.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 
 #include "kit/utf8.h"
 
@@ -30,34 +31,77 @@ constexpr std::array<std::uint16_t, 96> kLatin2 = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
-void hexBajt(std::string& out, unsigned char c) {
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "\\x%02X", c);
-  out += buf;
-}
+// Gathers small pieces in a buffer of its own and hands a long piece on as it is, so that a
+// name goes out in a few writes of some KiB instead of one per character, and is never held
+// whole.
+class Pieces {
+ public:
+  explicit Pieces(const NameSink& write) : write_(write) {}
+  ~Pieces() { flush(); }
+  Pieces(const Pieces&) = delete;
+  Pieces& operator=(const Pieces&) = delete;
+
+  void add(std::string_view piece) {
+    if (used_ + piece.size() > sizeof buf_) flush();
+    if (piece.size() >= sizeof buf_) {
+      write_(piece);
+      return;
+    }
+    std::memcpy(buf_ + used_, piece.data(), piece.size());
+    used_ += piece.size();
+  }
+  void addCodePoint(char32_t cp) {
+    std::string utf8;  // at most 4 bytes: held in the string itself, no allocation
+    appendUtf8(utf8, cp);
+    add(utf8);
+  }
+  void addHexByte(unsigned char c) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "\\x%02X", c);
+    add(std::string_view(hex, 4));
+  }
+
+ private:
+  void flush() {
+    if (used_ > 0) write_(std::string_view(buf_, used_));
+    used_ = 0;
+  }
+
+  const NameSink& write_;
+  char buf_[4096];
+  size_t used_ = 0;
+};
 
 bool vezerlo(std::uint32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp < 0xA0); }
 
 }  // namespace
 
-std::string jsonNev(std::string_view nev) {
-  std::string out;
-  out.reserve(nev.size());
+void jsonNevDarabok(std::string_view nev, const NameSink& write) {
+  Pieces out(write);
+  size_t plain = 0;  // bytes from here on are written as they are
   for (size_t i = 0; i < nev.size();) {
     std::uint32_t cp = 0;
     const size_t n = utf8Sequence(nev.substr(i), cp);
     if (n == 0 || (cp >= kMenekules && cp <= kMenekules + 0xFF)) {
       // An invalid byte, or a character of the escape range itself: byte by byte.
+      out.add(nev.substr(plain, i - plain));
       const size_t hossz = n == 0 ? 1 : n;
       for (size_t j = 0; j < hossz; ++j) {
-        appendUtf8(out, kMenekules + static_cast<unsigned char>(nev[i + j]));
+        out.addCodePoint(kMenekules + static_cast<unsigned char>(nev[i + j]));
       }
       i += hossz;
+      plain = i;
     } else {
-      out.append(nev.substr(i, n));
       i += n;
     }
   }
+  out.add(nev.substr(plain));
+}
+
+std::string jsonNev(std::string_view nev) {
+  std::string out;
+  out.reserve(nev.size());
+  jsonNevDarabok(nev, [&out](std::string_view piece) { out.append(piece); });
   return out;
 }
 
@@ -76,32 +120,70 @@ std::string jsonNevVissza(std::string_view szoveg) {
   return out;
 }
 
-std::string megjelenit(std::string_view nev) {
-  std::string out;
-  out.reserve(nev.size());
+void megjelenitDarabok(std::string_view nev, const NameSink& write) {
+  Pieces out(write);
   if (isUtf8(nev)) {
+    size_t plain = 0;
     for (size_t i = 0; i < nev.size();) {
       std::uint32_t cp = 0;
       const size_t n = utf8Sequence(nev.substr(i), cp);
       if (vezerlo(cp)) {
         // Only the one-byte controls reach here as themselves; U+0080..U+009F are shown by
         // their code point, which is what the byte would have been in ISO 8859-2.
-        hexBajt(out, static_cast<unsigned char>(cp));
-      } else {
-        out.append(nev.substr(i, n));
+        out.add(nev.substr(plain, i - plain));
+        out.addHexByte(static_cast<unsigned char>(cp));
+        plain = i + n;
       }
       i += n;
     }
-    return out;
+    out.add(nev.substr(plain));
+    return;
   }
   for (const char ch : nev) {
     const auto c = static_cast<unsigned char>(ch);
     if (vezerlo(c)) {
-      hexBajt(out, c);
+      out.addHexByte(c);
+    } else if (c < 0x80) {
+      out.add(std::string_view(&ch, 1));
     } else {
-      appendUtf8(out, c < 0xA0 ? char32_t{c} : char32_t{kLatin2[c - 0xA0]});
+      out.addCodePoint(c < 0xA0 ? char32_t{c} : char32_t{kLatin2[c - 0xA0]});
     }
   }
+}
+
+std::string megjelenit(std::string_view nev) {
+  std::string out;
+  out.reserve(nev.size());
+  megjelenitDarabok(nev, [&out](std::string_view piece) { out.append(piece); });
+  return out;
+}
+
+std::string roviditettMegjelenit(std::string_view nev, size_t max) {
+  size_t hossz = 0;
+  megjelenitDarabok(nev, [&hossz](std::string_view piece) { hossz += piece.size(); });
+  // A short form is cut from the whole; a long one from its two ends, which are all that
+  // rovidit keeps: its first max bytes, and its last max / 3 with the few bytes before them
+  // that a cut at a character boundary may step back over.
+  if (hossz <= 2 * max) return rovidit(megjelenit(nev), max);
+  const size_t hatso = max / 3 + 8;
+  std::string eleje;
+  std::string vege;
+  size_t at = 0;
+  megjelenitDarabok(nev, [&](std::string_view piece) {
+    if (at < max) eleje.append(piece.substr(0, max - at));
+    if (at + piece.size() > hossz - hatso) {
+      vege.append(piece.substr(at >= hossz - hatso ? 0 : hossz - hatso - at));
+    }
+    at += piece.size();
+  });
+  // eleje and vege are the display form's first and last bytes: rovidit cuts them alike.
+  const auto kezdet = [](std::string_view s, size_t i) {
+    while (i > 0 && i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;
+    return i;
+  };
+  std::string out(eleje.substr(0, kezdet(eleje, max - max / 3)));
+  appendUtf8(out, 0x2026);
+  out.append(vege.substr(kezdet(vege, hatso - max / 3)));
   return out;
 }
 

@@ -16,6 +16,8 @@
 #ifndef DEKOMPVIZ_KIT_NAMES_H_
 #define DEKOMPVIZ_KIT_NAMES_H_
 
+#include <functional>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -23,24 +25,62 @@
 
 namespace dekompviz {
 
+// Receives a form of a name piece by piece; a piece is a view that lives only for the call and
+// holds whole characters.
+using NameSink = std::function<void(std::string_view piece)>;
+
 // The UTF-8 text that stands for the bytes of nev, losslessly, as described above.
 std::string jsonNev(std::string_view nev);
+// The same text handed to write in pieces, in order, without ever holding it whole: how a writer
+// puts out a name as long as the file without a copy of it.
+void jsonNevDarabok(std::string_view nev, const NameSink& write);
 
 // The bytes that jsonNev(bytes) stands for. REQUIRES: szoveg is valid UTF-8.
 std::string jsonNevVissza(std::string_view szoveg);
 
 // nev as people read it, in UTF-8, as described above.
 std::string megjelenit(std::string_view nev);
+// The same text handed to write in pieces, as jsonNevDarabok does.
+void megjelenitDarabok(std::string_view nev, const NameSink& write);
+
+// rovidit(megjelenit(nev), max), holding no more of the long form than the ends it keeps.
+std::string roviditettMegjelenit(std::string_view nev, size_t max);
+
+// The names of a set for people, in its order, separated by ", ", appended to out.
+// The separator comes before a name only once some text is out, so an empty name at the front
+// adds none: the lists have always been printed so.
+template <typename Names>
+void nevListaHozza(std::string& out, const Names& nevek) {
+  const size_t kezdet = out.size();
+  for (const auto& a : nevek) {
+    if (out.size() != kezdet) out += ", ";
+    megjelenitDarabok(a, [&out](std::string_view piece) { out.append(piece); });
+  }
+}
+
+// The names of a set for people in braces, "{A, B}", written to out as they are shown, without
+// building the text: a set that holds a long name costs no copy of it.
+template <typename Names>
+void irHalmaz(std::ostream& out, const Names& nevek) {
+  size_t kiirt = 0;  // bytes of names written, for the separator rule of nevListaHozza
+  const NameSink write = [&out, &kiirt](std::string_view piece) {
+    out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+    kiirt += piece.size();
+  };
+  out << '{';
+  for (const auto& a : nevek) {
+    if (kiirt != 0) out << ", ";
+    megjelenitDarabok(a, write);
+  }
+  out << '}';
+}
 
 // The names of a set for people, in its order, separated by ", ": "A, B". Empty for an empty
 // set. Names is any range of names (an AttributumSetT, views of names).
 template <typename Names>
 std::string nevLista(const Names& nevek) {
   std::string out;
-  for (const auto& a : nevek) {
-    if (!out.empty()) out += ", ";
-    out += megjelenit(a);
-  }
+  nevListaHozza(out, nevek);
   return out;
 }
 
@@ -49,7 +89,7 @@ std::string nevLista(const Names& nevek) {
 template <typename Names>
 std::string halmazSzoveg(const Names& nevek) {
   std::string out(1, '{');
-  out += nevLista(nevek);
+  nevListaHozza(out, nevek);
   out += '}';
   return out;
 }
