@@ -604,6 +604,40 @@ TEST(ExplainMemory, EndlessLineEndsInMemoryMessage) {
   e2e::expectErrors(DEKOMPVIZ_EXPLAIN_BIN, kCases);
 }
 
+// A name of 4 MB costs a few times its length, whatever the format: the file once, a set that
+// holds it decoded once, never a display copy of a display copy. 14 MiB holds the run, and
+// the output is the one an unlimited run prints; 10 MiB does not, and says so.
+TEST(ExplainMemory, LongNameCostsAFewTimesItsLength) {
+  if (!e2e::kCountsMemory) GTEST_SKIP() << "a sanitizer owns the allocator";
+  TempDir tmp;
+  const std::string nev(size_t{4} << 20, 'a');
+  writeFile(tmp.work() / "in.txt", nev + ", B\n\nB -> B\n");
+  const struct {
+    const char* format;
+    const char* limit;
+    bool fits;
+  } kCases[] = {
+      {"text", "14M", true}, {"json", "14M", true}, {"dot", "14M", true}, {"text", "10M", false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.format) + " under " + c.limit);
+    const RunResult free = run(tmp, DEKOMPVIZ_EXPLAIN_BIN, {"-f", c.format, "in.txt"});
+    ASSERT_EQ(0, free.status);
+    const RunResult r =
+        run(tmp, DEKOMPVIZ_EXPLAIN_BIN, {"-f", c.format, "--memory-limit", c.limit, "in.txt"});
+    if (c.fits) {
+      EXPECT_EQ(0, r.status);
+      EXPECT_EQ("", r.err);
+      EXPECT_TRUE(r.out == free.out);  // not EXPECT_EQ: a failure would print 8 MB
+    } else {
+      EXPECT_EQ(2, r.status);
+      EXPECT_EQ(
+          "dekompviz-explain: not enough memory to explain in.txt (memory limit 10 MiB, see "
+          "--memory-limit)\n",
+          r.err);
+    }
+  }
+}
+
 // --strict: a warning fails the run, the warnings on standard error; without one, nothing
 // changes.
 TEST(ExplainStatus, StrictMakesWarningsAnError) {

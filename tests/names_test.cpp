@@ -5,7 +5,9 @@
 
 #include <nlohmann/json.hpp>
 #include <random>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/preservation.h"
 
@@ -85,6 +87,41 @@ TEST(Rovidit, KeepsBothEndsAtCharacterBoundaries) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.s);
     EXPECT_EQ(c.want, rovidit(c.s, c.max));
+  }
+}
+
+// roviditettMegjelenit keeps only the two ends of a long display form while it walks the name;
+// it must cut exactly where rovidit cuts the whole form, also when a multi-byte character, a
+// \xNN escape or an ISO 8859-2 letter (two bytes shown for one) straddles a cut, at every
+// offset around both cuts and across the lengths where it switches from the whole form.
+TEST(RoviditettMegjelenit, CutsAsRoviditOnTheWholeForm) {
+  const std::string kDarabok[] = {"a",    "\xC5\x91", "\xE2\x80\xA6", "\xF0\x9F\x98\x80",
+                                  "\x01", "\xE1",     "\xF5\x01"};
+  for (const std::string& darab : kDarabok) {
+    for (size_t elotag = 0; elotag < 8; ++elotag) {
+      for (const size_t hossz : {10, 30, 39, 40, 41, 60, 200}) {
+        const size_t max = 20;
+        std::string nev(elotag, 'x');
+        while (nev.size() < hossz) nev += darab;
+        // A lone byte among UTF-8 ("\xE1") turns the whole name into ISO 8859-2.
+        SCOPED_TRACE(testing::PrintToString(nev));
+        EXPECT_EQ(rovidit(megjelenit(nev), max), roviditettMegjelenit(nev, max));
+        EXPECT_EQ(rovidit(megjelenit(nev + "tail"), max), roviditettMegjelenit(nev + "tail", max));
+      }
+    }
+  }
+}
+
+// A set written to a stream reads as the one built as text, empty names and separators
+// included.
+TEST(IrHalmaz, WritesWhatHalmazSzovegBuilds) {
+  const std::vector<std::vector<std::string>> kCases = {
+      {}, {"A"}, {"A", "B"}, {"", "A"}, {"A", "", ""}, {"", ""}, {"\xE1", "\x01", "\xC5\x91"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::PrintToString(c));
+    std::ostringstream out;
+    irHalmaz(out, c);
+    EXPECT_EQ(halmazSzoveg(c), out.str());
   }
 }
 
