@@ -13,6 +13,11 @@ namespace dekompviz {
 
 namespace {
 
+// The columns' names, as the reference holds them.
+std::vector<std::string> columns(const ChaseT& c) {
+  return std::vector<std::string>(c.oszlopok.begin(), c.oszlopok.end());
+}
+
 // The tableau as "a b1 b1 / a a b1", rows in order.
 std::string dump(const ChaseT& c) {
   std::string s;
@@ -68,7 +73,7 @@ void expectSameOnCompact(const VagasokT& v, const FuggosegSetT& F) {
 void expectAgrees(const VagasokT& v, const FuggosegSetT& F) {
   const literal::TablaT want = literal::chase(v, F);
   const ChaseT got = chase(v, F);
-  ASSERT_EQ(want.oszlopok, got.oszlopok);
+  ASSERT_EQ(want.oszlopok, columns(got));
   ASSERT_EQ(want.sema_meret, got.sema_meret);
   ASSERT_EQ(want.vesztesegmentes, got.vesztesegmentes());
   ASSERT_EQ(want.vesztesegmentes, chase(v, F, false).vesztesegmentes()) << "verdict only";
@@ -109,10 +114,12 @@ TEST(Chase, TextbookDecompositions) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    const ChaseT got = chase(vagasok(c.vagasok), deps(c.F));
+    const VagasokT v = vagasok(c.vagasok);
+    const FuggosegSetT F = deps(c.F);
+    const ChaseT got = chase(v, F);
     EXPECT_EQ(c.sor != 0, got.vesztesegmentes());
     EXPECT_EQ(c.sor, got.teljes_sor ? static_cast<int>(*got.teljes_sor) + 1 : 0);
-    expectAgrees(vagasok(c.vagasok), deps(c.F));
+    expectAgrees(v, F);
   }
 }
 
@@ -129,15 +136,19 @@ TEST(Chase, LossyTableauIsFinal) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.vagasok) + " with " + c.F);
-    const ChaseT got = chase(vagasok(c.vagasok), deps(c.F));
+    const VagasokT v = vagasok(c.vagasok);
+    const FuggosegSetT F = deps(c.F);
+    const ChaseT got = chase(v, F);
     EXPECT_FALSE(got.vesztesegmentes());
     EXPECT_EQ(c.tabla, dump(got));
   }
 }
 
 TEST(Chase, ColumnsAreSchemaThenUncovered) {
-  const ChaseT c = chase(vagasok("C, A | B"), deps("Q -> A; B -> P"));
-  EXPECT_EQ((std::vector<std::string>{"A", "B", "C", "P", "Q"}), c.oszlopok);
+  const VagasokT v = vagasok("C, A | B");
+  const FuggosegSetT F = deps("Q -> A; B -> P");
+  const ChaseT c = chase(v, F);
+  EXPECT_EQ((std::vector<std::string>{"A", "B", "C", "P", "Q"}), columns(c));
   EXPECT_EQ(3u, c.sema_meret);
   EXPECT_EQ("P,Q,", dekompviz::dump(c.nem_fedett));
 }

@@ -604,10 +604,11 @@ TEST(ExplainMemory, EndlessLineEndsInMemoryMessage) {
   e2e::expectErrors(DEKOMPVIZ_EXPLAIN_BIN, kCases);
 }
 
-// A name of 4 MB costs a few times its length, whatever the format: the file once, a set that
-// holds it decoded once, never a display copy of a display copy. 14 MiB holds the run, and
-// the output is the one an unlimited run prints; 10 MiB does not, and says so.
-TEST(ExplainMemory, LongNameCostsAFewTimesItsLength) {
+// A name of 4 MiB costs about twice its length, whatever the format: the file once, a set that
+// holds it decoded once, never a copy for the tableau's columns nor a display copy of a
+// display copy. 10 MiB holds the run, and the output is the one an unlimited run prints; 6 MiB
+// does not, and says so.
+TEST(ExplainMemory, LongNameCostsAboutTwiceItsLength) {
   if (!e2e::kCountsMemory) GTEST_SKIP() << "a sanitizer owns the allocator";
   TempDir tmp;
   const std::string nev(size_t{4} << 20, 'a');
@@ -617,7 +618,7 @@ TEST(ExplainMemory, LongNameCostsAFewTimesItsLength) {
     const char* limit;
     bool fits;
   } kCases[] = {
-      {"text", "14M", true}, {"json", "14M", true}, {"dot", "14M", true}, {"text", "10M", false}};
+      {"text", "10M", true}, {"json", "10M", true}, {"dot", "10M", true}, {"text", "6M", false}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(c.format) + " under " + c.limit);
     const RunResult free = run(tmp, DEKOMPVIZ_EXPLAIN_BIN, {"-f", c.format, "in.txt"});
@@ -631,7 +632,7 @@ TEST(ExplainMemory, LongNameCostsAFewTimesItsLength) {
     } else {
       EXPECT_EQ(2, r.status);
       EXPECT_EQ(
-          "dekompviz-explain: not enough memory to explain in.txt (memory limit 10 MiB, see "
+          "dekompviz-explain: not enough memory to explain in.txt (memory limit 6 MiB, see "
           "--memory-limit)\n",
           r.err);
     }

@@ -64,7 +64,7 @@ std::vector<EgyenlitesT> egyenlitesek(const MagyarazatT& m) {
     if (ki.empty() || ki.back().fuggoseg != d || ki.back().sor1 != a || ki.back().sor2 != b) {
       ki.push_back({d, a, b, {}});
     }
-    ki.back().Y.insert(m.osszekapcsolas.oszlopok[L[i].oszlop]);
+    ki.back().Y.emplace(m.osszekapcsolas.oszlopok[L[i].oszlop]);
   }
   return ki;
 }

@@ -72,7 +72,7 @@ ChaseT result(ChaseTableau& T, ChaseColumns& in) {
   result.sema_meret = in.schema;
   result.oszlopok.assign(in.names.begin(), in.names.end());
   for (size_t j = in.schema; j < result.oszlopok.size(); ++j) {
-    result.nem_fedett.insert(result.nem_fedett.end(), result.oszlopok[j]);
+    result.nem_fedett.emplace_hint(result.nem_fedett.end(), result.oszlopok[j]);
   }
   in = {};
   // The sparse table: each row's cells whose symbol is not its own, by column. sor_eleje counts

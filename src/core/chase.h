@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/types.h"
@@ -36,8 +37,10 @@ struct CellaT {
 // The outcome of the chase.
 struct ChaseT {
   // The columns: the schema (every attribute of some component) in ascending order, followed
-  // by the attributes that only dependencies name, in ascending order.
-  std::vector<std::string> oszlopok;
+  // by the attributes that only dependencies name, in ascending order. Views of the names of
+  // the input that chase was given, which must outlive the result: a name as long as the file
+  // is not held a second time for the tableau.
+  std::vector<std::string_view> oszlopok;
   size_t sema_meret = 0;      // the first sema_meret columns are the schema
   AttributumSetT nem_fedett;  // the columns after the schema, as a set
   size_t sorok = 0;           // the rows: one per component, in input order
@@ -92,13 +95,15 @@ struct ChaseNaploT {
 // component must determine the schema. When the components show that no row meets this, the
 // join is lossy before any step, and the table is then the starting one. With teljes_tabla a
 // lossy table is the final one.
-// Throws std::bad_alloc when the equated cells do not fit in memory.
+// Throws std::bad_alloc when the equated cells do not fit in memory. REQUIRES: szetvagas and F
+// outlive the result, whose columns view their names.
 ChaseT chase(const VagasokT& szetvagas, const FuggosegSetT& F, bool teljes_tabla = true,
              ChaseNaploT* naplo = nullptr);
 
 struct CompactInput;
 // chase on the compact form of a file (compact_input.h), with the same result as on the sets
-// that it stands for (toSets): no name is copied or hashed again.
+// that it stands for (toSets): no name is copied or hashed again. REQUIRES: input outlives the
+// result.
 ChaseT chase(const CompactInput& input, bool teljes_tabla = true, ChaseNaploT* naplo = nullptr);
 
 // The symbol of row r in column j: 0 for "a", s > 0 for "b" of row s.

@@ -37,7 +37,7 @@ struct RajzT {
 
   // The columns are two ascending runs (the schema, then the uncovered names): a binary search
   // in each, so that no crafted set of names can slow a hash table down.
-  size_t oszlop(const std::string& a) const {
+  size_t oszlop(std::string_view a) const {
     const auto vege = c.oszlopok.begin() + static_cast<std::ptrdiff_t>(c.sema_meret);
     auto it = std::lower_bound(c.oszlopok.begin(), vege, a);
     if (it == vege || *it != a) it = std::lower_bound(vege, c.oszlopok.end(), a);
@@ -49,7 +49,7 @@ struct RajzT {
     return std::binary_search(R.begin(), R.end(), k);
   }
 
-  std::string csucs(size_t k, const std::string& a) const {
+  std::string csucs(size_t k, std::string_view a) const {
     return elotagSzam(elotagSzam("c", k + 1) + "_", oszlop(a));
   }
 

@@ -94,7 +94,7 @@ void kiirOsszekapcsolas(JsonWriter& w, const ForrasT& forras, const MagyarazatT&
   w.names(c.nem_fedett);
   // The schema's columns ascend by name: they are the union of the components as a set.
   w.key("components_union");
-  w.names(std::span<const std::string>(c.oszlopok.data(), c.sema_meret));
+  w.names(std::span<const std::string_view>(c.oszlopok.data(), c.sema_meret));
   w.key("chase");
   w.beginObject();
   w.key("lossless");

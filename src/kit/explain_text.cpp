@@ -3,6 +3,7 @@
 #include "kit/explain_text.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -128,8 +129,7 @@ void osszekapcsolas(std::ostream& out, const SzovegekT& sz, const MagyarazatT& m
     out << sz[S::kVesztesegmentes] << chaseItelet(sz, c) << '\n';
     return;
   }
-  const AttributumSetT unio(c.oszlopok.begin(),
-                            c.oszlopok.begin() + static_cast<std::ptrdiff_t>(c.sema_meret));
+  const std::span<const std::string_view> unio(c.oszlopok.data(), c.sema_meret);
   out << sz[S::kVesztesegmentes] << kitolt(sz[S::kNemFedi], {halmazSzoveg(c.nem_fedett)}) << '\n'
       << "  " << kitolt(sz[S::kUnioFolott], {halmazSzoveg(unio)}) << chaseItelet(sz, c) << '\n';
 }

@@ -19,7 +19,7 @@ std::string jelSzoveg(size_t s) { return s == 0 ? std::string("a") : elotagSzam(
 void kiirTablo(std::ostream& out, NyelvT nyelv, const ChaseT& c) {
   const KatalogusT<Kifejezes>& sz = szojegyzek(nyelv);
   std::vector<std::vector<std::string>> cellak{{""}};
-  for (const std::string& o : c.oszlopok) cellak[0].push_back(megjelenit(o));
+  for (const std::string_view o : c.oszlopok) cellak[0].push_back(megjelenit(o));
   const size_t sorok = std::min(c.sorok, kTablaKorlat);
   for (size_t r = 0; r < sorok; ++r) {
     cellak.push_back({kitolt(sz[Kifejezes::kTabloSor], {std::to_string(r + 1)})});
