@@ -150,7 +150,7 @@ TEST(Chase, ColumnsAreSchemaThenUncovered) {
   const ChaseT c = chase(v, F);
   EXPECT_EQ((std::vector<std::string>{"A", "B", "C", "P", "Q"}), columns(c));
   EXPECT_EQ(3u, c.sema_meret);
-  EXPECT_EQ("P,Q,", dekompviz::dump(c.nem_fedett));
+  EXPECT_EQ("P,Q,", dekompviz::dump(AttributumSetT(c.nem_fedett.begin(), c.nem_fedett.end())));
 }
 
 TEST(Chase, AgreesWithReferenceOnRandomInputs) {

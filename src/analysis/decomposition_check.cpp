@@ -9,10 +9,12 @@ namespace dekompviz {
 
 namespace {
 
-IdSet idsOfNames(const SemaT& sema, const AttributumSetT& names) {
+// Names is any ascending range of names (a set, views of names).
+template <typename Names>
+IdSet idsOfNames(const SemaT& sema, const Names& names) {
   IdSet out;
   out.reserve(names.size());
-  for (const std::string& nev : names) out.push_back(*idOf(sema, nev));
+  for (const std::string_view nev : names) out.push_back(*idOf(sema, nev));
   return out;  // ascending: names and ids ascend together
 }
 

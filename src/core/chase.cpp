@@ -71,9 +71,8 @@ ChaseT result(ChaseTableau& T, ChaseColumns& in) {
   result.teljes_sor = T.complete();
   result.sema_meret = in.schema;
   result.oszlopok.assign(in.names.begin(), in.names.end());
-  for (size_t j = in.schema; j < result.oszlopok.size(); ++j) {
-    result.nem_fedett.emplace_hint(result.nem_fedett.end(), result.oszlopok[j]);
-  }
+  result.nem_fedett.assign(result.oszlopok.begin() + static_cast<std::ptrdiff_t>(in.schema),
+                           result.oszlopok.end());
   in = {};
   // The sparse table: each row's cells whose symbol is not its own, by column. sor_eleje counts
   // row r's cells at r + 1, then, summed, holds where each row starts; filling moves each start

@@ -41,9 +41,10 @@ struct ChaseT {
   // the input that chase was given, which must outlive the result: a name as long as the file
   // is not held a second time for the tableau.
   std::vector<std::string_view> oszlopok;
-  size_t sema_meret = 0;      // the first sema_meret columns are the schema
-  AttributumSetT nem_fedett;  // the columns after the schema, as a set
-  size_t sorok = 0;           // the rows: one per component, in input order
+  size_t sema_meret = 0;  // the first sema_meret columns are the schema
+  // The columns after the schema, ascending as in a set: views like oszlopok.
+  std::vector<std::string_view> nem_fedett;
+  size_t sorok = 0;  // the rows: one per component, in input order
   // Row r's cells are cellak[sor_eleje[r] .. sor_eleje[r + 1]), ascending by column; every
   // other cell of row r holds the row's own symbol r + 1. A symbol names the smallest row
   // among the rows equated with it in that column, or "a". When the join is lossless the chase

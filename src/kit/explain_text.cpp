@@ -32,12 +32,9 @@ std::vector<size_t> atvettSorok(const ForrasT& forras, const MegorzesT& e) {
   return sorok;
 }
 
+// Why a preserved dependency is: the text after its line.
 std::string indoklas(const SzovegekT& sz, NyelvT nyelv, const ForrasT& forras, const FuggosegT& f,
                      const MegorzesT& e) {
-  if (!e.megorzott) {
-    return kitolt(sz[S::kElveszett],
-                  {halmazSzoveg(e.veszteseg->Z), halmazSzoveg(e.veszteseg->hianyzik)});
-  }
   // Trivial comes first: a dependency within its own left side holds whatever the components.
   if (trivialis(f)) return sz[S::kTrivialis];
   if (e.vagas) return kitolt(sz[S::kBelul], {szam(*e.vagas + 1)});
@@ -130,8 +127,11 @@ void osszekapcsolas(std::ostream& out, const SzovegekT& sz, const MagyarazatT& m
     return;
   }
   const std::span<const std::string_view> unio(c.oszlopok.data(), c.sema_meret);
-  out << sz[S::kVesztesegmentes] << kitolt(sz[S::kNemFedi], {halmazSzoveg(c.nem_fedett)}) << '\n'
-      << "  " << kitolt(sz[S::kUnioFolott], {halmazSzoveg(unio)}) << chaseItelet(sz, c) << '\n';
+  out << sz[S::kVesztesegmentes];
+  kitoltKi(out, sz[S::kNemFedi], {halmazIro(c.nem_fedett)});
+  out << '\n' << "  ";
+  kitoltKi(out, sz[S::kUnioFolott], {halmazIro(unio)});
+  out << chaseItelet(sz, c) << '\n';
 }
 
 }  // namespace
@@ -157,7 +157,15 @@ void kiirSzoveg(std::ostream& out, const ForrasT& forras, const MagyarazatT& m, 
     irHalmaz(out, f.left);
     out << " -> ";
     irHalmaz(out, f.right);
-    out << "  " << indoklas(sz, v.nyelv, forras, f, m.megorzes[i]) << '\n';
+    out << "  ";
+    const MegorzesT& e = m.megorzes[i];
+    if (e.megorzott) {
+      out << indoklas(sz, v.nyelv, forras, f, e);
+    } else {
+      kitoltKi(out, sz[S::kElveszett],
+               {halmazIro(e.veszteseg->Z), halmazIro(e.veszteseg->hianyzik)});
+    }
+    out << '\n';
     if (v.nyommal) nyom(out, sz, forras, m, i);
   }
   out << '\n'

@@ -17,7 +17,9 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -43,6 +45,13 @@ struct KatalogusT {
 // tmpl with each "{}" replaced by the next argument and each "{N}" by argument N (from 0);
 // a place without an argument stays as it is.
 std::string kitolt(std::string_view tmpl, std::initializer_list<std::string_view> args);
+
+// Writes one argument of kitoltKi to a stream.
+using ArgWriter = std::function<void(std::ostream& out)>;
+
+// kitolt(tmpl, args) written to out, each argument writing itself where it goes: a message that
+// names a set as long as the file holds no text of it.
+void kitoltKi(std::ostream& out, std::string_view tmpl, std::initializer_list<ArgWriter> args);
 
 // elotag followed by n in decimal, as in "b3", "R2" or "row 2". Spelled out because g++ 12
 // warns falsely (-Wrestrict) on "literal" + std::to_string(n) in optimised builds.

@@ -94,6 +94,13 @@ std::string halmazSzoveg(const Names& nevek) {
   return out;
 }
 
+// An argument of kitoltKi (language.h) that writes a set as irHalmaz does. The set must
+// outlive the call that the writer is given to.
+template <typename Names>
+auto halmazIro(const Names& nevek) {
+  return [&nevek](std::ostream& out) { irHalmaz(out, nevek); };
+}
+
 // s (UTF-8) shortened to about max bytes: its first two thirds and its last third, cut at
 // character boundaries, with an ellipsis (U+2026) between; s itself when it fits.
 std::string rovidit(std::string_view s, size_t max);

@@ -2,6 +2,10 @@
 // people read them (names.h).
 #include "kit/warning_text.h"
 
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
 #include "kit/glossary.h"
 #include "kit/names.h"
 #include "kit/program_messages.h"
@@ -28,6 +32,14 @@ string lista(const std::vector<string>& nevek) {
 
 string fuggoseg(const FuggosegT& f) {
   return halmazSzoveg(f.left) + " -> " + halmazSzoveg(f.right);
+}
+
+// The names of a kNemFedett warning as a set orders them: ascending, each once, as views.
+std::vector<std::string_view> nemFedettNevek(const FigyelmeztetesT& w) {
+  std::vector<std::string_view> nevek(w.nevek.begin(), w.nevek.end());
+  std::sort(nevek.begin(), nevek.end());
+  nevek.erase(std::unique(nevek.begin(), nevek.end()), nevek.end());
+  return nevek;
 }
 
 using M = Mondat;
@@ -104,8 +116,7 @@ std::string figyelmeztetesSzoveg(NyelvT nyelv, const FigyelmeztetesT& w) {
       return kitolt(m[M::kRovidites],
                     {idezett({w.nevek[0]}), lista({w.nevek.begin() + 1, w.nevek.end()})});
     case F::kNemFedett:
-      return kitolt(m[M::kNemFedett],
-                    {halmazSzoveg(AttributumSetT(w.nevek.begin(), w.nevek.end()))});
+      return kitolt(m[M::kNemFedett], {halmazSzoveg(nemFedettNevek(w))});
     case F::kIsmetlodoKomponens:
     case F::kBennfoglaltKomponens:
       return kitolt(
@@ -129,7 +140,14 @@ void kiirFigyelmeztetesek(std::ostream& out, NyelvT nyelv,
     if (sor && w.sor != *sor) continue;
     if (!fejlec) out << mondatok(nyelv)[M::kFejlec] << '\n';
     fejlec = true;
-    out << "  " << sorSzoveg(nyelv, w.sor) << ": " << figyelmeztetesSzoveg(nyelv, w) << '\n';
+    out << "  " << sorSzoveg(nyelv, w.sor) << ": ";
+    if (w.fajta == FigyelmeztetesFajtaT::kNemFedett) {
+      // The one warning whose names may be as long as the file: written, not built.
+      kitoltKi(out, mondatok(nyelv)[M::kNemFedett], {halmazIro(nemFedettNevek(w))});
+    } else {
+      out << figyelmeztetesSzoveg(nyelv, w);
+    }
+    out << '\n';
   }
   if (fejlec) out << '\n';
 }
