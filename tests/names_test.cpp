@@ -112,9 +112,9 @@ TEST(RoviditettMegjelenit, CutsAsRoviditOnTheWholeForm) {
   }
 }
 
-// A set written to a stream reads as the one built as text, empty names and separators
+// A set or a list written to a stream reads as the one built as text, empty names and separators
 // included.
-TEST(IrHalmaz, WritesWhatHalmazSzovegBuilds) {
+TEST(IrHalmaz, WritesWhatTheTextFormsBuild) {
   const std::vector<std::vector<std::string>> kCases = {
       {}, {"A"}, {"A", "B"}, {"", "A"}, {"A", "", ""}, {"", ""}, {"\xE1", "\x01", "\xC5\x91"}};
   for (const auto& c : kCases) {
@@ -122,6 +122,9 @@ TEST(IrHalmaz, WritesWhatHalmazSzovegBuilds) {
     std::ostringstream out;
     irHalmaz(out, c);
     EXPECT_EQ(halmazSzoveg(c), out.str());
+    std::ostringstream lista;
+    irNevLista(lista, c);
+    EXPECT_EQ(nevLista(c), lista.str());
   }
 }
 

@@ -33,7 +33,10 @@ std::string szam(size_t n) { return std::to_string(n); }
 
 void lezaras(std::ostream& out, const JelentesT& j, const SzovegekT& sz) {
   const LezarasJelentesT& l = *j.lezaras;
-  out << halmazSzoveg(j.sema, l.X) << "+ = " << halmazSzoveg(j.sema, l.zart) << '\n';
+  irHalmaz(out, nevek(j.sema, l.X));
+  out << "+ = ";
+  irHalmaz(out, nevek(j.sema, l.zart));
+  out << '\n';
   if (!l.nyommal) return;
   out << kitolt(sz[Szoveg::kClosureStart], {halmazSzoveg(j.sema, l.X)}) << '\n';
   for (size_t i = 0; i < l.lepesek.size(); ++i) {
@@ -49,14 +52,24 @@ void fedes(std::ostream& out, const JelentesT& j, const SzovegekT& sz) {
   out << kitolt(j.keres.osszevon ? sz[Szoveg::kCoverMergedHead] : sz[Szoveg::kCoverHead],
                 {szam(j.fedes.size())})
       << '\n';
-  for (const IdFuggosegT& f : j.fedes) out << "  " << fuggosegSzoveg(j.sema, f) << '\n';
+  for (const IdFuggosegT& f : j.fedes) {
+    out << "  ";
+    irFuggoseg(out, j.sema, f);
+    out << '\n';
+  }
 }
 
 void kulcsok(std::ostream& out, const JelentesT& j, const SzovegekT& sz) {
   const KulcsokT& k = *j.kulcsok;
   out << kitolt(sz[Szoveg::kKeysHead], {szam(k.kulcsok.size())}) << '\n';
-  for (const IdSet& K : k.kulcsok) out << "  " << halmazSzoveg(j.sema, K) << '\n';
-  out << kitolt(sz[Szoveg::kPrime], {halmazSzoveg(j.sema, k.elsodleges)}) << '\n';
+  for (const IdSet& K : k.kulcsok) {
+    out << "  ";
+    irHalmaz(out, nevek(j.sema, K));
+    out << '\n';
+  }
+  const std::vector<std::string_view> elsodleges = nevek(j.sema, k.elsodleges);
+  kitoltKi(out, sz[Szoveg::kPrime], {halmazIro(elsodleges)});
+  out << '\n';
   if (k.korlatos) out << kitolt(sz[Szoveg::kKeysCapped], {szam(k.kulcsok.size())}) << '\n';
 }
 
@@ -80,7 +93,11 @@ void normalFormak(std::ostream& out, const JelentesT& j, const SzovegekT& sz) {
       if (!dontott) continue;
     } else {
       out << kitolt(sz[Szoveg::kDepsHead], {szam(v.G.size())}) << '\n';
-      for (const IdFuggosegT& f : v.G) out << "    " << fuggosegSzoveg(j.sema, f) << '\n';
+      for (const IdFuggosegT& f : v.G) {
+        out << "    ";
+        irFuggoseg(out, j.sema, f);
+        out << '\n';
+      }
       if (v.korlatos) {
         out << kitolt(sz[dontott ? Szoveg::kBoundedPart : Szoveg::kBounded],
                       {szam(v.meglatogatott), szam(v.szint)})
@@ -325,6 +342,15 @@ void kiirBehuzva(std::ostream& out, std::string_view be) {
 
 std::string fuggosegSzoveg(const SemaT& sema, const IdFuggosegT& f) {
   return (f.X.empty() ? "" : nevsor(sema, f.X) + " ") + "-> " + nevsor(sema, f.Y);
+}
+
+void irFuggoseg(std::ostream& out, const SemaT& sema, const IdFuggosegT& f) {
+  if (!f.X.empty()) {
+    irNevLista(out, nevek(sema, f.X));
+    out << ' ';
+  }
+  out << "-> ";
+  irNevLista(out, nevek(sema, f.Y));
 }
 
 std::vector<std::string> szintezisMegjegyzesek(const SemaT& sema, const SzintezisT& s, NyelvT ny) {

@@ -50,6 +50,8 @@ std::vector<std::string_view> nevek(const SemaT& sema, const IdSet& ids);
 std::string halmazSzoveg(const SemaT& sema, const IdSet& ids);
 // "A, B -> C" ("-> C" for an empty left side).
 std::string fuggosegSzoveg(const SemaT& sema, const IdFuggosegT& f);
+// The same written to out, without building the text.
+void irFuggoseg(std::ostream& out, const SemaT& sema, const IdFuggosegT& f);
 
 // The decomposition and the dependencies of a synthesis as dekompviz input: one component per
 // line, names separated by ", ", a blank line, one "X -> Y" per line.

@@ -58,20 +58,26 @@ void nevListaHozza(std::string& out, const Names& nevek) {
   }
 }
 
-// The names of a set for people in braces, "{A, B}", written to out as they are shown, without
-// building the text: a set that holds a long name costs no copy of it.
+// The names of a set for people, as nevLista builds them, written to out without building the
+// text: a set that holds a long name costs no copy of it.
 template <typename Names>
-void irHalmaz(std::ostream& out, const Names& nevek) {
+void irNevLista(std::ostream& out, const Names& nevek) {
   size_t kiirt = 0;  // bytes of names written, for the separator rule of nevListaHozza
   const NameSink write = [&out, &kiirt](std::string_view piece) {
     out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
     kiirt += piece.size();
   };
-  out << '{';
   for (const auto& a : nevek) {
     if (kiirt != 0) out << ", ";
     megjelenitDarabok(a, write);
   }
+}
+
+// The same in braces, as halmazSzoveg builds it: "{A, B}".
+template <typename Names>
+void irHalmaz(std::ostream& out, const Names& nevek) {
+  out << '{';
+  irNevLista(out, nevek);
   out << '}';
 }
 
