@@ -78,11 +78,14 @@ void normalFormak(std::ostream& out, const JelentesT& j, const SzovegekT& sz) {
     const NormalFormT& nf = j.normal[i];
     const VetitesT& v = nf.vetites;
     if (i > 0) out << '\n';
+    const std::vector<std::string_view> R = nevek(j.sema, v.R);
     if (j.sema.vagasok.empty()) {
-      out << kitolt(sz[Szoveg::kWhole], {halmazSzoveg(j.sema, v.R)}) << '\n';
+      kitoltKi(out, sz[Szoveg::kWhole], {halmazIro(R)});
     } else {
-      out << kitolt(sz[Szoveg::kComponent], {szam(i + 1), halmazSzoveg(j.sema, v.R)}) << '\n';
+      const std::string sorszam = szam(i + 1);
+      kitoltKi(out, sz[Szoveg::kComponent], {szovegIro(sorszam), halmazIro(R)});
     }
+    out << '\n';
     // Bounded, single closures may still have decided the keys, the form or a violation.
     const bool dontott =
         nf.kulcsok_ismertek || nf.forma != NormalFormaT::kUnknown || nf.bcnf_tanu.has_value();
@@ -108,12 +111,18 @@ void normalFormak(std::ostream& out, const JelentesT& j, const SzovegekT& sz) {
     if (!nf.kulcsok_ismertek) {
       out << sz[Szoveg::kKeysUnknown] << '\n';
     } else {
-      std::string kulcsok;
-      for (size_t k = 0; k < v.kulcsok.size(); ++k) {
-        kulcsok += (k > 0 ? ", " : "") + halmazSzoveg(j.sema, v.kulcsok[k]);
-      }
-      out << kitolt(sz[Szoveg::kKeysLine], {szam(v.kulcsok.size()), kulcsok}) << '\n';
-      out << kitolt(sz[Szoveg::kPrimeLine], {halmazSzoveg(j.sema, nf.elsodleges)}) << '\n';
+      const std::string darab = szam(v.kulcsok.size());
+      const auto kulcsok = [&](std::ostream& o) {
+        for (size_t k = 0; k < v.kulcsok.size(); ++k) {
+          if (k > 0) o << ", ";
+          irHalmaz(o, nevek(j.sema, v.kulcsok[k]));
+        }
+      };
+      kitoltKi(out, sz[Szoveg::kKeysLine], {szovegIro(darab), kulcsok});
+      out << '\n';
+      const std::vector<std::string_view> elsodleges = nevek(j.sema, nf.elsodleges);
+      kitoltKi(out, sz[Szoveg::kPrimeLine], {halmazIro(elsodleges)});
+      out << '\n';
     }
     if (nf.forma != NormalFormaT::kUnknown) {
       out << kitolt(sz[Szoveg::kNf], {normalFormaNev(nf.forma)}) << '\n';

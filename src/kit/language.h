@@ -53,6 +53,13 @@ using ArgWriter = std::function<void(std::ostream& out)>;
 // names a set as long as the file holds no text of it.
 void kitoltKi(std::ostream& out, std::string_view tmpl, std::initializer_list<ArgWriter> args);
 
+// An argument of kitoltKi that writes text, which must outlive the call.
+inline ArgWriter szovegIro(std::string_view szoveg) {
+  return [szoveg](std::ostream& out) {
+    out.write(szoveg.data(), static_cast<std::streamsize>(szoveg.size()));
+  };
+}
+
 // elotag followed by n in decimal, as in "b3", "R2" or "row 2". Spelled out because g++ 12
 // warns falsely (-Wrestrict) on "literal" + std::to_string(n) in optimised builds.
 std::string elotagSzam(std::string_view elotag, size_t n);
