@@ -29,6 +29,36 @@ std::string nyersNevsor(const SemaT& sema, const IdSet& ids) {
   return t;
 }
 
+// The same written to out.
+void irNyersNevsor(std::ostream& out, const SemaT& sema, const IdSet& ids) {
+  for (size_t i = 0; i < ids.size(); ++i) {
+    if (i > 0) out << ", ";
+    out << sema.nevek[ids[i]];
+  }
+}
+
+// bemenetkent(sema, s) written to out with every line that is not empty indented by two
+// spaces, as kiirBehuzva writes it, without building the text. A component line is empty only
+// for an empty component or one whose single name is empty.
+void irBemenetkentBehuzva(std::ostream& out, const SemaT& sema, const SzintezisT& s) {
+  for (const IdSet& C : s.vagasok) {
+    if (C.size() > 1 || (C.size() == 1 && !sema.nevek[C[0]].empty())) out << "  ";
+    irNyersNevsor(out, sema, C);
+    out << '\n';
+  }
+  out << '\n';
+  for (const IdFuggosegT& f : s.F) {
+    out << "  ";
+    if (!f.X.empty()) {
+      irNyersNevsor(out, sema, f.X);
+      out << ' ';
+    }
+    out << "-> ";
+    irNyersNevsor(out, sema, f.Y);
+    out << '\n';
+  }
+}
+
 std::string szam(size_t n) { return std::to_string(n); }
 
 void lezaras(std::ostream& out, const JelentesT& j, const SzovegekT& sz) {
@@ -154,7 +184,7 @@ void szintezis(std::ostream& out, const JelentesT& j, const SzintezisT& s, const
                NyelvT ny) {
   const SzovegekT& sz = szovegek(ny);
   out << fej << '\n';
-  kiirBehuzva(out, bemenetkent(j.sema, s));
+  irBemenetkentBehuzva(out, j.sema, s);
   for (const std::string& m : szintezisMegjegyzesek(j.sema, s, ny)) {
     out << "  " << sz[Szoveg::kNote] << m << '\n';
   }
