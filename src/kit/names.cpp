@@ -159,23 +159,27 @@ std::string megjelenit(std::string_view nev) {
 }
 
 std::string roviditettMegjelenit(std::string_view nev, size_t max) {
-  size_t hossz = 0;
-  megjelenitDarabok(nev, [&hossz](std::string_view piece) { hossz += piece.size(); });
-  // A short form is cut from the whole; a long one from its two ends, which are all that
-  // rovidit keeps: its first max bytes, and its last max / 3 with the few bytes before them
-  // that a cut at a character boundary may step back over.
-  if (hossz <= 2 * max) return rovidit(megjelenit(nev), max);
+  // One walk keeps the form's first 2 * max + 1 bytes, which hold all of a form short enough
+  // to be cut from the whole, and its last max / 3 with the few bytes before them that a cut at
+  // a character boundary may step back over: all that rovidit keeps of a long one.
+  const size_t eleje_max = 2 * max + 1;
   const size_t hatso = max / 3 + 8;
   std::string eleje;
   std::string vege;
-  size_t at = 0;
+  size_t hossz = 0;
   megjelenitDarabok(nev, [&](std::string_view piece) {
-    if (at < max) eleje.append(piece.substr(0, max - at));
-    if (at + piece.size() > hossz - hatso) {
-      vege.append(piece.substr(at >= hossz - hatso ? 0 : hossz - hatso - at));
+    hossz += piece.size();
+    if (eleje.size() < eleje_max) eleje.append(piece.substr(0, eleje_max - eleje.size()));
+    if (piece.size() >= hatso) {
+      vege.assign(piece.substr(piece.size() - hatso));
+      return;
     }
-    at += piece.size();
+    vege.append(piece);
+    // Trimmed now and then, so that keeping the end stays linear in the form.
+    if (vege.size() > 4 * hatso) vege.erase(0, vege.size() - hatso);
   });
+  if (hossz <= 2 * max) return rovidit(eleje, max);
+  vege.erase(0, vege.size() - hatso);
   // eleje and vege are the display form's first and last bytes: rovidit cuts them alike.
   const auto kezdet = [](std::string_view s, size_t i) {
     while (i > 0 && i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;
