@@ -42,27 +42,27 @@ struct Bytes {
   std::string_view view() const { return {data.get(), size}; }
 };
 
+// Copies n bytes, sizeof(Word) <= n <= 2 sizeof(Word), as a head and a tail word that overlap.
+template <typename Word>
+inline void copyTwoWords(char* at, const char* p, size_t n) {
+  Word head;
+  Word tail;
+  std::memcpy(&head, p, sizeof head);
+  std::memcpy(&tail, p + n - sizeof tail, sizeof tail);
+  std::memcpy(at, &head, sizeof head);
+  std::memcpy(at + n - sizeof tail, &tail, sizeof tail);
+}
+
 // Copies name to at. Most names are 4 to 16 bytes: two overlapping reads and writes of a word
 // (or half a word) copy those without a call, and without reading or writing past either end.
 inline void copyName(char* at, std::string_view name) {
-  const char* p = name.data();
   const size_t n = name.size();
   if (n >= 8 && n <= 16) {
-    std::uint64_t head;
-    std::uint64_t tail;
-    std::memcpy(&head, p, 8);
-    std::memcpy(&tail, p + n - 8, 8);
-    std::memcpy(at, &head, 8);
-    std::memcpy(at + n - 8, &tail, 8);
+    copyTwoWords<std::uint64_t>(at, name.data(), n);
   } else if (n >= 4 && n < 8) {
-    std::uint32_t head;
-    std::uint32_t tail;
-    std::memcpy(&head, p, 4);
-    std::memcpy(&tail, p + n - 4, 4);
-    std::memcpy(at, &head, 4);
-    std::memcpy(at + n - 4, &tail, 4);
+    copyTwoWords<std::uint32_t>(at, name.data(), n);
   } else {
-    std::memcpy(at, p, n);
+    std::memcpy(at, name.data(), n);
   }
 }
 
