@@ -1,6 +1,9 @@
 // closure_masks: the closure on bit masks, one instantiation per mask width so that every loop
 // over words unrolls. The subset lookups walk the subsets in Gray code order, so each lookup
-// changes one bit of the probe instead of rebuilding it.
+// changes one bit of the probe instead of rebuilding it. A sweep checks the list sixteen
+// dependencies at a time, without branches, before it walks them: a block in which nothing
+// fires, as most do since a closure adds at most n names, costs a few vector instructions per
+// dependency; one that fires is checked and then walked, so no sweep costs twice the plain walk.
 #include "core/closure_masks.h"
 
 #include <algorithm>
