@@ -3,7 +3,7 @@
 // changes one bit of the probe instead of rebuilding it. A sweep checks the list sixteen
 // dependencies at a time, without branches, before it walks them: a block in which nothing
 // fires, as most do since a closure adds at most n names, costs a few vector instructions per
-// dependency; one that fires is checked and then walked, so no sweep costs twice the plain walk.
+// dependency; one that fires is checked and then walked: at most about twice the plain walk.
 #include "core/closure_masks.h"
 
 #include <algorithm>
