@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Times dekompviz-explain beside dekompviz on one large input, with each one's peak memory.
-# Usage: bench/explain_beside_main.sh [BUILD_DIR] [N]
+# Usage: bench/explain_beside_main.sh [BUILD_DIR] [N [NAMES COMPONENTS WIDTH]]
 #        bench/explain_beside_main.sh BUILD_DIR FAMILY SIZE [--broken]
 # The first form generates N random dependencies (left side 1 to 3 attributes, right side 1 to
-# 2) over 50 attributes, 30 components of 8 (defaults: build, 20000); the second takes a family
+# 2) over NAMES attributes, COMPONENTS components of WIDTH (defaults: build, 20000, 50 30 8;
+# 10000 2000 500 6 loses about 4 dependencies in 10, each with a Z over most names, which the
+# explanation grows to its end where dekompviz stops at the first); the second takes a family
 # of bench/gen.py at SIZE, the benchmark ladder's inputs: cycle, synthesized and profiled (the
 # last two lossy with --broken), the adversarial collide, chain and wide, and the chase's own
 # backchain and chain0 (the worst shape known for the chase of the lossless-join test).
@@ -17,20 +19,22 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
 if [[ "$n" =~ ^[0-9]+$ ]]; then
-  python3 - "$n" >"$tmp/in.txt" <<'PY'
+  shape=("${3:-50}" "${4:-30}" "${5:-8}")
+  python3 - "$n" "${shape[@]}" >"$tmp/in.txt" <<'PY'
 import random, sys
-n = int(sys.argv[1])
+n, names, components, width = map(int, sys.argv[1:5])
 rng = random.Random(42)          # fixed generator state: the same input every run
-attrs = [f"A{i}" for i in range(50)]
-for _ in range(30):
-    print(", ".join(rng.sample(attrs, 8)))
+attrs = [f"A{i}" for i in range(names)]
+for _ in range(components):
+    print(", ".join(rng.sample(attrs, width)))
 print()
 for _ in range(n):
     x = rng.sample(attrs, rng.randint(1, 3))
     y = rng.sample(attrs, rng.randint(1, 2))
     print(", ".join(x), "->", ", ".join(y))
 PY
-  echo "input: $n dependencies, 50 attributes, 30 components"
+  echo "input: $n dependencies, ${shape[0]} attributes, ${shape[1]} components of ${shape[2]}" \
+    "($(wc -c <"$tmp/in.txt") bytes)"
 else
   python3 "$(dirname "$0")/gen.py" "$n" "$3" ${4:+"$4"} -o "$tmp/in.txt"
   echo "input: $n $3 ${4:-} ($(wc -c <"$tmp/in.txt") bytes)"

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <random>
 
+#include "core/closure.h"
 #include "core/closure_masks.h"
 #include "core/compiled.h"
 #include "core/preservation.h"
@@ -227,6 +228,61 @@ TEST(ClosureEngine, CachesAnswerRepeatedClosures) {
     EXPECT_GT(engine.stats().hits, 0u);
     EXPECT_EQ(0u, engine.stats().restarts);
   }
+}
+
+// A closure that the cache misses is answered, when it can be, by how the last computation from
+// the same start set towards the same target ended: it must end as a computation under the
+// call's own budget would, at its edge too (a budget one short of what the computation spends
+// runs out), and two keys that list the same ids, split differently between start set and
+// target, must not meet. The preservation test's steps, and so every derivation printed, follow
+// these answers.
+TEST(ClosureEngine, ForesightEndsAsAComputationUnderEveryBudget) {
+  // a -> x -> c -> z1 -> ... -> z60 and b -> y1 -> y2, listed so that the ids of a, b and c
+  // ascend: {a} towards {b, c} and {a, b} towards {c} are then the same ids in one list.
+  TestInput in;
+  in.v = {{"a", "b", "c"}};
+  in.F = {{{"a"}, {"x"}}, {{"b"}, {"y1"}}, {{"y1"}, {"y2"}}, {{"x"}, {"c"}}, {{"c"}, {"z1"}}};
+  for (int i = 1; i < 60; ++i) {
+    in.F.push_back({{"z" + std::to_string(i)}, {"z" + std::to_string(i + 1)}});
+  }
+  const Compiled K = compile(in.v, in.F);
+  const ClosureDeps L = prepareClosure(K.bal, K.jobb, static_cast<std::uint32_t>(K.nevek.size()));
+  const struct {
+    AttributumSetT S, R;
+  } kCases[] = {
+      {{"a"}, {"a", "c"}},            // ends at its target
+      {{"a"}, {"a", "z60"}},          // the same start set, further
+      {{"b"}, {"b", "c"}},            // never reached: the whole closure, then cached
+      {{"a"}, {"a", "b", "c"}},       // whole, spending more than the next row
+      {{"a", "b"}, {"a", "b", "c"}},  // the same ids in one list as the row before
+  };
+  ClosureEngine engine(K, {ClosureMode::kCounters});
+  ClosureWork work;
+  std::vector<AttrId> added, want, target;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(dump(c.S) + " in " + dump(c.R));
+    const std::vector<AttrId> S = ids(K, c.S), R = ids(K, c.R);
+    target.clear();
+    std::set_difference(R.begin(), R.end(), S.begin(), S.end(), std::back_inserter(target));
+    counterClosure(L, work, S, target);
+    const size_t spent = work.spent;
+    want.clear();
+    std::copy_if(target.begin(), target.end(), std::back_inserter(want),
+                 [&](AttrId t) { return work.joined.marked(t); });
+    for (const long delta : {1L, -1L, 0L, -1L, 2L, -2L, 0L}) {
+      if (delta < 0 && spent < static_cast<size_t>(-delta)) continue;
+      const size_t budget = spent + static_cast<size_t>(delta);
+      SCOPED_TRACE("budget " + std::to_string(budget) + " of " + std::to_string(spent));
+      const size_t hits = engine.stats().hits;
+      const bool ended = engine.closureWithin(S, R, added, budget);
+      if (engine.stats().hits != hits) continue;  // the cache of whole closures needs no budget
+      ASSERT_EQ(budget >= spent, ended);
+      if (ended) {
+        EXPECT_EQ(dump(decode(K, want)), dump(decode(K, added)));
+      }
+    }
+  }
+  EXPECT_GT(engine.stats().foreseen, 0u);
 }
 
 TEST(RoundStamps, WrapAroundClearsEveryEntry) {

@@ -17,6 +17,8 @@ ChaseTableau::ChaseTableau(ChaseColumns& in, EquationLog log)
   created_head_.assign(k_, kNone);
   missing_.reserve(k_);
   a_class_.assign(in.names.size(), kNone);
+  columns_ = static_cast<std::uint32_t>(in.names.size());
+  by_column_of_.assign(k_, kNone);
   for (std::uint32_t r = 0; r < k_; ++r) {
     row_start_.push_back(static_cast<std::uint32_t>(cells()));
     const std::span<const std::uint32_t> R = in.components[r];
@@ -57,6 +59,8 @@ void ChaseTableau::dropSteps() {
   created_head_ = {};
   created_next_ = {};
   created_ = {};
+  by_column_of_ = {};
+  by_column_ = decltype(by_column_)();
   keys_ = {};
   queue_ = {};
   key_buf_ = {};
@@ -98,6 +102,7 @@ std::uint32_t ChaseTableau::newCell(std::uint32_t r, std::uint32_t c, std::uint3
 }
 
 std::uint32_t ChaseTableau::findCell(std::uint32_t r, std::uint32_t c) const {
+  if (by_column_of_[r] != kNone) return by_column_[by_column_of_[r]][c];
   const auto first = column_.begin() + row_start_[r];
   const auto last = column_.begin() + row_start_[r + 1];
   const auto it = std::lower_bound(first, last, c);
@@ -109,11 +114,32 @@ std::uint32_t ChaseTableau::cell(std::uint32_t r, std::uint32_t c) {
   const std::uint32_t found = findCell(r, c);
   if (found != kNone) return found;
   const std::uint32_t id = newCell(r, c, r + 1);
-  created_.insert(std::uint64_t{r} << 32 | c, id, cellWord());
+  if (by_column_of_[r] == kNone) {
+    created_.insert(std::uint64_t{r} << 32 | c, id, cellWord());
+  } else {
+    by_column_[by_column_of_[r]][c] = id;
+  }
   // Created cells follow the component cells, numbered in the order they are created.
   created_next_.push_back(created_head_[r]);
   created_head_[r] = id;
+  if (by_column_of_[r] == kNone && cell_count_[r] >= columns_ / 8) {
+    fillByColumn(r);
+  }
   return id;
+}
+
+// A row with an eighth of the columns has its cells looked up by column from now on: 4 bytes a
+// column cost at most 32 a cell, about what its slots in created_ cost, and a lookup no longer
+// hashes or probes. Its entries in created_ stay behind, never looked up again.
+void ChaseTableau::fillByColumn(std::uint32_t r) {
+  by_column_of_[r] = static_cast<std::uint32_t>(by_column_.size());
+  by_column_.push_back(std::make_unique<std::uint32_t[]>(columns_));
+  std::uint32_t* cells = by_column_.back().get();
+  std::fill(cells, cells + columns_, kNone);
+  for (std::uint32_t id = row_start_[r]; id < row_start_[r + 1]; ++id) cells[column_[id]] = id;
+  for (std::uint32_t id = created_head_[r]; id != kNone; id = created_next_[id - row_start_[k_]]) {
+    cells[column_[id]] = id;
+  }
 }
 
 bool ChaseTableau::isA(std::uint32_t r, std::uint32_t c) {
@@ -292,10 +318,20 @@ void ChaseTableau::equateEveryone() {
 
 void ChaseTableau::run() {
   while (!queue_.empty() && !complete_) {
-    const Step s = queue_.top();
+    Step s = queue_.top();
     queue_.pop();
-    if (!sides_.Y_last[s.at]) queue_.push(Step{s.order + 1, s.priority, s.at + 1, s.r, s.s});
-    equate(sides_.Y.ids[s.at], s.r, s.s, sides_.Y_dep[s.at]);
+    // The step of the next column comes right after this one unless the equation queued a step
+    // that goes before it: it is then taken at once instead of through the queue.
+    for (;;) {
+      equate(sides_.Y.ids[s.at], s.r, s.s, sides_.Y_dep[s.at]);
+      if (sides_.Y_last[s.at]) break;
+      const Step next{s.order + 1, s.priority, s.at + 1, s.r, s.s};
+      if (complete_ || (!queue_.empty() && next < queue_.top())) {
+        queue_.push(next);
+        break;
+      }
+      s = next;
+    }
   }
 }
 

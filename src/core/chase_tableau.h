@@ -3,6 +3,9 @@
 //  - A cell exists only where a row's symbol is not its own: the component's own attributes
 //    (all "a" in one class per column) and the cells that a step equated. A row without a cell
 //    in a column agrees there with nobody, so it cannot match any left side naming that column.
+//  - A row finds its cell in a column by a binary search of its component's columns and a hash
+//    table of the cells that steps created, until it holds an eighth of the columns; from then
+//    on in an array of its own by column (4 bytes a column, at most 32 a cell it holds).
 //  - Each column is a union-find over its cells, the smaller class joining the larger; a class
 //    knows its symbol ("a", or b of its smallest row) and lists its cells in a ring, so a
 //    rename touches only the cells whose class changed.
@@ -33,13 +36,13 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
-#include <queue>
 #include <span>
 #include <vector>
 
+#include "core/block_heap.h"
 #include "core/chase_columns.h"
 #include "core/chase_row_keys.h"
 #include "core/chase_sides.h"
@@ -139,6 +142,7 @@ class ChaseTableau {
   }
   std::uint32_t findCell(std::uint32_t r, std::uint32_t c) const;
   std::uint32_t cell(std::uint32_t r, std::uint32_t c);
+  void fillByColumn(std::uint32_t r);
   bool isA(std::uint32_t r, std::uint32_t c);
   std::uint32_t aCount(std::uint32_t r) const {
     return static_cast<std::uint32_t>(schema_ - missing_[r]);
@@ -165,6 +169,12 @@ class ChaseTableau {
   // Per column: a cell of its "a" class as the components made it, or kNone.
   std::vector<std::uint32_t> a_class_;
   WordTable created_;  // cells created by a step, by (row << 32 | column)
+  // Per row, once it holds an eighth of the columns: its cells by column (kNone where it has
+  // none), instead of its component's columns and created_.
+  // by_column_of_ is the row's array in by_column_, or kNone: 4 bytes a row that has none.
+  std::vector<std::unique_ptr<std::uint32_t[]>> by_column_;
+  std::vector<std::uint32_t> by_column_of_;
+  std::uint32_t columns_ = 0;
   // Per cell: link, next cell of the class ring, row, column, and at roots the class symbol (0
   // "a", else the smallest row + 1).
   std::vector<std::uint32_t> link_, next_, row_, column_, symbol_;
@@ -180,9 +190,9 @@ class ChaseTableau {
   // Key of (side, classes on X) -> rows with it. Stale entries (a class that is no longer a
   // root) are dropped when met; a root never becomes a non-root's key again, so they never match.
   RowKeys keys_;
-  // On a deque: the queue grows by blocks, where a vector's doubling would hold the old and the
-  // new array at once and up to twice the entries in use.
-  std::priority_queue<Step, std::deque<Step>> queue_;
+  // In blocks: a vector's doubling would hold the old and the new array at once and up to twice
+  // the entries in use. Step's order is total, so the pops are std::priority_queue's.
+  BlockHeap<Step> queue_;
   std::uint64_t queued_ = 0;
   std::vector<std::uint32_t> key_buf_, other_buf_, moved_, found_;
 };

@@ -189,6 +189,7 @@ ClosureEnd counterClosure(const ClosureDeps& L, ClosureWork& work, std::span<con
   work.based = false;
   work.rebase = false;
   work.result.clear();
+  work.spent = 0;
   // Once work.based, the names of the base count as joined; the base's counters serve once
   // work.based too (null before).
   const size_t base_size = call.base != nullptr ? call.base->size : 0;
@@ -235,6 +236,7 @@ ClosureEnd counterClosure(const ClosureDeps& L, ClosureWork& work, std::span<con
     const auto occurs = L.elofordul[work.result[i]];
     if (occurs.size() > budget) return ClosureEnd::kBudget;
     budget -= occurs.size();
+    work.spent = call.budget - budget;
     std::optional<ClosureEnd> ended;
     countLeftNames(L, work, work.based ? base_missing : nullptr, work.result[i],
                    [&](std::uint32_t e) {

@@ -80,6 +80,11 @@ struct ClosureWork {
   std::vector<std::uint32_t> first;    // a trace's entries whose left side X holds
   bool based = false;                  // the closure holds call.base, which result leaves out
   bool rebase = false;                 // a name of call.base->reachers joined, not yet used
+  // What the computation has spent of call.budget. The budget only cuts a computation short:
+  // the same start set and call under another budget take the same path, so one that ended
+  // after spending s ends so under every budget of s or more, and one that ran out of a
+  // budget b runs out of every budget up to b.
+  size_t spent = 0;
 };
 
 // How a closure computation ended.

@@ -23,6 +23,13 @@ namespace dekompviz {
 
 namespace {
 
+// Parts the start set from the target in a key of foresight: no id is as large.
+constexpr AttrId kSeparator = UINT32_MAX;
+// Foresight keeps a computation only when it spent this many times its key's length: one that
+// spends less costs about what the entry would, and a chain's steps, each a start set of its
+// own, would fill the table with entries that are never met again.
+constexpr size_t kForesightFloor = 8;
+
 // Calls f for each name of R \ S. REQUIRES: both ascending, S within R.
 template <typename Fn>
 void forEachOutside(std::span<const AttrId> S, std::span<const AttrId> R, Fn f) {
@@ -63,6 +70,18 @@ struct ClosureEngine::State {
   std::vector<AttrId> target_ids;             // R \ S of the current call
   std::unique_ptr<UnaryAncestors> ancestors;  // built by the first reaches, with base
   std::optional<ClosureBase> base;
+  // Counters: (start set, target) -> how a computation of it ends, from the last one run. A
+  // step of Z meets the same Z n R again and again, in group after group, and with a budget
+  // the answer to "does it end within b, and how" is the same for every b on one side of what
+  // it spends (ClosureWork::spent), so most calls that the closure cache misses need no
+  // computation: the same answer as running one, at the cost of a lookup.
+  struct Foresight {
+    size_t spent;  // ended: what it spent; ran out: the largest budget it ran out of
+    ClosureEnd end;
+  };
+  std::unordered_map<std::vector<AttrId>, Foresight, WordsHash> foresight;
+  size_t foresight_used = 0;
+  std::vector<AttrId> foresight_key;
   // Masks: start set -> what its closure is known to hold (all of it when complete).
   struct Known {
     std::vector<std::uint64_t> closure;
@@ -155,6 +174,16 @@ struct ClosureEngine::State {
       ++stats.hits;
       closure = &closures[it->second];
       closure_based = based[it->second] != 0;
+    } else if (!find_leads) {
+      ++stats.computed;
+      const auto seen = foresee(S, target, budget);
+      if (seen == ClosureEnd::kBudget) return false;
+      if (seen == ClosureEnd::kTarget) {
+        added.assign(target.begin(), target.end());
+        return true;
+      }
+      closure_based = false;
+      closure = &keep(work.result, false);
     } else {
       ++stats.computed;
       ClosureCall call;
@@ -187,6 +216,45 @@ struct ClosureEngine::State {
         added.push_back(b);
       }
     }
+    return true;
+  }
+
+  // How the computation of S towards target ends under limit, as counterClosure would end it:
+  // kWhole leaves the whole closure in work.result. Runs the computation only where the last
+  // one from S towards target does not settle it, and always for kWhole, whose closure the
+  // cache is to keep.
+  ClosureEnd foresee(std::span<const AttrId> S, std::span<const AttrId> target, size_t limit) {
+    foresight_key.assign(S.begin(), S.end());
+    foresight_key.push_back(kSeparator);
+    foresight_key.insert(foresight_key.end(), target.begin(), target.end());
+    const auto it = foresight.find(foresight_key);
+    if (it != foresight.end()) {
+      const Foresight& f = it->second;
+      const bool ran_out = f.end == ClosureEnd::kBudget ? limit <= f.spent : limit < f.spent;
+      if (ran_out || f.end == ClosureEnd::kTarget) {
+        ++stats.foreseen;
+        return ran_out ? ClosureEnd::kBudget : ClosureEnd::kTarget;
+      }
+    }
+    const ClosureEnd end = counterClosure(L, work, S, target, limit);
+    const Foresight f{end == ClosureEnd::kBudget ? limit : work.spent, end};
+    if (it != foresight.end()) {
+      it->second = f;
+    } else if (f.spent >= kForesightFloor * foresight_key.size() &&
+               roomForForesight(foresight_key.size() + 2)) {
+      foresight.emplace(foresight_key, f);
+    }
+    return end;
+  }
+
+  // Foresight has a budget of its own, the closures', and starts afresh when it is full.
+  bool roomForForesight(size_t size) {
+    if (foresight_used + size > budget) {
+      foresight.clear();
+      foresight_used = 0;
+      if (size > budget) return false;
+    }
+    foresight_used += size;
     return true;
   }
 

@@ -11,10 +11,15 @@
 // that stopped at its target is partial, and is continued when a later target needs more);
 // with counters, whole closures only, by the strongly connected components of the start set
 // under the dependencies with one name on the left (every name of such a component determines
-// all the others, so start sets with the same components have one closure).
+// all the others, so start sets with the same components have one closure); and, with counters,
+// how each computation that stopped at its target or ran out of its budget ended, by start set
+// and target: a budget only cuts a computation short, so the same one under any other budget
+// ends as that one did on the same side of what it spent, and needs no run (a step of Z meets
+// the same Z n R in group after group).
 // Cost: building is linear in the dependency list (plus words per merged dependency for
 // masks, and the backward index of reaches, built once on its first call); a closure costs at
-// most the size of the merged list; the caches hold at most their budget, by default a multiple
+// most the size of the merged list, a closure answered from a cache the size of its start set
+// and target; the caches hold at most their budget, by default a multiple
 // of the input's size, and start afresh when it is full.
 // Tested by tests/closure_engine_test.cpp (every mode and width, and the caches under
 // pressure), tests/preservation_test.cpp and tests/agreement_test.cpp.
@@ -37,6 +42,8 @@ struct ClosureStats {
   size_t hits = 0;      // answered from the cache alone
   size_t restarts = 0;  // the cache was full and started afresh
   size_t uncached = 0;  // closures larger than the whole budget, kept only until the next call
+  size_t foreseen = 0;  // computed closures answered by how the last one with the same start
+                        // set and target ended, without running
 };
 
 class ClosureEngine {
