@@ -8,6 +8,7 @@
 #include <random>
 
 #include "core/closure.h"
+#include "core/closure_masks.h"
 #include "core/compiled.h"
 #include "core/preservation.h"
 #include "core/preservation_testing.h"
@@ -112,6 +113,61 @@ TEST(ClosureEngine, ChainsAndCyclesInEveryWidthAndMode) {
         EXPECT_EQ("", literal::checkMegorzes(in.v, in.F, f, m[d], true)) << dump(f);
       }
     }
+  }
+}
+
+// A mask sweep lets a dependency that fires change S for the later ones in the same sweep, and
+// passes over blocks of the list in which none fires: a chain in list order is walked in one
+// sweep, across the blocks, while a chain held backwards gains one link per sweep. The budgets of
+// preservation count sweeps, so how far each one gets decides the order of the recorded steps.
+TEST(MaskClosure, SweepsFollowTheListOrder) {
+  const struct {
+    const char* name;
+    std::uint32_t n;  // ids: the chain from 0, four padding names at the top
+    bool backwards;
+    size_t max_sweeps;
+    int target;  // a link of the chain, or -1 for one that is never reached
+    ClosureEnd end;
+    std::uint32_t links;  // chain names in S at the end
+  } kCases[] = {
+      {"in order, 1 word", 48, false, 1, -1, ClosureEnd::kBudget, 40},
+      {"in order, stops at its target", 48, false, 1, 20, ClosureEnd::kTarget, 21},
+      {"backwards, 1 word", 48, true, 2, -1, ClosureEnd::kBudget, 3},
+      {"in order, 2 words", 100, false, 1, -1, ClosureEnd::kBudget, 40},
+      {"backwards, 2 words", 100, true, 5, -1, ClosureEnd::kBudget, 6},
+      {"backwards, to its end", 48, true, 100, -1, ClosureEnd::kWhole, 40},
+  };
+  constexpr std::uint32_t kChain = 40;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    IdLists bal;
+    IdLists jobb;
+    for (std::uint32_t i = 0; i + 1 < kChain; ++i) {
+      const std::uint32_t a = c.backwards ? kChain - 2 - i : i;
+      bal.ids.push_back(a);
+      bal.endList();
+      jobb.ids.push_back(a + 1);
+      jobb.endList();
+    }
+    const MaskDeps B = prepareMasks(prepareClosure(bal, jobb, c.n));
+    // Four padding names keep S above the size at which subsets are looked up instead.
+    ASSERT_LT(B.subset_limit, 5u);
+    std::vector<std::uint64_t> S(B.words, 0);
+    std::vector<std::uint64_t> target(B.words, 0);
+    for (const std::uint32_t a : {0u, c.n - 1, c.n - 2, c.n - 3, c.n - 4}) {
+      S[a / 64] |= std::uint64_t{1} << (a % 64);
+    }
+    const std::uint32_t t = c.target >= 0 ? static_cast<std::uint32_t>(c.target) : c.n - 5;
+    target[t / 64] |= std::uint64_t{1} << (t % 64);
+    EXPECT_EQ(c.end, maskClosure(B, S, target, c.max_sweeps));
+    std::uint32_t links = 0;
+    for (std::uint32_t a = 0; a < kChain; ++a) {
+      if ((S[a / 64] >> (a % 64) & 1) != 0) {
+        EXPECT_EQ(links, a) << "a gap in the chain";
+        ++links;
+      }
+    }
+    EXPECT_EQ(c.links, links);
   }
 }
 

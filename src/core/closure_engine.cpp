@@ -5,6 +5,7 @@
 #include "core/closure_engine.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <iterator>
 #include <optional>
@@ -40,6 +41,13 @@ void forEachOutside(std::span<const AttrId> S, std::span<const AttrId> R, Fn f) 
       f(b);
     }
   }
+}
+
+// The lowest name of a mask. REQUIRES: the mask is not empty.
+AttrId lowestBit(const std::vector<std::uint64_t>& mask) {
+  size_t w = 0;
+  while (mask[w] == 0) ++w;
+  return static_cast<AttrId>(64 * w + static_cast<size_t>(std::countr_zero(mask[w])));
 }
 
 }  // namespace
@@ -129,12 +137,20 @@ struct ClosureEngine::State {
     const size_t sweep = std::max<size_t>(1, B.bal.size() / B.words);
     const size_t sweeps = std::min<size_t>(kMaxSweeps, budget / sweep);
     ClosureEnd end = maskClosure(B, known->closure, target, sweeps);
+    // The counters look first at the lowest name of the closure of the empty set, else of
+    // what is known: when that name's dependencies alone exceed what is left of the budget,
+    // they would stop before adding anything, so they are not started.
+    const size_t left = budget - sweeps * sweep;
+    if (end == ClosureEnd::kBudget &&
+        L.elofordul[L.C0.empty() ? lowestBit(known->closure) : L.C0.front()].size() > left) {
+      return nullptr;
+    }
     if (end == ClosureEnd::kBudget) {
       from_ids.clear();
       for (AttrId a = 0; a < L.n; ++a) {
         if (hasBit(known->closure, a)) from_ids.push_back(a);
       }
-      end = counterClosure(L, work, from_ids, target_ids, budget - sweeps * sweep);
+      end = counterClosure(L, work, from_ids, target_ids, left);
       for (const AttrId a : work.result) setBit(known->closure, a);
     }
     known->complete = end == ClosureEnd::kWhole;

@@ -1,6 +1,9 @@
 // closure_masks: the closure on bit masks, one instantiation per mask width so that every loop
 // over words unrolls. The subset lookups walk the subsets in Gray code order, so each lookup
-// changes one bit of the probe instead of rebuilding it.
+// changes one bit of the probe instead of rebuilding it. A sweep checks the list sixteen
+// dependencies at a time, without branches, before it walks them: a block in which nothing
+// fires, as most do since a closure adds at most n names, costs a few vector instructions per
+// dependency; one that fires is checked and then walked: at most about twice the plain walk.
 #include "core/closure_masks.h"
 
 #include <algorithm>
@@ -136,15 +139,45 @@ bool subsetRound(const MaskDeps& B, std::uint64_t* S, const std::uint64_t* S_bef
   return grew;
 }
 
+constexpr size_t kSweepBlock = 16;
+
+// Whether some dependency of the block [first, first + kSweepBlock) fires against S: its left
+// side lies in S and its right side does not. Branch-free, so that it runs as vector code.
+template <std::uint32_t kWords>
+bool blockFires(const std::uint64_t* bal, const std::uint64_t* jobb, size_t first,
+                const std::uint64_t* S) {
+  std::uint64_t fires = 0;
+  for (size_t e = first; e < first + kSweepBlock; ++e) {
+    std::uint64_t missing = 0;
+    std::uint64_t gained = 0;
+    for (std::uint32_t w = 0; w < kWords; ++w) {
+      missing |= bal[e * kWords + w] & ~S[w];
+      gained |= jobb[e * kWords + w] & ~S[w];
+    }
+    // All ones when missing is 0, else 0.
+    const std::uint64_t complete = ((missing | (0 - missing)) >> 63) - 1;
+    fires |= gained & complete;
+  }
+  return fires != 0;
+}
+
 // One sweep over all merged dependencies. A dependency that fires changes S at once, so later
-// ones in the same sweep see it. Returns whether S grew.
+// ones in the same sweep see it. A block in which none fires against S leaves S as it was, so
+// it is passed over after one check; only a block where one fires is walked in order. Returns
+// whether S grew.
 template <std::uint32_t kWords>
 bool sweep(const MaskDeps& B, std::uint64_t* S, const std::uint64_t* target) {
   const size_t m = B.bal.size() / kWords;
   const std::uint64_t* bal = B.bal.data();
   const std::uint64_t* jobb = B.jobb.data();
   bool grew = false;
+  size_t block_end = 0;
   for (size_t e = 0; e < m; ++e) {
+    if (e == block_end) {
+      while (e + kSweepBlock <= m && !blockFires<kWords>(bal, jobb, e, S)) e += kSweepBlock;
+      if (e == m) break;
+      block_end = std::min(m, e + kSweepBlock);
+    }
     std::uint64_t missing = 0;
     std::uint64_t gained = 0;
     for (std::uint32_t w = 0; w < kWords; ++w) {
