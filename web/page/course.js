@@ -8,15 +8,22 @@
 // and come a page at a time (paged_rows.js).
 // Tested by web/tests/page.test.mjs against dekompviz-course on the bundled examples.
 import { fromEscaped } from './bytes.js';
-import { el, setText, sideText } from './render.js';
+import { arrowText, el, namesText, setText, sideText } from './render.js';
 import { scrolledRows } from './rows.js';
 
 // The normal form whose violation keeps a component at the form it has.
 const kNext = { '1NF': '2NF', '2NF': '3NF', '3NF': 'BCNF' };
 
 function dependencyText(d, encoding) {
-  return `${sideText(d.left, encoding)} → ${sideText(d.right, encoding)}`;
+  return arrowText(sideText(d.left, encoding), sideText(d.right, encoding));
 }
+
+// A row's dependency, its sides shortened when long (render.js namesText).
+function dependencyNode(d, L, encoding, build = arrowText) {
+  return namesText(L, encoding, build, [d.left, d.right], true);
+}
+
+const joined = (...texts) => texts.join(', ');
 
 function section(id, heading, ...children) {
   return el('section', { id }, el('h3', { text: heading }), ...children);
@@ -33,7 +40,7 @@ function scrolledList(cls, rows, row, L) {
 }
 
 function coverSection(deps, L, encoding) {
-  return section('course-cover', L.cover, ...scrolledList('deps', deps, (d) => el('li', { text: dependencyText(d, encoding) }), L));
+  return section('course-cover', L.cover, ...scrolledList('deps', deps, (d) => el('li', {}, dependencyNode(d, L, encoding)), L));
 }
 
 function closureSection(closure, L, encoding) {
@@ -48,7 +55,7 @@ function keysSection(keys, list, L, encoding) {
   return section(
     'course-keys',
     L.keys,
-    ...scrolledList('keys', list, (k) => el('li', { text: setText(k, encoding) }), L),
+    ...scrolledList('keys', list, (k) => el('li', {}, namesText(L, encoding, joined, [k])), L),
     el('p', { text: L.prime(setText(keys.prime, encoding)) }),
     keys.capped ? el('p', { class: 'note', text: L.keysCapped(keys.max_keys) }) : null,
   );
@@ -61,10 +68,10 @@ function normalFormRow(c, L, encoding) {
     'tr',
     {},
     el('td', { text: c.component === null ? L.wholeSchema : `R${c.component}` }),
-    el('td', { text: setText(c.attributes, encoding) }),
+    el('td', {}, namesText(L, encoding, joined, [c.attributes])),
     el('td', { class: 'form', text: c.normal_form + (c.bounded ? ` (${L.bounded})` : '') }),
-    el('td', { text: c.keys.map((k) => setText(k, encoding)).join(', ') }),
-    el('td', { class: 'dep', text: violation ? `${dependencyText(violation, encoding)} (${next})` : '–' }),
+    el('td', {}, namesText(L, encoding, joined, c.keys)),
+    el('td', { class: 'dep' }, violation ? dependencyNode(violation, L, encoding, (l, r) => `${arrowText(l, r)} (${next})`) : '–'),
   );
 }
 

@@ -52,6 +52,7 @@ export const kLabels = {
     why: 'Indoklás',
     preserved: 'megőrzött',
     lost: 'elveszett',
+    moreNames: (n) => `… további ${n} …`,
     inside: (k, line, names) => `az R${k} komponensen belül érvényes (${line}. sor: ${names})`,
     derived: (ks) => `levezethető az ${ks} ${ks.includes(',') ? 'komponenseken' : 'komponensen'} át`,
     // A derivation that reuses dependencies shown preserved: the lines as ordinals, "15., 16.".
@@ -230,6 +231,7 @@ export const kLabels = {
     why: 'Why',
     preserved: 'preserved',
     lost: 'lost',
+    moreNames: (n) => `… ${n} more …`,
     inside: (k, line, names) => `holds inside component R${k} (line ${line}: ${names})`,
     derived: (ks) => `derived across component${ks.includes(',') ? 's' : ''} ${ks}`,
     reused: (base, lines) =>

@@ -28,34 +28,75 @@ export function sideText(names, encoding) {
   return names.map((n) => nameOf(n, encoding)).join(', ');
 }
 
+// A set of more than kLongSet names is shown by its first kHead and last kTail names and a count
+// of the rest: a row that spells out a component of a thousand names costs the page's thread
+// their decoding and their layout, and the first screen of such rows holds it for many frames.
+// The whole set is built only when its details element is opened, so drawing a row costs
+// O(kLongSet) names whatever the sizes of its sets (plus the lengths of the names shown).
+const kLongSet = 12;
+const kHead = 6;
+const kTail = 2;
+
+function shortSideText(names, encoding, L) {
+  if (names.length <= kLongSet) return sideText(names, encoding);
+  const ends = (list) => list.map((n) => nameOf(n, encoding));
+  const more = names.length - kHead - kTail;
+  return [...ends(names.slice(0, kHead)), L.moreNames(more), ...ends(names.slice(-kTail))].join(', ');
+}
+
+function shortSetText(names, encoding, L) {
+  return names.length <= kLongSet ? setText(names, encoding) : `{${shortSideText(names, encoding, L)}}`;
+}
+
+// The text build(...texts) of sets (arrays of names), each set written as a set ({a, b}) or,
+// when sides, as a dependency's side (a, b). Returns a text node when every set is short;
+// otherwise a details element whose summary holds the sets shortened, and whose body gets the
+// whole text when it is first opened.
+export function namesText(L, encoding, build, sets, sides = false) {
+  const whole = sides ? sideText : setText;
+  if (sets.every((s) => s.length <= kLongSet)) return document.createTextNode(build(...sets.map((s) => whole(s, encoding))));
+  const short = sides ? shortSideText : shortSetText;
+  const summary = el('summary', { text: build(...sets.map((s) => short(s, encoding, L))) });
+  const details = el('details', { class: 'names' }, summary);
+  details.addEventListener('toggle', () => {
+    if (details.open && details.children.length === 1) {
+      details.append(el('p', { class: 'whole', text: build(...sets.map((s) => whole(s, encoding))) }));
+    }
+  });
+  return details;
+}
+
 function why(d, explain, L, encoding) {
   const w = d.witness;
   switch (w.kind) {
     case 'inside': {
       const c = d.inside;
-      return L.inside(w.component, c.line, setText(c.attributes, encoding));
+      return namesText(L, encoding, (names) => L.inside(w.component, c.line, names), [c.attributes]);
     }
     case 'derived': {
       const base = w.components.length > 0 ? L.derived(w.components.map((k) => `R${k}`).join(', ')) : null;
       const lines = [...new Set(w.reused)];
-      return lines.length === 0 ? base : L.reused(base, lines);
+      return document.createTextNode(lines.length === 0 ? base : L.reused(base, lines));
     }
     case 'trivial':
-      return L.trivial;
+      return document.createTextNode(L.trivial);
     default:
-      return L.lostWhy(setText(w.reached, encoding), setText(w.missing, encoding));
+      return namesText(L, encoding, L.lostWhy, [w.reached, w.missing]);
   }
 }
 
+export function arrowText(left, right) {
+  return `${left} → ${right}`;
+}
+
 function dependencyRow(d, explain, L, encoding) {
-  const arrow = `${sideText(d.left, encoding)} → ${sideText(d.right, encoding)}`;
   return el(
     'tr',
     { class: d.preserved ? 'kept' : 'lost' },
     el('td', { text: String(d.line) }),
-    el('td', { class: 'dep', text: arrow }),
+    el('td', { class: 'dep' }, namesText(L, encoding, arrowText, [d.left, d.right], true)),
     el('td', { class: 'status', text: d.preserved ? L.preserved : L.lost }),
-    el('td', { text: why(d, explain, L, encoding) }),
+    el('td', {}, why(d, explain, L, encoding)),
   );
 }
 

@@ -1008,6 +1008,20 @@ function largeInput() {
   return Buffer.from(lines.join('\n') + '\n');
 }
 
+// Two components of 1000 names each and a few thousand dependencies inside them, the last one
+// lost between them: every row's reason names a component of 1000 names.
+function wideInput(deps = 3000) {
+  const n = 1000;
+  const names = (from) => Array.from({ length: n }, (_, k) => `name${from + k}`).join(', ');
+  const lines = [names(0), names(n), ''];
+  for (let i = 0; i < deps; ++i) {
+    const c = (i % 2) * n;
+    lines.push(`name${c + (i % n)} -> name${c + ((i * 7919 + 13) % n === i % n ? (i + 1) % n : (i * 7919 + 13) % n)}`);
+  }
+  lines.push(`name0 -> name${2 * n - 1}`);
+  return Buffer.from(lines.join('\n') + '\n');
+}
+
 // The rows of a list drawn as it scrolls, without its spacers, once scrolled to its end and
 // last(row) holds.
 async function scrolledToEnd(page, box, rows, last) {
@@ -1023,6 +1037,36 @@ async function scrolledToEnd(page, box, rows, last) {
 }
 
 describe('large answers, read from the engine in parts', () => {
+  // A row that spelled out its component's 1000 names held the page's thread for a quarter of a
+  // second while the first rows were laid out: a long set is shortened in the row, whole once
+  // its details are opened. Checked by the text laid out, not by time.
+  test('rows whose reasons name components of 1000 names: shortened, whole on demand, in both languages', async () => {
+    const input = wideInput();
+    const { page, errors, close } = await openPage();
+    try {
+      await giveFile(page, 'wide.txt', input);
+      await analyse(page, 60000);
+      const rows = '#dependencies tbody tr:not(.spacer)';
+      const texts = await page.$$eval(rows, (rs) => rs.map((r) => r.textContent));
+      assert.ok(texts.length >= 10, String(texts.length));
+      for (const t of texts) assert.ok(t.length < 300, `a row of ${t.length} characters: ${t.slice(0, 120)}`);
+      const r1 = JSON.parse(nativeExplain(input, ['--format', 'json'])).components[0].attributes;
+      assert.equal(r1.length, 1000);
+      const shortR1 = `{${[...r1.slice(0, 6), '… 992 more …', ...r1.slice(-2)].join(', ')}}`;
+      const first = await page.$$eval(rows, (rs) => [...rs[0].cells].map((c) => c.textContent));
+      assert.deepEqual(first, ['4', 'name0 → name13', 'preserved', `holds inside component R1 (line 1: ${shortR1})`]);
+      // Opened, the reason holds the whole set.
+      await page.click(`${rows} >> nth=0 >> details.names summary`);
+      assert.equal(await page.textContent(`${rows} >> nth=0 >> details.names .whole`), `holds inside component R1 (line 1: {${r1.join(', ')}})`);
+      await page.selectOption('#lang', 'hu');
+      const hu = await page.$$eval(rows, (rs) => rs[0].cells[3].textContent);
+      assert.equal(hu, `az R1 komponensen belül érvényes (1. sor: {${[...r1.slice(0, 6), '… további 992 …', ...r1.slice(-2)].join(', ')}})`);
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+    }
+  });
+
   test('20 MB: the verdict, the first and last rows and lines, and both downloads as dekompviz writes them', async () => {
     const input = largeInput();
     const want = native(input);
