@@ -1055,8 +1055,10 @@ describe('large answers, read from the engine in parts', () => {
       const shortR1 = `{${[...r1.slice(0, 6), '… 992 more …', ...r1.slice(-2)].join(', ')}}`;
       const first = await page.$$eval(rows, (rs) => [...rs[0].cells].map((c) => c.textContent));
       assert.deepEqual(first, ['4', 'name0 → name13', 'preserved', `holds inside component R1 (line 1: ${shortR1})`]);
+      await page.locator('#dependencies').screenshot({ path: join(artifacts, 'wide-rows-shortened.png') });
       // Opened, the reason holds the whole set.
       await page.click(`${rows} >> nth=0 >> details.names summary`);
+      await page.locator('#dependencies').screenshot({ path: join(artifacts, 'wide-rows-opened.png') });
       assert.equal(await page.textContent(`${rows} >> nth=0 >> details.names .whole`), `holds inside component R1 (line 1: {${r1.join(', ')}})`);
       await page.selectOption('#lang', 'hu');
       const hu = await page.$$eval(rows, (rs) => rs[0].cells[3].textContent);
