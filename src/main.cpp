@@ -15,6 +15,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <cerrno>
 #include <iostream>
@@ -104,6 +107,14 @@ class Descriptor {
   int fd_;
 };
 
+// Gives the allocator's free pages back to the system, where the C library can (glibc's
+// malloc_trim also releases the whole free pages inside the heap, not only its top).
+void releaseFreePages() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
 std::optional<HibaT> run(const std::string& input_nev, const std::string& output_nev) {
   const Descriptor input(open(input_nev.c_str(), O_RDONLY | O_CLOEXEC));
   // A directory counts as a file that cannot be opened.
@@ -145,6 +156,10 @@ std::optional<HibaT> run(const std::string& input_nev, const std::string& output
   beolvasott.vagasok = {};
   beolvasott.bal = {};
   beolvasott.jobb = {};
+  // The lists just freed, and what the listing and compile freed, lie between blocks that stay,
+  // so the allocator keeps their pages; the analysis's large tables are mapped beside them, and
+  // the peak would hold both. Handing the free pages back costs one pass over the free lists.
+  releaseFreePages();
   const std::string verdict = megoriz(K);
   K = {};
 
