@@ -14,6 +14,15 @@ namespace dekompviz::course {
 
 namespace {
 
+// name between single quotes, as the messages name a name that is not in the schema. Built by
+// appends: GCC 12 reads "'" + std::string as a memcpy that may overlap (-Wrestrict) when inlined.
+std::string idezve(std::string_view nev) {
+  std::string s;
+  s.reserve(nev.size() + 2);
+  s.append(1, '\'').append(nev).append(1, '\'');
+  return s;
+}
+
 // The ids of the names of text (as in the input, separated by commas), or the mistake naming
 // option and the first name that is not in the schema.
 std::variant<IdSet, HibaT> idsOf(const KerelemT& k, const SemaT& sema, const std::string& text,
@@ -23,7 +32,7 @@ std::variant<IdSet, HibaT> idsOf(const KerelemT& k, const SemaT& sema, const std
     const std::optional<AttrId> a = idOf(sema, nev);
     if (!a) {
       return HibaT{kitolt(szovegek(k.nyelv)[Szoveg::kEUnknown],
-                          {option, "'" + nev + "'", fajlNev(k.nyelv, k.input_nev)})};
+                          {option, idezve(nev), fajlNev(k.nyelv, k.input_nev)})};
     }
     X.push_back(*a);
   }
@@ -70,10 +79,10 @@ std::variant<JelentesT, HibaT> elemezve(KerelemT k, const ForrasT& forras, const
   if (masik) {
     auto G = fuggosegekSemaban(sema, masik->bemenet);
     if (const std::string_view* nev = std::get_if<std::string_view>(&G)) {
-      return HibaT{kitolt(sz[Szoveg::kEUnknown],
-                          {fajlNev(k.nyelv, k.masik_nev), "'" + megjelenit(*nev) + "'",
-                           fajlNev(k.nyelv, k.input_nev)}),
-                   true};
+      return HibaT{
+          kitolt(sz[Szoveg::kEUnknown], {fajlNev(k.nyelv, k.masik_nev), idezve(megjelenit(*nev)),
+                                         fajlNev(k.nyelv, k.input_nev)}),
+          true};
     }
     k.keres.G = std::move(std::get<std::vector<IdFuggosegT>>(G));
   }
