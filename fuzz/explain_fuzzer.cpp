@@ -11,6 +11,7 @@
 //     lossy tableau equal cell for cell.
 // The trace is written only for small inputs: it is quadratic by design.
 // Any broken check aborts, which libFuzzer reports as a crash with the unit that caused it.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -48,7 +49,8 @@ void checkChase(const CompactInput& in, const MagyarazatT& m) {
   FuggosegSetT F;
   toSets(in, vagasok, F);
   const literal::TablaT want = literal::chase(vagasok, F);
-  check(want.oszlopok == got.oszlopok && want.sema_meret == got.sema_meret, "chase: columns");
+  check(std::ranges::equal(want.oszlopok, got.oszlopok) && want.sema_meret == got.sema_meret,
+        "chase: columns");
   check(want.vesztesegmentes == got.vesztesegmentes(), "chase: the join verdict differs");
   for (size_t r = 0; r < got.sorok; ++r) {
     for (size_t j = 0; j < got.oszlopok.size(); ++j) {
