@@ -191,6 +191,15 @@ async function downloaded(page, selector) {
 }
 
 // The page's answer on input must be the binary's, byte for byte.
+// Slows the page's renderer, its workers included, by rate through the DevTools protocol, so
+// that work the engine now finishes in a few tens of milliseconds still lasts long enough for a
+// test to act while it runs (press Cancel, watch the page's clock move).
+async function slowCpu(page, rate) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+  return async () => cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+}
+
 async function expectSameAsNative(page, input) {
   const want = native(input);
   const verdictLine = want.stdout.toString('latin1').split('\n').at(-3);
@@ -891,6 +900,7 @@ describe('a large profiled input', () => {
     const { page, errors, close } = await openPage();
     try {
       await giveFile(page, 'profiled.txt', input);
+      const fullSpeed = await slowCpu(page, 20);
       await page.click('#analyse');
       // The busy clock starts at 0.0 s and ticks on the page's own thread: it can only move
       // while the analysis runs if that thread is free, the work being in the worker.
@@ -901,6 +911,7 @@ describe('a large profiled input', () => {
       );
       assert.equal(await page.evaluate(() => document.getElementById('analyse').disabled), true);
       await page.waitForSelector('#verdict', { timeout: 180000 });
+      await fullSpeed();
       await expectSameAsNative(page, input);
       assert.match(await page.textContent('#picture-summary'), /^A summary picture: 20001 dependencies/);
       // The table is drawn as it scrolls: far fewer rows than dependencies are in the DOM, and
@@ -930,6 +941,8 @@ describe('a large profiled input', () => {
       try {
         await page.selectOption('#lang', lang);
         await giveFile(page, 'profiled.txt', input);
+        // The stages are posted at most every 100 ms: at full speed both runs can end before one.
+        const fullSpeed = await slowCpu(page, 20);
         await page.click('#analyse');
         const stage = lang === 'en' ? /^Analysing: (.+?)(?: [\d/%]+)?… \d+\.\d s$/ : /^Elemzés folyamatban: (.+?)(?: [\d/%]+)?… \d+\.\d s$/;
         await page.waitForFunction((re) => new RegExp(re).test(document.getElementById('busy-text').textContent), stage.source, { timeout: 180000 });
@@ -956,6 +969,7 @@ describe('a large profiled input', () => {
           course.source,
         );
         assert.ok(kStages[lang].includes(seen.match(course)[1]), seen);
+        await fullSpeed();
         assert.equal(await page.isVisible('#course-busy'), false);
         assert.equal(await page.$('#download-course'), null);
         assert.equal(await page.isVisible('#course-message'), true);
@@ -1010,6 +1024,15 @@ function largeInput() {
 
 // Two components of 1000 names each and a few thousand dependencies inside them, the last one
 // lost between them: every row's reason names a component of 1000 names.
+// n components {a_i, b_i}, each holding its one dependency a_i -> b_i.
+function pairComponents(n) {
+  let text = '';
+  for (let i = 0; i < n; ++i) text += `a${i}, b${i}\n`;
+  text += '\n';
+  for (let i = 0; i < n; ++i) text += `a${i} -> b${i}\n`;
+  return text;
+}
+
 function wideInput(deps = 3000) {
   const n = 1000;
   const names = (from) => Array.from({ length: n }, (_, k) => `name${from + k}`).join(', ');
@@ -1109,11 +1132,7 @@ describe('large answers, read from the engine in parts', () => {
   test('the course analyses of the same file: the long lists come from their worker as they scroll, the download is the program\'s', async () => {
     // 3000 components of two names each: 3000 rows of the cover and of the normal forms, far
     // past the rows that the first answer carries.
-    let text = '';
-    for (let i = 0; i < 3000; ++i) text += `a${i}, b${i}\n`;
-    text += '\n';
-    for (let i = 0; i < 3000; ++i) text += `a${i} -> b${i}\n`;
-    const input = Buffer.from(text);
+    const input = Buffer.from(pairComponents(3000));
     const doc = JSON.parse(nativeCourse(input, null).toString('utf8'));
     const { page, errors, close } = await openPage();
     try {
@@ -1171,8 +1190,12 @@ describe('large answers, read from the engine in parts', () => {
     try {
       await giveFile(page, 'profiled.txt', input);
       await analyse(page, 180000);
-      await page.click('#course-run');
-      await page.click('#course-cancel');
+      // Run and Cancel in one task of the page, so that Cancel meets the run still going however
+      // fast the worker answers: the run is busy from its click on, synchronously.
+      await page.evaluate(() => {
+        document.getElementById('course-run').click();
+        document.getElementById('course-cancel').click();
+      });
       assert.match(await page.textContent('#course-message'), /cancelled/);
       const lastLine = String(input.toString('latin1').split('\n').length - 1);
       await scrolledToEnd(page, '#dependencies .table-box', '#dependencies tbody tr', `r.cells[0].textContent === '${lastLine}'`);
@@ -1913,10 +1936,7 @@ describe('course analyses and edits', () => {
 
   test('long lists are drawn as they scroll', async () => {
     // 600 components of two names each: a cover of 600 dependencies, 600 rows of normal forms.
-    let text = '';
-    for (let i = 0; i < 600; ++i) text += `a${i}, b${i}\n`;
-    text += '\n';
-    for (let i = 0; i < 600; ++i) text += `a${i} -> b${i}\n`;
+    const text = pairComponents(600);
     const { page, errors, close } = await openPage();
     try {
       await giveFile(page, 'wide.txt', Buffer.from(text));
